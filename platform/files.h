@@ -1,0 +1,95 @@
+#pragma once
+// Files as the programs see them: relative names in the working directory
+// found without regard to letter case, buffered streams in text mode (CR LF
+// on disk, LF in the program) or binary mode, and file times as DOS time
+// words.
+//
+//   OpenStream("quran.dat", "r+b")   opens an existing QURAN.DAT
+//   OpenStream("wosrt.lst", "w")     creates wosrt.lst, or truncates an
+//                                    existing WOSRT.LST under its own name
+//   text-mode read of "a\r\nb"  ⇒ "a\nb";  text-mode write of "a\nb" ⇒ "a\r\nb"
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The path under which `name` exists when its last component is compared
+// without regard to case; `name` itself when no variant exists (the name a
+// new file is created under). An exact match wins over a case variant.
+std::string ResolveName(const std::string& name);
+
+// A buffered stream with the C library's open modes: "r", "w", "a", each
+// optionally with "+" and/or "b". Without "b" the stream is in text mode.
+class Stream {
+ public:
+  ~Stream();
+  Stream(const Stream&) = delete;
+  Stream& operator=(const Stream&) = delete;
+
+  // The next byte (after text-mode translation), or EOF.
+  int GetChar();
+  // Reads at most `size` - 1 characters into `buffer`, stopping after the
+  // first LF, which is kept; always zero-terminates. False when nothing could
+  // be read (end of file or error); the buffer is then unchanged.
+  bool GetLine(char* buffer, int size);
+  // Reads one whole line of any length, its LF kept. False at end of file.
+  bool GetLine(std::string& line);
+
+  // Writes all of `text`; in text mode each LF goes out as CR LF. False when
+  // any byte could not be written.
+  bool Write(std::string_view text);
+  bool Flush();
+
+  // Byte offsets from the start of the file (binary streams; in text mode
+  // only for offsets obtained from Tell or 0).
+  bool Seek(int64_t offset);
+  int64_t Tell();
+  bool Rewind() { return Seek(0); }
+
+  // Gives the stream a fully buffered buffer of `size` bytes.
+  void SetBuffer(size_t size);
+
+  bool AtEnd() const;
+  bool Failed() const;
+  // Flushes and closes; false when a buffered write failed.
+  bool Close();
+
+  bool text_mode() const { return text_mode_; }
+  const std::string& path() const { return path_; }
+  std::FILE* file() const { return file_; }
+
+ private:
+  friend std::unique_ptr<Stream> OpenStream(const std::string&, const char*);
+  Stream(std::FILE* file, std::string path, bool text_mode);
+
+  std::FILE* file_;
+  std::string path_;
+  bool text_mode_;
+  std::unique_ptr<char[]> buffer_;
+};
+
+// Opens `name` (found by ResolveName) with a C library mode; null on failure.
+std::unique_ptr<Stream> OpenStream(const std::string& name, const char* mode);
+
+// The last-write time of a file as the DOS time word: hour in bits 11-15,
+// minute in bits 5-10, seconds / 2 in bits 0-4, local time.
+struct DosTime {
+  uint16_t word;
+  unsigned hour() const { return word >> 11; }
+  unsigned minute() const { return (word >> 5) & 0x3F; }
+  unsigned second() const { return 2 * (word & 0x1F); }
+};
+std::optional<DosTime> LastWriteTime(const Stream& stream);
+std::optional<DosTime> LastWriteTime(const std::string& name);
+
+// Removes or renames files found by ResolveName; false on failure.
+bool RemoveFile(const std::string& name);
+bool RenameFile(const std::string& from, const std::string& to);
+bool FileExists(const std::string& name);
+
+}  // namespace platform
