@@ -18,4 +18,4 @@ kalimora_need() {
 }
 
 KALIMORA_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libicu-dev xvfb xauth fonts-dejavu-core fonts-hosny-amiri)
+  qt6-base-dev qt6-svg-dev libicu-dev xvfb xauth fonts-dejavu-core fonts-hosny-amiri)
