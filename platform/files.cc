@@ -1,1 +1,174 @@
 #include "platform/files.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <cstring>
+#include <ctime>
+#include <utility>
+
+namespace platform {
+namespace {
+
+bool SameIgnoringCase(const char* a, const char* b) {
+  for (; *a != '\0' && *b != '\0'; ++a, ++b) {
+    unsigned char ca = static_cast<unsigned char>(*a);
+    unsigned char cb = static_cast<unsigned char>(*b);
+    if (ca >= 'A' && ca <= 'Z') ca = static_cast<unsigned char>(ca - 'A' + 'a');
+    if (cb >= 'A' && cb <= 'Z') cb = static_cast<unsigned char>(cb - 'A' + 'a');
+    if (ca != cb) return false;
+  }
+  return *a == *b;
+}
+
+bool Exists(const std::string& path) {
+  struct stat info;
+  return ::stat(path.c_str(), &info) == 0;
+}
+
+}  // namespace
+
+std::string ResolveName(const std::string& name) {
+  if (name.empty() || Exists(name)) return name;
+  const size_t slash = name.rfind('/');
+  const std::string dir = slash == std::string::npos ? "." : name.substr(0, slash + 1);
+  const std::string leaf = slash == std::string::npos ? name : name.substr(slash + 1);
+  DIR* listing = ::opendir(dir.c_str());
+  if (listing == nullptr) return name;
+  std::string found = name;
+  while (const dirent* entry = ::readdir(listing)) {
+    if (SameIgnoringCase(entry->d_name, leaf.c_str())) {
+      found = (slash == std::string::npos ? std::string() : dir) + entry->d_name;
+      break;
+    }
+  }
+  ::closedir(listing);
+  return found;
+}
+
+Stream::Stream(std::FILE* file, std::string path, bool text_mode)
+    : file_(file), path_(std::move(path)), text_mode_(text_mode) {}
+
+Stream::~Stream() { Close(); }
+
+int Stream::GetChar() {
+  if (file_ == nullptr) return EOF;
+  const int c = std::getc(file_);
+  if (c != '\r' || !text_mode_) return c;
+  const int next = std::getc(file_);
+  if (next == '\n') return '\n';
+  if (next != EOF) std::ungetc(next, file_);
+  return c;
+}
+
+bool Stream::GetLine(char* buffer, int size) {
+  if (file_ == nullptr || size < 2) return false;
+  if (!text_mode_) return std::fgets(buffer, size, file_) != nullptr;
+  int length = 0;
+  while (length < size - 1) {
+    const int c = GetChar();
+    if (c == EOF) break;
+    buffer[length++] = static_cast<char>(c);
+    if (c == '\n') break;
+  }
+  if (length == 0) return false;
+  buffer[length] = '\0';
+  return true;
+}
+
+bool Stream::GetLine(std::string& line) {
+  line.clear();
+  if (file_ == nullptr) return false;
+  for (int c = GetChar(); c != EOF; c = GetChar()) {
+    line.push_back(static_cast<char>(c));
+    if (c == '\n') break;
+  }
+  return !line.empty();
+}
+
+bool Stream::Write(std::string_view text) {
+  if (file_ == nullptr) return false;
+  if (!text_mode_) return std::fwrite(text.data(), 1, text.size(), file_) == text.size();
+  while (!text.empty()) {
+    const size_t lf = text.find('\n');
+    const std::string_view piece = text.substr(0, lf);
+    if (std::fwrite(piece.data(), 1, piece.size(), file_) != piece.size()) return false;
+    if (lf == std::string_view::npos) break;
+    if (std::fwrite("\r\n", 1, 2, file_) != 2) return false;
+    text.remove_prefix(lf + 1);
+  }
+  return true;
+}
+
+bool Stream::Flush() { return file_ != nullptr && std::fflush(file_) == 0; }
+
+bool Stream::Seek(int64_t offset) {
+  return file_ != nullptr && offset >= 0 && ::fseeko(file_, static_cast<off_t>(offset), SEEK_SET) == 0;
+}
+
+int64_t Stream::Tell() { return file_ == nullptr ? -1 : static_cast<int64_t>(::ftello(file_)); }
+
+void Stream::SetBuffer(size_t size) {
+  if (file_ == nullptr) return;
+  buffer_ = std::make_unique<char[]>(size);
+  std::setvbuf(file_, buffer_.get(), _IOFBF, size);
+}
+
+bool Stream::AtEnd() const { return file_ == nullptr || std::feof(file_) != 0; }
+
+bool Stream::Failed() const { return file_ == nullptr || std::ferror(file_) != 0; }
+
+bool Stream::Close() {
+  if (file_ == nullptr) return true;
+  const bool ok = std::ferror(file_) == 0 && std::fclose(file_) == 0;
+  file_ = nullptr;
+  buffer_.reset();
+  return ok;
+}
+
+std::unique_ptr<Stream> OpenStream(const std::string& name, const char* mode) {
+  if (mode == nullptr || std::strchr("rwa", mode[0]) == nullptr) return nullptr;
+  const bool text_mode = std::strchr(mode, 'b') == nullptr;
+  std::string binary_mode(1, mode[0]);
+  if (std::strchr(mode, '+') != nullptr) binary_mode += '+';
+  binary_mode += 'b';
+  const std::string path = ResolveName(name);
+  std::FILE* file = std::fopen(path.c_str(), binary_mode.c_str());
+  if (file == nullptr) return nullptr;
+  return std::unique_ptr<Stream>(new Stream(file, path, text_mode));
+}
+
+namespace {
+
+std::optional<DosTime> FromModificationTime(const struct stat& info) {
+  std::tm local{};
+  if (::localtime_r(&info.st_mtime, &local) == nullptr) return std::nullopt;
+  const unsigned word = (static_cast<unsigned>(local.tm_hour) << 11) |
+                        (static_cast<unsigned>(local.tm_min) << 5) |
+                        (static_cast<unsigned>(local.tm_sec) / 2);
+  return DosTime{static_cast<uint16_t>(word)};
+}
+
+}  // namespace
+
+std::optional<DosTime> LastWriteTime(const Stream& stream) {
+  struct stat info;
+  if (stream.file() == nullptr || ::fstat(::fileno(stream.file()), &info) != 0) return std::nullopt;
+  return FromModificationTime(info);
+}
+
+std::optional<DosTime> LastWriteTime(const std::string& name) {
+  struct stat info;
+  if (::stat(ResolveName(name).c_str(), &info) != 0) return std::nullopt;
+  return FromModificationTime(info);
+}
+
+bool RemoveFile(const std::string& name) { return std::remove(ResolveName(name).c_str()) == 0; }
+
+bool RenameFile(const std::string& from, const std::string& to) {
+  return std::rename(ResolveName(from).c_str(), ResolveName(to).c_str()) == 0;
+}
+
+bool FileExists(const std::string& name) { return Exists(ResolveName(name)); }
+
+}  // namespace platform

@@ -1,1 +1,109 @@
+#include "platform/files.h"
+
 #include <gtest/gtest.h>
+#include <sys/time.h>
+
+#include <ctime>
+
+#include "tests/support/temp_dir.h"
+
+namespace platform {
+namespace {
+
+using testing_support::ReadBytes;
+using testing_support::TempDir;
+using testing_support::WriteBytes;
+
+TEST(ResolveNameTest, FindsCaseVariantsAndKeepsNewNames) {
+  TempDir dir;
+  WriteBytes(dir / "QURAN.DAT", "x");
+  EXPECT_EQ(ResolveName(dir / "quran.dat"), dir / "QURAN.DAT");
+  EXPECT_EQ(ResolveName(dir / "Quran.Dat"), dir / "QURAN.DAT");
+  EXPECT_EQ(ResolveName(dir / "wosrt.lst"), dir / "wosrt.lst");
+
+  // An exact match wins over a variant.
+  WriteBytes(dir / "quran.dat", "y");
+  EXPECT_EQ(ResolveName(dir / "quran.dat"), dir / "quran.dat");
+}
+
+TEST(StreamTest, CreatingWritesUnderTheExistingVariant) {
+  TempDir dir;
+  WriteBytes(dir / "WOSRT.LST", "old");
+  auto out = OpenStream(dir / "wosrt.lst", "w");
+  ASSERT_NE(out, nullptr);
+  ASSERT_TRUE(out->Write("new\n"));
+  ASSERT_TRUE(out->Close());
+  EXPECT_EQ(ReadBytes(dir / "WOSRT.LST"), "new\r\n");
+  EXPECT_FALSE(FileExists(dir / "nothing.here"));
+}
+
+TEST(StreamTest, TextModeTranslatesLineEndsBinaryModeKeepsThem) {
+  TempDir dir;
+  WriteBytes(dir / "f", "a\r\nb\rc\r\n\r");
+  auto text = OpenStream(dir / "f", "r");
+  std::string all;
+  for (int c = text->GetChar(); c != EOF; c = text->GetChar()) all.push_back(static_cast<char>(c));
+  EXPECT_EQ(all, "a\nb\rc\n\r");
+
+  auto binary = OpenStream(dir / "f", "rb");
+  std::string line;
+  ASSERT_TRUE(binary->GetLine(line));
+  EXPECT_EQ(line, "a\r\n");
+
+  auto out = OpenStream(dir / "g", "w");
+  ASSERT_TRUE(out->Write("1\n\n2"));
+  out->Close();
+  EXPECT_EQ(ReadBytes(dir / "g"), "1\r\n\r\n2");
+}
+
+TEST(StreamTest, BoundedLineReadsKeepTheLineFeedAndSplitLongLines) {
+  TempDir dir;
+  WriteBytes(dir / "f", "abcdef\r\nxy");
+  auto in = OpenStream(dir / "f", "rb");
+  char buffer[8] = "unused";
+  ASSERT_TRUE(in->GetLine(buffer, 5));
+  EXPECT_STREQ(buffer, "abcd");
+  ASSERT_TRUE(in->GetLine(buffer, 8));
+  EXPECT_STREQ(buffer, "ef\r\n");
+  ASSERT_TRUE(in->GetLine(buffer, 8));
+  EXPECT_STREQ(buffer, "xy");
+  EXPECT_FALSE(in->GetLine(buffer, 8));
+  EXPECT_STREQ(buffer, "xy");
+
+  auto text = OpenStream(dir / "f", "r");
+  ASSERT_TRUE(text->GetLine(buffer, 8));
+  EXPECT_STREQ(buffer, "abcdef\n");
+}
+
+TEST(StreamTest, OpeningAMissingFileForReadingFails) {
+  TempDir dir;
+  EXPECT_EQ(OpenStream(dir / "missing", "r+b"), nullptr);
+  EXPECT_EQ(OpenStream(dir / "missing", "q"), nullptr);
+}
+
+TEST(LastWriteTimeTest, IsTheLocalTimeOfDayInTwoSecondSteps) {
+  TempDir dir;
+  WriteBytes(dir / "QURAN.DAT", "#1\r\n");
+  std::tm local{};
+  local.tm_year = 2024 - 1900;
+  local.tm_mon = 2;
+  local.tm_mday = 11;
+  local.tm_hour = 9;
+  local.tm_min = 5;
+  local.tm_sec = 7;
+  local.tm_isdst = -1;
+  const timeval times[2] = {{std::mktime(&local), 0}, {std::mktime(&local), 0}};
+  ASSERT_EQ(::utimes((dir / "QURAN.DAT").c_str(), times), 0);
+
+  const auto stamp = LastWriteTime(dir / "quran.dat");
+  ASSERT_TRUE(stamp.has_value());
+  EXPECT_EQ(stamp->hour(), 9u);
+  EXPECT_EQ(stamp->minute(), 5u);
+  EXPECT_EQ(stamp->second(), 6u);
+  auto stream = OpenStream(dir / "quran.dat", "rb");
+  EXPECT_EQ(LastWriteTime(*stream)->word, stamp->word);
+  EXPECT_FALSE(LastWriteTime(dir / "missing").has_value());
+}
+
+}  // namespace
+}  // namespace platform
