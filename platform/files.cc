@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <utility>
@@ -49,7 +50,10 @@ std::string ResolveName(const std::string& name) {
 Stream::Stream(std::FILE* file, std::string path, bool text_mode)
     : file_(file), path_(std::move(path)), text_mode_(text_mode) {}
 
-Stream::~Stream() { Close(); }
+Stream::~Stream() {
+  Close();
+  std::free(line_buffer_);
+}
 
 int Stream::GetChar() {
   if (file_ == nullptr) return EOF;
@@ -79,11 +83,15 @@ bool Stream::GetLine(char* buffer, int size) {
 bool Stream::GetLine(std::string& line) {
   line.clear();
   if (file_ == nullptr) return false;
-  for (int c = GetChar(); c != EOF; c = GetChar()) {
-    line.push_back(static_cast<char>(c));
-    if (c == '\n') break;
+  const ssize_t length = ::getline(&line_buffer_, &line_capacity_, file_);
+  if (length <= 0) return false;
+  line.assign(line_buffer_, static_cast<size_t>(length));
+  // In text mode only a CR right before the LF belongs to the line end: a
+  // lone CR elsewhere stays, as it does for GetChar.
+  if (text_mode_ && length >= 2 && line[length - 1] == '\n' && line[length - 2] == '\r') {
+    line.erase(static_cast<size_t>(length - 2), 1);
   }
-  return !line.empty();
+  return true;
 }
 
 bool Stream::Write(std::string_view text) {

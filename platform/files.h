@@ -71,6 +71,8 @@ class Stream {
   std::string path_;
   bool text_mode_;
   std::unique_ptr<char[]> buffer_;
+  char* line_buffer_ = nullptr;  // for whole-line reads, grown by getline
+  size_t line_capacity_ = 0;
 };
 
 // Opens `name` (found by ResolveName) with a C library mode; null on failure.

@@ -1,0 +1,239 @@
+#include "store/scripture.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+#include "platform/profile.h"
+
+namespace store {
+namespace {
+
+constexpr char kDataFileName[] = "quran.dat";
+constexpr char kIndexFileName[] = "wosrt.lst";
+constexpr size_t kIndexOutputBuffer = 2560;
+constexpr size_t kScanBlock = 64 * 1024;
+
+// A decimal string-to-long conversion: leading blanks skipped, an optional
+// sign, digits up to the first other character; 0 when there are none.
+int32_t LeadingNumber(const char* text, const char* end) {
+  while (text < end && (*text == ' ' || *text == '\t')) ++text;
+  bool negative = false;
+  if (text < end && (*text == '-' || *text == '+')) negative = *text++ == '-';
+  uint32_t value = 0;
+  for (; text < end && *text >= '0' && *text <= '9'; ++text) {
+    value = value * 10 + static_cast<uint32_t>(*text - '0');
+  }
+  return static_cast<int32_t>(negative ? 0u - value : value);
+}
+
+// The index scan keeps to one pass over fixed buffers, whatever the size of
+// the data file.
+class IndexWriter {
+ public:
+  explicit IndexWriter(platform::Stream& out) : out_(out) {}
+
+  // A "#" whose byte after it is at offset `p`.
+  void OnHash(int64_t p) {
+    if (p > 1) Put("\n");
+    if (p == 1) first_byte_is_hash_ = true;
+    FinishSurah();
+    ++surah_;
+    verse_lines_ = 0;
+    header_pending_ = true;
+  }
+
+  // A line feed whose byte after it is at offset `p`.
+  void OnLineFeed(int64_t p) {
+    if (header_pending_) {
+      PutNumber(p);
+      t1_ = p;
+      header_pending_ = false;
+    } else {
+      PutNumber(p - t1_);
+      ++verse_lines_;
+      if (p - line_start_ > kMaxLineBytes) {
+        Note({LayoutProblem::Kind::kLineTooLong, surah_, verse_lines_, kMaxLineBytes,
+              static_cast<int>(p - line_start_)});
+      }
+    }
+    line_start_ = p;
+  }
+
+  IndexScan Finish(int64_t size) {
+    if (size > line_start_ && !header_pending_) ++verse_lines_;  // no final line end
+    FinishSurah();
+    if (size > 0 && !first_byte_is_hash_) {
+      problem_ = LayoutProblem{LayoutProblem::Kind::kNoHeaderFirst, 0, 0, 0, 0};
+    } else if (surah_ != kSurahCount) {
+      Note({LayoutProblem::Kind::kWrongSurahCount, 0, 0, kSurahCount, surah_});
+    }
+    return {ok_, problem_};
+  }
+
+ private:
+  void FinishSurah() {
+    if (surah_ >= 1 && surah_ <= kSurahCount && verse_lines_ != VerseCount(surah_)) {
+      Note({LayoutProblem::Kind::kWrongVerseCount, surah_, 0, VerseCount(surah_), verse_lines_});
+    }
+  }
+
+  void Note(const LayoutProblem& problem) {
+    if (!problem_) problem_ = problem;
+  }
+
+  void Put(std::string_view text) { ok_ = out_.Write(text) && ok_; }
+
+  void PutNumber(int64_t value) {
+    char digits[24];
+    auto [end, error] = std::to_chars(digits, digits + sizeof digits - 1, value);
+    *end++ = ',';
+    Put(std::string_view(digits, static_cast<size_t>(end - digits)));
+  }
+
+  platform::Stream& out_;
+  bool ok_ = true;
+  bool header_pending_ = false;
+  bool first_byte_is_hash_ = false;
+  int64_t t1_ = 0;
+  int64_t line_start_ = 0;
+  int surah_ = 0;
+  int verse_lines_ = 0;
+  std::optional<LayoutProblem> problem_;
+};
+
+}  // namespace
+
+IndexScan WriteIndex(platform::Stream& in, platform::Stream& out) {
+  IndexWriter writer(out);
+  auto block = std::make_unique<char[]>(kScanBlock);
+  int64_t base = 0;
+  size_t n;
+  while ((n = std::fread(block.get(), 1, kScanBlock, in.file())) > 0) {
+    const char* const start = block.get();
+    const char* const end = start + n;
+    const char* line = start;
+    while (line < end) {
+      const char* lf = static_cast<const char*>(std::memchr(line, '\n', end - line));
+      const char* stop = lf != nullptr ? lf : end;
+      for (const char* hash = static_cast<const char*>(std::memchr(line, '#', stop - line));
+           hash != nullptr;
+           hash = static_cast<const char*>(std::memchr(hash + 1, '#', stop - hash - 1))) {
+        writer.OnHash(base + (hash - start) + 1);
+      }
+      if (lf == nullptr) break;
+      writer.OnLineFeed(base + (lf - start) + 1);
+      line = lf + 1;
+    }
+    base += static_cast<int64_t>(n);
+  }
+  IndexScan scan = writer.Finish(base);
+  if (in.Failed()) scan.written = false;
+  return scan;
+}
+
+std::string FormatStamp(platform::DosTime time) {
+  return std::to_string(time.hour()) + ":" + std::to_string(time.minute()) + ":" +
+         std::to_string(time.second());
+}
+
+Scripture::Scripture(std::string settings_path) : settings_path_(std::move(settings_path)) {}
+
+bool Scripture::OpenDataFile() {
+  data_file_ = platform::OpenStream(kDataFileName, "r+b");
+  return data_file_ != nullptr;
+}
+
+bool Scripture::OpenIndexFile(const char* mode) {
+  index_file_ = platform::OpenStream(kIndexFileName, mode);
+  return index_file_ != nullptr;
+}
+
+int32_t Scripture::VerseOffset(int surah, int verse) {
+  if (index_file_ == nullptr || surah < 1 || verse < 1 || !index_file_->Rewind()) return -1;
+  for (int line = 1; line <= surah; ++line) {
+    if (!index_file_->GetLine(index_line_)) return -1;
+  }
+  // Fields are numbers each followed by a comma; a run of commas is one
+  // separator.
+  const char* p = index_line_.data();
+  const char* const end = p + index_line_.size();
+  int32_t t1 = 0;
+  for (int field = 1;; ++field) {
+    while (p < end && *p == ',') ++p;
+    if (p == end || *p == '\n') return -1;
+    const char* comma = static_cast<const char*>(std::memchr(p, ',', end - p));
+    const char* field_end = comma != nullptr ? comma : end;
+    const int32_t value = LeadingNumber(p, field_end);
+    if (field == 1) {
+      t1 = value;
+      if (verse == 1) return t1;
+    } else if (field == verse) {
+      return static_cast<int32_t>(static_cast<uint32_t>(t1) + static_cast<uint32_t>(value));
+    }
+    p = field_end;
+  }
+}
+
+bool Scripture::FetchVerse(int surah, int verse) {
+  if (surah < 1 || surah > kSurahCount || verse < 1 || verse > VerseCount(surah)) return false;
+  if (data_file_ == nullptr) return false;
+  const int32_t offset = VerseOffset(surah, verse);
+  if (offset < 0 || !data_file_->Seek(offset)) return false;
+  if (!data_file_->GetLine(verse_buffer_, kMaxLineBytes + 1)) return false;
+  current_ = {static_cast<uint16_t>(surah), static_cast<uint16_t>(verse)};
+  return true;
+}
+
+bool Scripture::RebuildIndex(IndexHost& host) {
+  data_file_.reset();
+  index_file_.reset();
+
+  auto in = platform::OpenStream(kDataFileName, "r+b");
+  if (in == nullptr) {
+    host.ShowError(kMsgDataFileMissing);
+    return false;
+  }
+  auto out = platform::OpenStream(kIndexFileName, "w");
+  if (out == nullptr) {
+    host.ShowError(kMsgIndexFileMissing);
+    return false;
+  }
+  host.BeginBusy();
+  out->SetBuffer(kIndexOutputBuffer);
+  const IndexScan scan = WriteIndex(*in, *out);
+  const bool written = out->Close() && scan.written;
+  in.reset();
+  out.reset();
+
+  if (written) index_file_ = platform::OpenStream(kIndexFileName, "r");
+  if (index_file_ == nullptr) {
+    host.EndBusy();
+    host.ShowError(kMsgIndexFileMissing);
+    return false;
+  }
+  if (!OpenDataFile()) {
+    host.EndBusy();
+    host.ShowError(kMsgDataFileMissing);
+    return false;
+  }
+  IndexIsStale(*data_file_);
+  host.IndexRebuilt();
+  host.EndBusy();
+  if (scan.problem) host.ReportLayoutProblem(*scan.problem);
+  return true;
+}
+
+bool Scripture::IndexIsStale(const platform::Stream& data) {
+  const std::optional<platform::DosTime> time = platform::LastWriteTime(data);
+  if (!time) return true;
+  const std::string stored =
+      platform::GetPrivateProfileString("Data", "FileLastUpdate", "x", 201, settings_path_);
+  const std::string stamp = FormatStamp(*time);
+  platform::WritePrivateProfileString("Data", "FileLastUpdate", stamp, settings_path_);
+  if (!stored.empty() && stored[0] == 'x') return false;
+  return stored != stamp;
+}
+
+}  // namespace store

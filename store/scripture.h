@@ -1,0 +1,123 @@
+#pragma once
+// The scripture store: the open data file QURAN.DAT, its verse offset index
+// WOSRT.LST, the current verse and the verse buffer.
+//
+// QURAN.DAT holds, for each surah in order, one header line beginning with
+// "#" and then one line per verse, every line ending with CR LF. WOSRT.LST has
+// one line per surah: the absolute offset T1 of verse 1, then for every later
+// line of the surah's block the offset of its end relative to T1, each number
+// followed by a comma. For the data file
+//   "#1\r\nX\r\nYY\r\n#2\r\nZ\r\n"
+// the index is "4,3,7,\r\n15,3," and VerseOffset(1, 2) ⇒ 4 + 3 = 7.
+//
+// Files are opened by relative name in the working directory.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/files.h"
+#include "store/tables.h"
+
+namespace store {
+
+// Messages the store asks its host to show (string-table numbers).
+inline constexpr int kMsgDataFileMissing = 1202;   // "File: QURAN.DAT\ntidak ketemu!..."
+inline constexpr int kMsgIndexFileMissing = 1203;  // "File: WOSRT.LST\ntidak ketemu!..."
+
+// The longest line, its CR LF included, that one read takes; the verse buffer
+// holds it with its terminating zero and one byte to spare.
+inline constexpr int kMaxLineBytes = 1727;
+inline constexpr int kVerseBufferSize = 1729;
+
+// The first place where a data file leaves the layout the reader relies on.
+// Verses behind it would be shown under the wrong number.
+struct LayoutProblem {
+  enum class Kind {
+    kNoHeaderFirst,    // the file does not begin with "#"
+    kWrongVerseCount,  // surah's block has `found` verse lines, `expected` due
+    kLineTooLong,      // verse `verse` of surah is `found` bytes long
+    kWrongSurahCount,  // the file has `found` headers, `expected` due
+  };
+  Kind kind;
+  int surah = 0;
+  int verse = 0;
+  int expected = 0;
+  int found = 0;
+  friend bool operator==(const LayoutProblem&, const LayoutProblem&) = default;
+};
+
+// What a rebuild shows on screen; the reader's main window implements it.
+class IndexHost {
+ public:
+  virtual ~IndexHost() = default;
+  // The window brought up to date, the wait cursor, the busy picture.
+  virtual void BeginBusy() = 0;
+  // The normal cursor again.
+  virtual void EndBusy() = 0;
+  // The navigation commands enabled and the window repainted.
+  virtual void IndexRebuilt() = 0;
+  // A message box with the string-table text `message_id`, caption "Salah".
+  virtual void ShowError(int message_id) = 0;
+  // Told once per rebuild, when the data file breaks the layout.
+  virtual void ReportLayoutProblem(const LayoutProblem& problem) = 0;
+};
+
+class Scripture {
+ public:
+  // `settings_path` is the reader's settings file, which keeps the data
+  // file's time stamp.
+  explicit Scripture(std::string settings_path);
+
+  // Opens "quran.dat" for reading and writing in binary mode.
+  bool OpenDataFile();
+  // Opens "wosrt.lst" for reading in text mode with `mode` ("r+" or "r").
+  bool OpenIndexFile(const char* mode);
+  void CloseDataFile() { data_file_.reset(); }
+  void CloseIndexFile() { index_file_.reset(); }
+  platform::Stream* data_file() { return data_file_.get(); }
+  platform::Stream* index_file() { return index_file_.get(); }
+
+  // The offset of the verse's line in QURAN.DAT, or -1 when the index has no
+  // line for the surah or no field for the verse.
+  int32_t VerseOffset(int surah, int verse);
+
+  // Reads the verse's line, CR LF kept, into the verse buffer and makes it
+  // the current verse. False, with nothing changed, for a verse outside the
+  // scripture, a closed data file, or a verse the index or file lacks.
+  bool FetchVerse(int surah, int verse);
+
+  // Builds WOSRT.LST from QURAN.DAT and reopens both. False after a message.
+  bool RebuildIndex(IndexHost& host);
+
+  // True when the index must be rebuilt because `data` was written at a time
+  // of day other than the one stored; stores the file's time either way.
+  bool IndexIsStale(const platform::Stream& data);
+
+  VerseRef& current() { return current_; }
+  const char* verse_buffer() const { return verse_buffer_; }
+  char* mutable_verse_buffer() { return verse_buffer_; }
+  const std::string& settings_path() const { return settings_path_; }
+
+ private:
+  std::string settings_path_;
+  std::unique_ptr<platform::Stream> data_file_;
+  std::unique_ptr<platform::Stream> index_file_;
+  VerseRef current_;
+  char verse_buffer_[kVerseBufferSize] = {};
+  std::string index_line_;
+};
+
+// The index of a data file read from `in` and written to `out`, both binary,
+// with the first layout problem found. False when a write failed.
+struct IndexScan {
+  bool written = false;
+  std::optional<LayoutProblem> problem;
+};
+IndexScan WriteIndex(platform::Stream& in, platform::Stream& out);
+
+// The time stamp as kept in the settings file: "9:5:6".
+std::string FormatStamp(platform::DosTime time);
+
+}  // namespace store

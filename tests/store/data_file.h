@@ -1,0 +1,30 @@
+#pragma once
+// Data files for the store's tests, built line by line so each test can
+// break the layout exactly where it wants.
+
+#include <functional>
+#include <string>
+
+#include "store/tables.h"
+
+namespace testing_support {
+
+// A well-formed QURAN.DAT: for each surah a header "#s" and VerseCount(s)
+// verse lines, each made by `verse_text` (default "s:v (QS. s:v)"), all with
+// CR LF ends.
+inline std::string MakeDataFile(
+    const std::function<std::string(int, int)>& verse_text = nullptr) {
+  std::string data;
+  for (int s = 1; s <= store::kSurahCount; ++s) {
+    data += "#" + std::to_string(s) + "\r\n";
+    for (int v = 1; v <= store::VerseCount(s); ++v) {
+      data += verse_text ? verse_text(s, v)
+                         : std::to_string(s) + ":" + std::to_string(v) + " (QS. " +
+                               std::to_string(s) + ":" + std::to_string(v) + ")";
+      data += "\r\n";
+    }
+  }
+  return data;
+}
+
+}  // namespace testing_support
