@@ -1,1 +1,309 @@
-// (being written)
+#include "platform/profile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/files.h"
+
+namespace platform {
+namespace {
+
+constexpr std::string_view kCrLf = "\r\n";
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+  }
+  return true;
+}
+
+// One line of the file: [begin, end) is its text without the line end, and
+// the next line starts at `next`.
+struct Line {
+  size_t begin;
+  size_t end;
+  size_t next;
+};
+
+std::vector<Line> SplitLines(std::string_view text) {
+  std::vector<Line> lines;
+  size_t begin = 0;
+  while (begin < text.size()) {
+    const size_t lf = text.find('\n', begin);
+    const size_t next = lf == std::string_view::npos ? text.size() : lf + 1;
+    size_t end = lf == std::string_view::npos ? text.size() : lf;
+    if (end > begin && text[end - 1] == '\r') --end;
+    lines.push_back({begin, end, next});
+    begin = next;
+  }
+  return lines;
+}
+
+enum class Kind { kBlank, kSection, kKey };
+
+struct Parsed {
+  Kind kind;
+  std::string_view name;  // section name or key
+  std::string_view value;
+};
+
+Parsed Parse(std::string_view text, const Line& line) {
+  std::string_view content = Trim(text.substr(line.begin, line.end - line.begin));
+  if (content.empty()) return {Kind::kBlank, {}, {}};
+  if (content.front() == '[') {
+    content.remove_prefix(1);
+    const size_t close = content.rfind(']');
+    if (close != std::string_view::npos) content = content.substr(0, close);
+    return {Kind::kSection, Trim(content), {}};
+  }
+  const size_t equals = content.find('=');
+  if (equals == std::string_view::npos) return {Kind::kKey, content, {}};
+  return {Kind::kKey, Trim(content.substr(0, equals)), Trim(content.substr(equals + 1))};
+}
+
+// Where a key is, or where it would go.
+struct Place {
+  std::optional<size_t> key_line;
+  // The last non-blank line (header included) of the first section of the
+  // name: a new key goes after it.
+  std::optional<size_t> section_last_line;
+};
+
+Place Find(std::string_view text, const std::vector<Line>& lines, std::string_view section,
+           std::string_view key) {
+  Place place;
+  bool in_section = false;
+  bool in_first_section = false;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const Parsed parsed = Parse(text, lines[i]);
+    if (parsed.kind == Kind::kSection) {
+      in_section = SameName(parsed.name, section);
+      in_first_section = in_section && !place.section_last_line;
+      if (in_first_section) place.section_last_line = i;
+    } else if (parsed.kind == Kind::kKey && in_section) {
+      if (SameName(parsed.name, key)) {
+        place.key_line = i;
+        return place;
+      }
+      if (in_first_section) place.section_last_line = i;
+    }
+  }
+  return place;
+}
+
+enum class FileRead { kRead, kMissing, kFailed };
+
+FileRead ReadFile(const std::string& path, std::string& text) {
+  text.clear();
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) {
+    return errno == ENOENT || errno == ENOTDIR ? FileRead::kMissing : FileRead::kFailed;
+  }
+  char chunk[8192];
+  size_t count;
+  while ((count = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, count);
+  const bool ok = std::ferror(file) == 0;
+  std::fclose(file);
+  return ok ? FileRead::kRead : FileRead::kFailed;
+}
+
+std::optional<std::string> ReadValue(const std::string& section, const std::string& key,
+                                     const std::string& path) {
+  std::string text;
+  if (ReadFile(ResolveName(path), text) != FileRead::kRead) return std::nullopt;
+  const std::vector<Line> lines = SplitLines(text);
+  const Place place = Find(text, lines, Trim(section), Trim(key));
+  if (!place.key_line) return std::nullopt;
+  return std::string(Parse(text, lines[*place.key_line]).value);
+}
+
+std::string_view Truncated(std::string_view text, int size) {
+  if (size < 1) return {};
+  return text.substr(0, static_cast<size_t>(size) - 1);
+}
+
+// The value as it goes into the file: one line, up to a NUL.
+std::string OneLine(std::string_view value) {
+  value = value.substr(0, value.find('\0'));
+  std::string line;
+  line.reserve(value.size());
+  for (size_t i = 0; i < value.size(); ++i) {
+    if (value[i] == '\r' || value[i] == '\n') {
+      if (value[i] == '\r' && i + 1 < value.size() && value[i + 1] == '\n') ++i;
+      line.push_back(' ');
+    } else {
+      line.push_back(value[i]);
+    }
+  }
+  return line;
+}
+
+bool HasLineBreakOrNul(std::string_view text) {
+  return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
+// What the file needs after its last byte before more lines can follow.
+std::string_view MissingLineEnd(std::string_view text) {
+  if (text.empty() || text.back() == '\n') return {};
+  if (text.back() == '\r') return "\n";
+  return kCrLf;
+}
+
+// The file a write replaces: a symbolic link is followed, so that the link
+// stays a link. Empty when a link leads nowhere.
+std::string WriteTarget(const std::string& path) {
+  struct stat info;
+  if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+  char* real = ::realpath(path.c_str(), nullptr);
+  if (real == nullptr) return {};
+  std::string target(real);
+  std::free(real);
+  return target;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<size_t>(written));
+  }
+  return true;
+}
+
+// Puts `bytes` into a new file beside `target` and renames it over
+// `target`. `old_mode` is the permission bits of the file being replaced.
+bool ReplaceFile(const std::string& target, std::string_view bytes,
+                 std::optional<mode_t> old_mode) {
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+    temp = target + ".~" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) return false;
+  }
+  if (fd < 0) return false;
+  bool ok = WriteAll(fd, bytes);
+  // Some file systems keep no permission bits; the content matters more.
+  if (ok && old_mode && ::fchmod(fd, *old_mode) != 0) ok = errno == EPERM || errno == ENOTSUP;
+  ok = ok && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
+  if (!ok) ::unlink(temp.c_str());
+  return ok;
+}
+
+}  // namespace
+
+int GetPrivateProfileString(const std::string& section, const std::string& key,
+                            const std::string& default_value, char* buffer, int size,
+                            const std::string& path) {
+  if (buffer == nullptr || size < 1) return 0;
+  const std::optional<std::string> value = ReadValue(section, key, path);
+  const std::string_view text = Truncated(value ? *value : default_value, size);
+  std::memcpy(buffer, text.data(), text.size());
+  buffer[text.size()] = '\0';
+  return static_cast<int>(text.size());
+}
+
+std::string GetPrivateProfileString(const std::string& section, const std::string& key,
+                                    const std::string& default_value, int size,
+                                    const std::string& path) {
+  if (size < 1) return {};
+  const std::optional<std::string> value = ReadValue(section, key, path);
+  return std::string(Truncated(value ? *value : default_value, size));
+}
+
+int GetPrivateProfileInt(const std::string& section, const std::string& key, int default_value,
+                         const std::string& path) {
+  const std::optional<std::string> value = ReadValue(section, key, path);
+  if (!value || value->empty()) return default_value;
+  std::string_view digits = *value;
+  const bool negative = digits.front() == '-';
+  if (negative) digits.remove_prefix(1);
+  constexpr long long kLimit = static_cast<long long>(INT_MAX) + 1;
+  long long magnitude = 0;
+  for (const char c : digits) {
+    if (c < '0' || c > '9') break;
+    magnitude = std::min(magnitude * 10 + (c - '0'), kLimit);
+  }
+  if (negative) return static_cast<int>(-magnitude);
+  return static_cast<int>(std::min(magnitude, kLimit - 1));
+}
+
+bool WritePrivateProfileString(const std::string& section, const std::string& key,
+                               const std::string& value, const std::string& path) {
+  const std::string_view key_name = Trim(key);
+  if (HasLineBreakOrNul(section) || key_name.empty() || key_name.front() == '[' ||
+      key_name.find('=') != std::string_view::npos || HasLineBreakOrNul(key_name)) {
+    return false;
+  }
+  const std::string target = WriteTarget(ResolveName(path));
+  if (target.empty()) return false;
+
+  std::string text;
+  std::optional<mode_t> old_mode;
+  switch (ReadFile(target, text)) {
+    case FileRead::kFailed:
+      return false;
+    case FileRead::kMissing:
+      break;
+    case FileRead::kRead: {
+      struct stat info;
+      if (::stat(target.c_str(), &info) != 0 || ::access(target.c_str(), W_OK) != 0) return false;
+      old_mode = info.st_mode & 07777;
+      break;
+    }
+  }
+
+  const std::string line_value = OneLine(value);
+  const std::vector<Line> lines = SplitLines(text);
+  const Place place = Find(text, lines, Trim(section), key_name);
+  const std::string_view whole = text;
+  std::string out;
+  if (place.key_line) {
+    const Line& line = lines[*place.key_line];
+    out.append(whole.substr(0, line.begin));
+    out.append(Parse(text, line).name).append("=").append(line_value).append(kCrLf);
+    out.append(whole.substr(line.next));
+  } else if (place.section_last_line) {
+    const Line& line = lines[*place.section_last_line];
+    out.append(whole.substr(0, line.next));
+    if (line.next == text.size()) out.append(MissingLineEnd(text));
+    out.append(key_name).append("=").append(line_value).append(kCrLf);
+    out.append(whole.substr(line.next));
+  } else {
+    out = text;
+    out.append(MissingLineEnd(text));
+    if (!lines.empty() && Parse(text, lines.back()).kind != Kind::kBlank) out.append(kCrLf);
+    out.append("[").append(section).append("]").append(kCrLf);
+    out.append(key_name).append("=").append(line_value).append(kCrLf);
+  }
+  return ReplaceFile(target, out, old_mode);
+}
+
+}  // namespace platform

@@ -1,1 +1,300 @@
+#include "platform/profile.h"
+
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <climits>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_dir.h"
+
+namespace platform {
+namespace {
+
+using testing_support::ReadBytes;
+using testing_support::TempDir;
+using testing_support::WriteBytes;
+
+std::vector<std::string> Entries(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class ProfileTest : public testing::Test {
+ protected:
+  TempDir dir_;
+  const std::string path_ = dir_ / "kalimo.ini";
+};
+
+// A file with a little of everything a hand-edited settings file may hold.
+constexpr char kMixedFile[] =
+    "Orphan=before any section\r\n"
+    "[Data]\r\n"
+    "CariTextTotal=12\r\n"
+    "  KataYangDicari =  kasih sayang  \r\n"
+    "Quoted=\"a b\"\r\n"
+    "Empty=\r\n"
+    "NoEquals\r\n"
+    "\r\n"
+    " [ desktop ]\n"
+    "NamaFileEditor=notepad.exe\n"
+    "[Data]\r\n"
+    "Later=yes\r\n"
+    "CariTextTotal=99\r\n"
+    "[a]b] trailing\r\n"
+    "k=bracket\r\n"
+    "Last=no line end";
+
+struct ReadCase {
+  const char* name;
+  const char* section;
+  const char* key;
+  const char* default_value;
+  int size;
+  const char* expected;
+};
+
+TEST_F(ProfileTest, ReadsValuesAndDefaults) {
+  WriteBytes(path_, kMixedFile);
+  const ReadCase cases[] = {
+      {"exact names", "Data", "CariTextTotal", "d", 200, "12"},
+      {"names without regard to case", "dATA", "caritexttotal", "d", 200, "12"},
+      {"blanks around key and value dropped", "Data", "KataYangDicari", "d", 200, "kasih sayang"},
+      {"quotes kept", "Data", "Quoted", "d", 200, "\"a b\""},
+      {"empty value is not the default", "Data", "Empty", "d", 200, ""},
+      {"line without equals sign", "Data", "NoEquals", "d", 200, ""},
+      {"blanks around section name, LF-only lines", "Desktop", "NamaFileEditor", "d", 200,
+       "notepad.exe"},
+      {"second section of the same name", "data", "Later", "d", 200, "yes"},
+      {"section name runs to the last bracket", "a]b", "k", "d", 200, "bracket"},
+      {"last line without line end", "A]B", "Last", "d", 200, "no line end"},
+      {"missing key", "Data", "FileLastUpdate", "x", 200, "x"},
+      {"key of another section", "Desktop", "CariTextTotal", "0", 200, "0"},
+      {"key before any section", "Data", "Orphan", "none", 200, "none"},
+      {"missing section", "Fonts", "Nama_BoxFont", "MS Sans Serif", 200, "MS Sans Serif"},
+      {"value cut to size - 1", "Data", "KataYangDicari", "d", 6, "kasih"},
+      {"default cut to size - 1", "Desktop", "NamaFileExe", "tidak ada", 4, "tid"},
+      {"size 1 gives only the terminator", "Data", "CariTextTotal", "d", 1, ""},
+  };
+  for (const ReadCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string buffer(c.size + 8, '#');
+    const int length =
+        GetPrivateProfileString(c.section, c.key, c.default_value, buffer.data(), c.size, path_);
+    EXPECT_EQ(std::string(c.expected), buffer.c_str());
+    EXPECT_EQ(static_cast<int>(std::strlen(c.expected)), length);
+    EXPECT_EQ(std::string(8, '#'), buffer.substr(c.size)) << "wrote beyond the buffer";
+    EXPECT_EQ(c.expected, GetPrivateProfileString(c.section, c.key, c.default_value, c.size, path_));
+  }
+}
+
+TEST_F(ProfileTest, SizeZeroTouchesNothing) {
+  WriteBytes(path_, kMixedFile);
+  char buffer[4] = {'#', '#', '#', '#'};
+  EXPECT_EQ(0, GetPrivateProfileString("Data", "CariTextTotal", "d", buffer, 0, path_));
+  EXPECT_EQ('#', buffer[0]);
+  EXPECT_EQ("", GetPrivateProfileString("Data", "CariTextTotal", "d", 0, path_));
+}
+
+TEST_F(ProfileTest, MissingFileGivesDefaultsAndIsNotCreated) {
+  EXPECT_EQ("x", GetPrivateProfileString("Data", "FileLastUpdate", "x", 201, path_));
+  EXPECT_EQ(-111, GetPrivateProfileInt("Data", "SedangLihatNomer", -111, path_));
+  EXPECT_FALSE(std::filesystem::exists(path_));
+  EXPECT_EQ("d", GetPrivateProfileString("Data", "Key", "d", 201, dir_ / "no/such/dir/a.ini"));
+}
+
+TEST_F(ProfileTest, UnreadableFileGivesDefaults) {
+  std::filesystem::create_directory(path_);  // a directory opens but cannot be read
+  EXPECT_EQ("d", GetPrivateProfileString("Data", "Key", "d", 201, path_));
+  EXPECT_EQ(5, GetPrivateProfileInt("Data", "Key", 5, path_));
+}
+
+TEST_F(ProfileTest, FileNameFoundWithoutRegardToCase) {
+  WriteBytes(dir_ / "KALIMO.INI", "[Data]\r\nCariTextTotal=4\r\n");
+  EXPECT_EQ(4, GetPrivateProfileInt("Data", "CariTextTotal", 0, path_));
+  ASSERT_TRUE(WritePrivateProfileString("Data", "CariTextTotal", "5", path_));
+  EXPECT_EQ("[Data]\r\nCariTextTotal=5\r\n", ReadBytes(dir_ / "KALIMO.INI"));
+  EXPECT_EQ(std::vector<std::string>{"KALIMO.INI"}, Entries(dir_.path()));
+}
+
+struct IntCase {
+  const char* value;  // null: the key is missing
+  int expected;
+};
+
+TEST_F(ProfileTest, ReadsIntegers) {
+  const IntCase cases[] = {
+      {"12", 12},
+      {"-3", -3},
+      {"x5", 0},
+      {" 7 ", 7},  // the blanks around a value are not part of it
+      {"+4", 0},
+      {"7x", 7},
+      {"-", 0},
+      {"- 5", 0},
+      {"0x10", 0},
+      {"-0", 0},
+      {"2147483647", INT_MAX},
+      {"-2147483648", INT_MIN},
+      {"99999999999999999999", INT_MAX},
+      {"-99999999999999999999", INT_MIN},
+      {"", 42},  // an empty value reads as the default
+      {nullptr, 42},
+  };
+  for (const IntCase& c : cases) {
+    SCOPED_TRACE(c.value == nullptr ? "(missing)" : c.value);
+    WriteBytes(path_, c.value == nullptr ? std::string("[Fonts]\r\nOther=1\r\n")
+                                         : "[Fonts]\r\nTinggi=" + std::string(c.value) + "\r\n");
+    EXPECT_EQ(c.expected, GetPrivateProfileInt("fonts", "TINGGI", 42, path_));
+  }
+}
+
+struct WriteCase {
+  const char* name;
+  std::optional<std::string> before;  // nullopt: no file
+  std::string section;
+  std::string key;
+  std::string value;
+  std::string after;
+  std::string read_back;
+};
+
+TEST_F(ProfileTest, WritesExactBytes) {
+  const WriteCase cases[] = {
+      {"creates a missing file", std::nullopt, "Data", "CariTextTotal", "0",
+       "[Data]\r\nCariTextTotal=0\r\n", "0"},
+      {"into an empty file", "", "Fonts", "Nama", "Arial", "[Fonts]\r\nNama=Arial\r\n", "Arial"},
+      {"replaces in place, other lines byte for byte", "; note\n[Data]\nA = 1 \n  cariTextTotal = 5  \nB=2\n",
+       "Data", "CariTextTotal", "7", "; note\n[Data]\nA = 1 \ncariTextTotal=7\r\nB=2\n", "7"},
+      {"replaces regardless of case", "[DATA]\r\nCARITEXTTOTAL=1\r\n[Fonts]\r\nX=1\r\n", "Data",
+       "CariTextTotal", "2", "[DATA]\r\nCARITEXTTOTAL=2\r\n[Fonts]\r\nX=1\r\n", "2"},
+      {"replaces a last line without line end", "[Data]\r\nA=1", "Data", "a", "22",
+       "[Data]\r\nA=22\r\n", "22"},
+      {"appends a key before the blank lines that end its section",
+       "[Data]\r\nA=1\r\n\r\n\r\n[Fonts]\r\nN=x\r\n", "Data", "B", "2",
+       "[Data]\r\nA=1\r\nB=2\r\n\r\n\r\n[Fonts]\r\nN=x\r\n", "2"},
+      {"appends a key to a section with no keys", "[Data]\r\n[Fonts]\r\n", "Data", "B", "2",
+       "[Data]\r\nB=2\r\n[Fonts]\r\n", "2"},
+      {"appends a key after a last line without line end", "[Data]\r\nA=1", "Data", "B", "2",
+       "[Data]\r\nA=1\r\nB=2\r\n", "2"},
+      {"appends a key to the last section", "[Data]\r\nA=1\r\n", "Data", "B", "2",
+       "[Data]\r\nA=1\r\nB=2\r\n", "2"},
+      {"appends a section after a blank line", "[Data]\r\nA=1\r\n", "Fonts", "Nama", "Arial",
+       "[Data]\r\nA=1\r\n\r\n[Fonts]\r\nNama=Arial\r\n", "Arial"},
+      {"appends a section where a blank line already is", "[Data]\r\nA=1\r\n\r\n", "Fonts", "Nama",
+       "Arial", "[Data]\r\nA=1\r\n\r\n[Fonts]\r\nNama=Arial\r\n", "Arial"},
+      {"appends a section after a last line without line end", "[Data]\r\nA=1", "Fonts", "Nama",
+       "Arial", "[Data]\r\nA=1\r\n\r\n[Fonts]\r\nNama=Arial\r\n", "Arial"},
+      {"keeps LF-only lines of other sections", "[Data]\nA=1\n", "Fonts", "Nama", "Arial",
+       "[Data]\nA=1\n\r\n[Fonts]\r\nNama=Arial\r\n", "Arial"},
+      {"new header holds the section name as given", std::nullopt, "Doa 100% [baru]", "1", "2:255",
+       "[Doa 100% [baru]]\r\n1=2:255\r\n", "2:255"},
+      {"blanks around the key are not written", std::nullopt, "Data", " B ", "2",
+       "[Data]\r\nB=2\r\n", "2"},
+      {"line breaks in a value become blanks", std::nullopt, "Data", "KataYangDicari",
+       "kasih\r\nsayang\nrahmat\rampun", "[Data]\r\nKataYangDicari=kasih sayang rahmat ampun\r\n",
+       "kasih sayang rahmat ampun"},
+      {"a value ends at a NUL", std::nullopt, "Data", "K", std::string("ab\0cd", 5),
+       "[Data]\r\nK=ab\r\n", "ab"},
+      {"empty value", "[Desktop]\r\nNamaFileExe=calc.exe\r\n", "Desktop", "NamaFileExe", "",
+       "[Desktop]\r\nNamaFileExe=\r\n", ""},
+      {"a key in a second section of the name is replaced there",
+       "[Data]\r\nA=1\r\n[Fonts]\r\n[data]\r\nB=2\r\n", "Data", "B", "3",
+       "[Data]\r\nA=1\r\n[Fonts]\r\n[data]\r\nB=3\r\n", "3"},
+      {"a new key goes to the first section of the name",
+       "[Data]\r\nA=1\r\n[Fonts]\r\n[data]\r\nB=2\r\n", "Data", "C", "4",
+       "[Data]\r\nA=1\r\nC=4\r\n[Fonts]\r\n[data]\r\nB=2\r\n", "4"},
+  };
+  for (const WriteCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(path_);
+    if (c.before) WriteBytes(path_, *c.before);
+    ASSERT_TRUE(WritePrivateProfileString(c.section, c.key, c.value, path_));
+    EXPECT_EQ(c.after, ReadBytes(path_));
+    EXPECT_EQ(c.read_back, GetPrivateProfileString(c.section, c.key, "(default)", 201, path_));
+    EXPECT_EQ(std::vector<std::string>{"kalimo.ini"}, Entries(dir_.path()));
+  }
+}
+
+// The theme file: references written one by one build the file, and a
+// rewrite by other means between two calls is seen at once.
+TEST_F(ProfileTest, ThemeFileWrittenAndReplacedBetweenCalls) {
+  const std::string theme = dir_ / "tema.tma";
+  ASSERT_TRUE(WritePrivateProfileString("Sabar", "1", "2:153", theme));
+  ASSERT_TRUE(WritePrivateProfileString("Sabar", "2", "3:200", theme));
+  ASSERT_TRUE(WritePrivateProfileString("Syukur", "1", "14:7", theme));
+  EXPECT_EQ("[Sabar]\r\n1=2:153\r\n2=3:200\r\n\r\n[Syukur]\r\n1=14:7\r\n", ReadBytes(theme));
+  EXPECT_EQ("3:200", GetPrivateProfileString("sabar", "2", "", 201, theme));
+
+  WriteBytes(theme, "[Syukur]\r\n1=14:7\r\n");
+  EXPECT_EQ("", GetPrivateProfileString("Sabar", "2", "", 201, theme));
+  ASSERT_TRUE(WritePrivateProfileString("Sabar", "1", "3:200", theme));
+  EXPECT_EQ("[Syukur]\r\n1=14:7\r\n\r\n[Sabar]\r\n1=3:200\r\n", ReadBytes(theme));
+  EXPECT_EQ("", GetPrivateProfileString("Sabar", "2", "", 201, theme));
+}
+
+TEST_F(ProfileTest, RefusesNamesThatWouldBreakTheFile) {
+  const std::pair<std::string, std::string> bad[] = {
+      {"Data", ""},       {"Data", "  "},          {"Data", "a=b"},
+      {"Data", "[x"},     {"Data", "a\nb"},        {"Data", std::string("a\0b", 3)},
+      {"Da\r\nta", "k"},  {std::string("D\0", 2), "k"},
+  };
+  for (const auto& [section, key] : bad) {
+    SCOPED_TRACE(section + "/" + key);
+    EXPECT_FALSE(WritePrivateProfileString(section, key, "v", path_));
+  }
+  EXPECT_FALSE(std::filesystem::exists(path_));
+}
+
+TEST_F(ProfileTest, FailedWriteLeavesFileAsItWas) {
+  const std::string before = "[Data]\r\nCariTextTotal=1\r\n";
+  WriteBytes(path_, before);
+
+  // A file-size limit makes the write of the new content fail midway.
+  auto* previous_handler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit saved;
+  ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &saved));
+  rlimit small = saved;
+  small.rlim_cur = 64;
+  ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &small));
+  const bool written =
+      WritePrivateProfileString("Data", "KataYangDicari", std::string(100, 'k'), path_);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous_handler);
+
+  EXPECT_FALSE(written);
+  EXPECT_EQ(before, ReadBytes(path_));
+  EXPECT_EQ(std::vector<std::string>{"kalimo.ini"}, Entries(dir_.path()));
+
+  EXPECT_FALSE(WritePrivateProfileString("Data", "K", "v", dir_ / "no/such/dir/a.ini"));
+  std::filesystem::create_directory(dir_ / "sub.ini");
+  EXPECT_FALSE(WritePrivateProfileString("Data", "K", "v", dir_ / "sub.ini"));
+}
+
+TEST_F(ProfileTest, WriteKeepsPermissionsAndLinks) {
+  const std::string real = dir_ / "real.ini";
+  WriteBytes(real, "[Data]\r\nA=1\r\n");
+  ASSERT_EQ(0, chmod(real.c_str(), 0640));
+  std::filesystem::create_symlink("real.ini", path_);
+
+  ASSERT_TRUE(WritePrivateProfileString("Data", "A", "2", path_));
+  EXPECT_TRUE(std::filesystem::is_symlink(path_));
+  EXPECT_EQ("[Data]\r\nA=2\r\n", ReadBytes(real));
+  struct stat info;
+  ASSERT_EQ(0, stat(real.c_str(), &info));
+  EXPECT_EQ(0640u, info.st_mode & 07777);
+}
+
+}  // namespace
+}  // namespace platform

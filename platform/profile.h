@@ -1,0 +1,66 @@
+#pragma once
+// Profile (INI) files: sections of "key=value" lines, read and written one
+// value at a time, always against the file as it is on disk at the call.
+//
+//   file "[Data]\r\nCariTextTotal = 12 \r\n"
+//   GetPrivateProfileInt("data", "caritexttotal", 0, f)        ⇒ 12
+//   GetPrivateProfileString("Data", "Nope", "x", 200, f)        ⇒ "x"
+//   GetPrivateProfileString("Data", "CariTextTotal", "", 2, f)  ⇒ "1"
+//   WritePrivateProfileString("Data", "CariTextTotal", "3", f)
+//     ⇒ file "[Data]\r\nCariTextTotal=3\r\n"
+//   WritePrivateProfileString("Fonts", "Nama", "Arial", f)
+//     ⇒ file "[Data]\r\nCariTextTotal=3\r\n\r\n[Fonts]\r\nNama=Arial\r\n"
+//
+// Reading. Lines end in CR LF or LF. A line whose first non-blank character
+// is "[" opens a section; its name runs to the last "]" on the line (or to
+// the line's end). Other non-blank lines are keys: the key runs to the first
+// "=", the value follows it; a line without "=" is a key with an empty value.
+// Blanks (space, tab) around section names, keys and values are dropped, and
+// names match without regard to ASCII letter case. Quotes are not special: a
+// value reads back exactly as written, apart from its outer blanks. A key is
+// looked up in every section of the name, in file order; the first wins.
+// A missing file, section or key gives the default, exactly as given.
+//
+// Writing. An existing key's line is replaced by "key=value" CR LF, the key
+// keeping its spelling in the file. A new key goes after the last non-blank
+// line of the first section of the name. A new section goes at the end of
+// the file as "[" section "]", with one blank line before it unless the file
+// is empty or already ends with a blank line. A missing file is created. All
+// other bytes of the file stay as they were (a last line without a line end
+// gets CR LF when something is added after it). Line breaks in a value can
+// not split the line: each CR LF, CR or LF becomes one blank ("a\r\nb" is
+// written as "a b"); a value ends at a NUL. The new content goes to a
+// temporary file beside the old one, which then replaces it, so a failed
+// write leaves the file as it was.
+
+#include <string>
+
+namespace platform {
+
+// Copies the value (or the default) into `buffer`, at most `size` - 1 bytes
+// and a terminating zero, and returns the number of bytes copied before the
+// zero. With `size` < 1 nothing is copied and 0 is returned.
+int GetPrivateProfileString(const std::string& section, const std::string& key,
+                            const std::string& default_value, char* buffer, int size,
+                            const std::string& path);
+
+// The same read as a string of at most `size` - 1 bytes.
+std::string GetPrivateProfileString(const std::string& section, const std::string& key,
+                                    const std::string& default_value, int size,
+                                    const std::string& path);
+
+// The value read as an optional "-" followed by decimal digits, up to the
+// first other character: "12" ⇒ 12, "-3" ⇒ -3, "7x" ⇒ 7, "x5" ⇒ 0, "+4" ⇒ 0,
+// "-" ⇒ 0. Values beyond the range of int give its nearest end. A missing key
+// or an empty value gives the default.
+int GetPrivateProfileInt(const std::string& section, const std::string& key, int default_value,
+                         const std::string& path);
+
+// Stores `value` under `key` in `section`. False, with the file unchanged,
+// when the file cannot be read or replaced, or when the section name holds a
+// CR, LF or NUL, or the key is empty, starts with "[" or holds "=", CR, LF or
+// NUL (after its outer blanks are dropped).
+bool WritePrivateProfileString(const std::string& section, const std::string& key,
+                               const std::string& value, const std::string& path);
+
+}  // namespace platform
