@@ -1,0 +1,30 @@
+#pragma once
+// The typed text as Arabic letters in logical order (U+0600 block, UTF-16),
+// for the clipboard: what the user typed, readable by any program that lays
+// out Arabic itself. Each typed byte gives the letter(s) of its class, the
+// same glyph the shaped box shows; carriage return and line feed are kept as
+// they are, every other byte without a letter gives a space.
+//
+//   "f\xFC" "fhk"  ⇒ u"\u0628\u062C\u0628\u0627\u0646"   (beh jeem beh alef noon)
+//   "b"            ⇒ u"\u0644\u0627"                     (lam-alef is two letters)
+//   "f\xB0"        ⇒ u"\u0628\u0651"                     (shadda combines)
+//   "12"           ⇒ u"\u0661\u0662"                     (typing order; the box
+//                                                        shows them reversed)
+//   "f\r\nA"       ⇒ u"\u0628\r\n "
+
+#include <string>
+#include <string_view>
+
+namespace keyboard {
+
+std::u16string TypedArabicLetters(std::string_view typed);
+
+// The letters of the typed bytes behind the glyphs [glyph_begin, glyph_end)
+// of the shaped `typed` text (glyph positions as the box holds them, left to
+// right). The glyphs of a box range always come from one run of typed bytes,
+// so the result is that run in typing order; a ligature counts whole when
+// either of its letters is selected. The range is clipped to the text.
+//   typed "f\xFC" "fhk" shapes to {198, 66, 74, 128}; glyphs [1, 3) ⇒ u"\u0628\u0627"
+std::u16string SelectedArabicLetters(std::string_view typed, int glyph_begin, int glyph_end);
+
+}  // namespace keyboard
