@@ -1,0 +1,26 @@
+#pragma once
+// Named bitmap resources. A program's artwork is a set of SVG files compiled
+// into its Qt resources under ":/bitmaps/", one file per bitmap, named after
+// the bitmap ("BMP_BALK.svg", "2301.svg" for numbered resources). Each SVG
+// declares its exact size in pixels (width and height attributes), which is
+// the size the programs lay out with; on a screen with a device pixel ratio
+// above 1 the picture is rendered sharper at the same logical size.
+//
+//   LoadBitmap("BMP_FRISCH")  ⇒ a 152 × 35 image
+//   LoadBitmap("2301")        ⇒ the OK button's picture at rest
+//   LoadBitmap("NO_SUCH")     ⇒ a null image
+
+#include <QImage>
+#include <QSize>
+#include <string_view>
+
+namespace platform {
+
+// The bitmap at its own logical size, rendered for `device_pixel_ratio`
+// (the returned image carries that ratio). Null when no such bitmap exists.
+QImage LoadBitmap(std::string_view name, qreal device_pixel_ratio = 1.0);
+
+// The bitmap's logical size; an empty size when no such bitmap exists.
+QSize BitmapSize(std::string_view name);
+
+}  // namespace platform
