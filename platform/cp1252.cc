@@ -94,6 +94,7 @@ struct Nearest {
 };
 
 // Sorted by code point.
+// clang-format off
 constexpr Nearest kNearest[] = {
     {0x0132, "IJ"}, {0x0133, "ij"}, {0x0149, "'n"},
     {0x0180, "b"},  {0x0181, "B"},  {0x0189, "D"},  {0x018A, "D"},  {0x0191, "F"},
@@ -123,6 +124,7 @@ constexpr Nearest kNearest[] = {
     {0x205F, " "},  {0x2060, ""},   {0x2212, "-"},  {0x2215, "/"},  {0x2217, "*"},
     {0x2236, ":"},  {0x3000, " "},  {0xFEFF, ""},
 };
+// clang-format on
 
 static_assert(kLatinExtendedA.size() == 0x80);
 static_assert(kLatinAdditionalPairs.size() == 0x96 / 2);

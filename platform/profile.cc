@@ -303,6 +303,7 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
     out.append("[").append(section).append("]").append(kCrLf);
     out.append(key_name).append("=").append(line_value).append(kCrLf);
   }
+  if (old_mode && out == text) return true;  // the font record is rewritten at every start
   return ReplaceFile(target, out, old_mode);
 }
 

@@ -58,10 +58,10 @@ TEST(Cp1252Test, NearestAscii) {
       {"Ḁẕ Ạỹ", "Az Ay"},  // the ends of the Latin Extended Additional blocks
       {"ćŁőřşţ ĳ ẞ", "cLorst ij SS"},
       {"ʿAlī ibn Abī Ṭālib ʾ", "'Ali ibn Abi Talib '"},
-      {"a\u0304b\u0323", "ab"},             // combining marks dropped
-      {"\uFEFFa\u200Bb", "ab"},             // byte-order mark, zero-width space
-      {"a\u2010b\u2212c\u2003d", "a-b-c d"},  // dashes, em space
-      {"ＱＳ．２", "QS.2"},                   // full-width
+      {"a\u0304b\u0323", "ab"},                   // combining marks dropped
+      {"\uFEFFa\u200Bb", "ab"},                   // byte-order mark, zero-width space
+      {"a\u2010b\u2212c\u2003d", "a-b-c d"},      // dashes, em space
+      {"ＱＳ．２", "QS.2"},                       // full-width
       {"é Š € ‘x’", "\xE9 \x8A \x80 \x91x\x92"},  // in the page: kept
       {"Ω Ж ﷺ 😀", "? ? ? ?"},
   };
@@ -73,15 +73,15 @@ TEST(Cp1252Test, NearestAscii) {
 
 TEST(Cp1252Test, IllFormedUtf8BecomesQuestionMarks) {
   const std::pair<std::string, std::string> cases[] = {
-      {"\x80", "?"},                   // stray continuation byte
-      {"a\xC3", "a?"},                 // cut at the end
-      {"\xC3(", "?("},                 // bad continuation
-      {"\xE2\x82x", "?x"},             // cut three-byte sequence counts once
-      {"\xC0\xAF", "??"},              // overlong
-      {"\xE0\x80\x80", "???"},         // overlong
-      {"\xED\xA0\x80", "???"},         // surrogate
-      {"\xF4\x90\x80\x80", "????"},    // beyond U+10FFFF
-      {"\xF5\xFF\xFE", "???"},         // never valid
+      {"\x80", "?"},                 // stray continuation byte
+      {"a\xC3", "a?"},               // cut at the end
+      {"\xC3(", "?("},               // bad continuation
+      {"\xE2\x82x", "?x"},           // cut three-byte sequence counts once
+      {"\xC0\xAF", "??"},            // overlong
+      {"\xE0\x80\x80", "???"},       // overlong
+      {"\xED\xA0\x80", "???"},       // surrogate
+      {"\xF4\x90\x80\x80", "????"},  // beyond U+10FFFF
+      {"\xF5\xFF\xFE", "???"},       // never valid
       {std::string("a\0b", 3), std::string("a\0b", 3)},
   };
   for (const auto& [bytes, expected] : cases) {

@@ -95,7 +95,8 @@ TEST_F(ProfileTest, ReadsValuesAndDefaults) {
     EXPECT_EQ(std::string(c.expected), buffer.c_str());
     EXPECT_EQ(static_cast<int>(std::strlen(c.expected)), length);
     EXPECT_EQ(std::string(8, '#'), buffer.substr(c.size)) << "wrote beyond the buffer";
-    EXPECT_EQ(c.expected, GetPrivateProfileString(c.section, c.key, c.default_value, c.size, path_));
+    EXPECT_EQ(c.expected,
+              GetPrivateProfileString(c.section, c.key, c.default_value, c.size, path_));
   }
 }
 
@@ -175,8 +176,9 @@ TEST_F(ProfileTest, WritesExactBytes) {
       {"creates a missing file", std::nullopt, "Data", "CariTextTotal", "0",
        "[Data]\r\nCariTextTotal=0\r\n", "0"},
       {"into an empty file", "", "Fonts", "Nama", "Arial", "[Fonts]\r\nNama=Arial\r\n", "Arial"},
-      {"replaces in place, other lines byte for byte", "; note\n[Data]\nA = 1 \n  cariTextTotal = 5  \nB=2\n",
-       "Data", "CariTextTotal", "7", "; note\n[Data]\nA = 1 \ncariTextTotal=7\r\nB=2\n", "7"},
+      {"replaces in place, other lines byte for byte",
+       "; note\n[Data]\nA = 1 \n  cariTextTotal = 5  \nB=2\n", "Data", "CariTextTotal", "7",
+       "; note\n[Data]\nA = 1 \ncariTextTotal=7\r\nB=2\n", "7"},
       {"replaces regardless of case", "[DATA]\r\nCARITEXTTOTAL=1\r\n[Fonts]\r\nX=1\r\n", "Data",
        "CariTextTotal", "2", "[DATA]\r\nCARITEXTTOTAL=2\r\n[Fonts]\r\nX=1\r\n", "2"},
       {"replaces a last line without line end", "[Data]\r\nA=1", "Data", "a", "22",
@@ -246,9 +248,10 @@ TEST_F(ProfileTest, ThemeFileWrittenAndReplacedBetweenCalls) {
 
 TEST_F(ProfileTest, RefusesNamesThatWouldBreakTheFile) {
   const std::pair<std::string, std::string> bad[] = {
-      {"Data", ""},       {"Data", "  "},          {"Data", "a=b"},
-      {"Data", "[x"},     {"Data", "a\nb"},        {"Data", std::string("a\0b", 3)},
-      {"Da\r\nta", "k"},  {std::string("D\0", 2), "k"},
+      {"Data", ""},      {"Data", "  "},
+      {"Data", "a=b"},   {"Data", "[x"},
+      {"Data", "a\nb"},  {"Data", std::string("a\0b", 3)},
+      {"Da\r\nta", "k"}, {std::string("D\0", 2), "k"},
   };
   for (const auto& [section, key] : bad) {
     SCOPED_TRACE(section + "/" + key);
