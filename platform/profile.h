@@ -31,7 +31,8 @@
 // not split the line: each CR LF, CR or LF becomes one blank ("a\r\nb" is
 // written as "a b"); a value ends at a NUL. The new content goes to a
 // temporary file beside the old one, which then replaces it, so a failed
-// write leaves the file as it was.
+// write leaves the file as it was; a write that changes no byte leaves the
+// file untouched.
 
 #include <string>
 

@@ -299,5 +299,15 @@ TEST_F(ProfileTest, WriteKeepsPermissionsAndLinks) {
   EXPECT_EQ(0640u, info.st_mode & 07777);
 }
 
+TEST_F(ProfileTest, WriteThatChangesNothingLeavesTheFileAlone) {
+  WriteBytes(path_, "[Fonts]\r\nTinggi_BoxFont=-13\r\n");
+  struct stat before;
+  ASSERT_EQ(0, stat(path_.c_str(), &before));
+  ASSERT_TRUE(WritePrivateProfileString("Fonts", "Tinggi_BoxFont", "-13", path_));
+  struct stat after;
+  ASSERT_EQ(0, stat(path_.c_str(), &after));
+  EXPECT_EQ(before.st_ino, after.st_ino);
+}
+
 }  // namespace
 }  // namespace platform
