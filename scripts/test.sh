@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: first a normal build,
 # then the same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The store's tests also run on the real translation when it can be fetched.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
+source scripts/real_text.sh
 kalimora_need "${KALIMORA_BUILD_PACKAGES[@]}"
 
 jobs=$(nproc)
@@ -17,8 +19,17 @@ run_suite() {  # build-dir, extra cmake args...
   ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 600
 }
 
+echo "== build =="
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$jobs"
+if kalimora_real_text build/real-text build/tools/kalimora-import; then
+  export KALIMORA_REAL_TEXT=$PWD/build/real-text
+else
+  echo "The real translation could not be fetched; its tests are skipped."
+fi
+
 echo "== tests =="
-run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_suite build
 echo "== tests under AddressSanitizer + UndefinedBehaviorSanitizer =="
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DKALIMORA_SANITIZE=ON -DKALIMORA_BENCH=OFF

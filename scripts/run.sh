@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, prepares the user's working directory
+# (the real translation as QURAN.DAT, the help file) and starts the reader.
+# A QURAN.DAT the user already has there is never replaced.
+#   scripts/run.sh            the reader, kalimora
+#   scripts/run.sh almanu     the calendar
+#   scripts/run.sh zukel      the Arabic keyboard
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/deps.sh
+source scripts/real_text.sh
+kalimora_need "${KALIMORA_BUILD_PACKAGES[@]}" npm
+
+program=${1:-kalimora}
+root=$PWD
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKALIMORA_BENCH=OFF >/dev/null
+cmake --build build-release -j "$(nproc)"
+
+workdir="${KALIMORA_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/kalimora}"
+mkdir -p "$workdir"
+if ! ls "$workdir" | grep -qix 'quran.dat'; then
+  staging=$(mktemp -d)
+  kalimora_real_text "$staging" "$root/build-release/tools/kalimora-import"
+  mv -n "$staging/QURAN.DAT" "$workdir/QURAN.DAT"
+  rm -rf "$staging"
+  echo "The translation is in $workdir/QURAN.DAT"
+fi
+if [ -f build-release/help/kalimo.hlp ] && ! ls "$workdir" | grep -qix 'kalimo.hlp'; then
+  cp build-release/help/kalimo.hlp "$workdir/"
+fi
+
+binary=$(find build-release -maxdepth 3 -type f -name "$program" -perm -u+x | head -n 1)
+if [ -z "$binary" ]; then
+  echo "The working directory $workdir is ready; the program $program is not built yet."
+  exit 0
+fi
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "No display: start this from a desktop session, or under a virtual one with" >&2
+  echo "  xvfb-run -a scripts/run.sh $program" >&2
+  exit 1
+fi
+cd "$workdir"
+exec "$root/$binary"

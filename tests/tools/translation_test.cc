@@ -1,0 +1,94 @@
+#include "tools/import/translation.h"
+
+#include <gtest/gtest.h>
+
+#include "store/tables.h"
+
+namespace importer {
+namespace {
+
+// A source with every verse the table counts; surah 80 has the 42 verses of
+// published texts.
+Source FullSource() {
+  Source source;
+  for (int s = 1; s <= store::kSurahCount; ++s) {
+    SourceSurah surah{s, "Surat " + std::to_string(s), {}};
+    const int count = s == 80 ? 42 : store::VerseCount(s);
+    for (int v = 1; v <= count; ++v) surah.verses.push_back("ayat " + std::to_string(v));
+    source.surahs.push_back(std::move(surah));
+  }
+  return source;
+}
+
+TEST(BuildDataFileTest, WritesHeadersVersesAndReferencesWithCrLf) {
+  Source source = FullSource();
+  source.surahs[0].name = "Al-F\xC4\x81tihah";          // ā
+  source.surahs[0].verses[0] = "Dengan\tnama \xE2\x80\x98""Allah\xE2\x80\x99\r\n";
+  const DataFile data = BuildDataFile(source);
+  ASSERT_TRUE(data.errors.empty());
+  const std::string start =
+      "#1 Al-Fatihah\r\nDengan nama \x91""Allah\x92 (QS. 1:1)\r\nayat 2 (QS. 1:2)\r\n";
+  EXPECT_EQ(data.bytes.substr(0, start.size()), start);
+  EXPECT_EQ(data.verse_lines.size(), static_cast<size_t>(store::kVerseTotal));
+  EXPECT_EQ(data.bytes.substr(data.bytes.size() - 20), "ayat 6 (QS. 114:6)\r\n");
+}
+
+TEST(BuildDataFileTest, FoldsVersesTheTableDoesNotCountIntoItsLastVerse) {
+  const DataFile data = BuildDataFile(FullSource());
+  ASSERT_TRUE(data.errors.empty());
+  EXPECT_NE(data.bytes.find("\r\nayat 39 (QS. 80:39)\r\nayat 40 ayat 41 ayat 42 (QS. 80:40-42)\r\n#81"),
+            std::string::npos);
+}
+
+TEST(BuildDataFileTest, RefusesWhatWouldBreakTheReadersLayout) {
+  const struct {
+    const char* name;
+    void (*change)(Source&);
+    const char* error;
+  } cases[] = {
+      {"hash in a verse", [](Source& s) { s.surahs[2].verses[4] = "no. #5"; },
+       "verse 3:5 holds a '#', which marks the start of a surah"},
+      {"over-long verse", [](Source& s) { s.surahs[1].verses[9] = std::string(1720, 'x'); },
+       "verse 2:10 is 1733 bytes long, more than 1727"},
+      {"missing verse", [](Source& s) { s.surahs[3].verses.pop_back(); },
+       "surah 4 has 175 verses, not 176"},
+      {"missing surah", [](Source& s) { s.surahs.pop_back(); }, "the source has 113 surahs, not 114"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Source source = FullSource();
+    c.change(source);
+    const DataFile data = BuildDataFile(source);
+    ASSERT_EQ(data.errors.size(), 1u);
+    EXPECT_EQ(data.errors[0], c.error);
+  }
+}
+
+TEST(LoadQuranJsonTest, ReadsSurahNamesAndVersesInOrder) {
+  const LoadResult r = LoadQuranJson(R"([{"id":1,"transliteration":"Al-Fatihah",
+      "translation":"Pembukaan","verses":[{"id":1,"translation":"A"},{"id":2,"translation":"B"}]}])");
+  ASSERT_TRUE(r.source) << r.error;
+  EXPECT_EQ(r.source->surahs[0].name, "Al-Fatihah (Pembukaan)");
+  EXPECT_EQ(r.source->surahs[0].verses, (std::vector<std::string>{"A", "B"}));
+
+  EXPECT_EQ(LoadQuranJson(R"([{"id":1,"verses":[{"id":2,"translation":"B"}]}])").error,
+            "surah 1: verse 2 out of order");
+  EXPECT_EQ(LoadQuranJson(R"({"id":1})").error, "the document is not an array of surahs");
+  EXPECT_EQ(LoadQuranJson("[").error, "not valid JSON (offset 1: unexpected end)");
+}
+
+TEST(LoadVerseTableTest, ReadsBarsAndTabsSkipsCommentsAndRefusesGaps) {
+  const LoadResult r = LoadVerseTable("\xEF\xBB\xBF" "1|2|B\r\n1\t1\tA|a\n\n# comment\n2|1|C");
+  ASSERT_TRUE(r.source) << r.error;
+  ASSERT_EQ(r.source->surahs.size(), 2u);
+  EXPECT_EQ(r.source->surahs[0].verses, (std::vector<std::string>{"A|a", "B"}));
+  EXPECT_EQ(r.source->surahs[1].number, 2);
+
+  EXPECT_EQ(LoadVerseTable("1|1|A\n1|3|C\n").error, "surah 1: verse 2 is missing");
+  EXPECT_EQ(LoadVerseTable("1|1|A\n1|1|B\n").error, "line 2: verse 1:1 given twice");
+  EXPECT_EQ(LoadVerseTable("1|x|A\n").error, "line 1: bad surah or verse number");
+  EXPECT_EQ(LoadVerseTable("just text\n").error, "line 1: expected surah|verse|text");
+}
+
+}  // namespace
+}  // namespace importer

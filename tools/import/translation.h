@@ -1,0 +1,49 @@
+#pragma once
+// Builds the reader's data file QURAN.DAT from a published translation.
+//
+// Sources: the JSON of the "quran-json" package (an array of surahs, each
+// with "id", "transliteration", "translation" and "verses": [{"id",
+// "translation"}]), or a plain verse table, one verse a line:
+//   "2|255|Allah, tidak ada tuhan selain Dia..."   (a tab may stand for |)
+//
+// Output: for each surah a header line "#2 Al-Baqarah (Sapi Betina)", then
+// one line per verse: the translation and its reference, "... (QS. 2:255)",
+// in Windows-1252, each line ending with CR LF. Where the source has more
+// verses than the reader's table (80 has 42 where the table has 40), the
+// extra verses are folded into the table's last verse, "(QS. 80:40-42)", so
+// no word is lost.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace importer {
+
+struct SourceSurah {
+  int number = 0;
+  std::string name;                 // UTF-8, may be empty
+  std::vector<std::string> verses;  // UTF-8, verse 1 first
+};
+
+struct Source {
+  std::vector<SourceSurah> surahs;  // surah 1 first
+};
+
+struct LoadResult {
+  std::optional<Source> source;
+  std::string error;
+};
+
+LoadResult LoadQuranJson(std::string_view json);
+LoadResult LoadVerseTable(std::string_view text);
+
+struct DataFile {
+  std::string bytes;                     // the whole QURAN.DAT
+  std::vector<std::string> verse_lines;  // each verse line without CR LF, in order
+  std::vector<std::string> errors;       // empty when the file may be written
+};
+
+DataFile BuildDataFile(const Source& source);
+
+}  // namespace importer
