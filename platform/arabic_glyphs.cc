@@ -21,46 +21,46 @@ struct LetterGlyphs {
 };
 
 constexpr LetterGlyphs kLetterGlyphs[] = {
-    {u"\u0627", u'\uFE8D', 65, 0, 0, 66},                // alef
-    {u"\u0628", u'\uFE8F', 76, 73, 74, 75},              // beh
-    {u"\u062A", u'\uFE95', 80, 77, 78, 79},              // teh
-    {u"\u062B", u'\uFE99', 84, 81, 82, 83},              // theh
-    {u"\u062C", u'\uFE9D', 88, 85, 86, 87},              // jeem
-    {u"\u062D", u'\uFEA1', 96, 89, 90, 92},              // hah
-    {u"\u062E", u'\uFEA5', 100, 97, 98, 99},             // khah
-    {u"\u062F", u'\uFEA9', 101, 0, 0, 102},              // dal
-    {u"\u0630", u'\uFEAB', 103, 0, 0, 104},              // thal
-    {u"\u0631", u'\uFEAD', 105, 0, 0, 106},              // reh
-    {u"\u0632", u'\uFEAF', 107, 0, 0, 108},              // zain
-    {u"\u0633", u'\uFEB1', 112, 109, 110, 111},          // seen
-    {u"\u0634", u'\uFEB5', 116, 113, 114, 115},          // sheen
-    {u"\u0635", u'\uFEB9', 120, 117, 118, 119},          // sad
-    {u"\u0636", u'\uFEBD', 126, 121, 122, 124},          // dad
-    {u"\u0637", u'\uFEC1', 162, 127, 241, 161},          // tah
-    {u"\u0638", u'\uFEC5', 166, 163, 164, 165},          // zah
-    {u"\u0639", u'\uFEC9', 170, 167, 168, 169},          // ain
-    {u"\u063A", u'\uFECD', 174, 171, 172, 173},          // ghain
-    {u"\u0641", u'\uFED1', 178, 175, 176, 177},          // feh
-    {u"\u0642", u'\uFED5', 182, 179, 180, 181},          // qaf
-    {u"\u0643", u'\uFED9', 186, 183, 184, 185},          // kaf
-    {u"\u0644", u'\uFEDD', 190, 187, 188, 189},          // lam
-    {u"\u0645", u'\uFEE1', 194, 191, 192, 193},          // meem
-    {u"\u0646", u'\uFEE5', 198, 195, 196, 197},          // noon
-    {u"\u0648", u'\uFEED', 203, 0, 0, 204},              // waw
-    {u"\u0647", u'\uFEE9', 202, 199, 200, 201},          // heh
-    {u"\u0644\u0627", u'\uFEFB', 220, 0, 0, 221},        // lam-alef
-    {u"\u0624", u'\uFE85', 218, 0, 0, 219},              // waw with hamza above
-    {u"\u064A", u'\uFEF1', 208, 205, 206, 207},          // yeh
-    {u"\u0626", u'\uFE89', 216, 214, 215, 216},          // yeh with hamza above
-    {u"\u0629", u'\uFE93', 209, 0, 0, 210},              // teh marbuta
-    {u"\u0623", u'\uFE83', 67, 0, 0, 68},                // alef with hamza above
-    {u"\u0622", u'\uFE81', 69, 0, 0, 70},                // alef with madda above
-    {u"\u0625", u'\uFE87', 71, 0, 0, 72},                // alef with hamza below
-    {u"\u0644\u0623", u'\uFEF7', 222, 0, 0, 223},        // lam-alef with hamza above
-    {u"\u0644\u0622", u'\uFEF5', 224, 0, 0, 225},        // lam-alef with madda above
-    {u"\u0644\u0625", u'\uFEF9', 226, 0, 0, 227},        // lam-alef with hamza below
-    {u"\u0649", u'\uFEEF', 211, 0, 0, 212},              // alef maksura
-    {u"\u0621", u'\uFE80', 213, 0, 0, 0},                // hamza (isolated only)
+    {u"\u0627", u'\uFE8D', 65, 0, 0, 66},          // alef
+    {u"\u0628", u'\uFE8F', 76, 73, 74, 75},        // beh
+    {u"\u062A", u'\uFE95', 80, 77, 78, 79},        // teh
+    {u"\u062B", u'\uFE99', 84, 81, 82, 83},        // theh
+    {u"\u062C", u'\uFE9D', 88, 85, 86, 87},        // jeem
+    {u"\u062D", u'\uFEA1', 96, 89, 90, 92},        // hah
+    {u"\u062E", u'\uFEA5', 100, 97, 98, 99},       // khah
+    {u"\u062F", u'\uFEA9', 101, 0, 0, 102},        // dal
+    {u"\u0630", u'\uFEAB', 103, 0, 0, 104},        // thal
+    {u"\u0631", u'\uFEAD', 105, 0, 0, 106},        // reh
+    {u"\u0632", u'\uFEAF', 107, 0, 0, 108},        // zain
+    {u"\u0633", u'\uFEB1', 112, 109, 110, 111},    // seen
+    {u"\u0634", u'\uFEB5', 116, 113, 114, 115},    // sheen
+    {u"\u0635", u'\uFEB9', 120, 117, 118, 119},    // sad
+    {u"\u0636", u'\uFEBD', 126, 121, 122, 124},    // dad
+    {u"\u0637", u'\uFEC1', 162, 127, 241, 161},    // tah
+    {u"\u0638", u'\uFEC5', 166, 163, 164, 165},    // zah
+    {u"\u0639", u'\uFEC9', 170, 167, 168, 169},    // ain
+    {u"\u063A", u'\uFECD', 174, 171, 172, 173},    // ghain
+    {u"\u0641", u'\uFED1', 178, 175, 176, 177},    // feh
+    {u"\u0642", u'\uFED5', 182, 179, 180, 181},    // qaf
+    {u"\u0643", u'\uFED9', 186, 183, 184, 185},    // kaf
+    {u"\u0644", u'\uFEDD', 190, 187, 188, 189},    // lam
+    {u"\u0645", u'\uFEE1', 194, 191, 192, 193},    // meem
+    {u"\u0646", u'\uFEE5', 198, 195, 196, 197},    // noon
+    {u"\u0648", u'\uFEED', 203, 0, 0, 204},        // waw
+    {u"\u0647", u'\uFEE9', 202, 199, 200, 201},    // heh
+    {u"\u0644\u0627", u'\uFEFB', 220, 0, 0, 221},  // lam-alef
+    {u"\u0624", u'\uFE85', 218, 0, 0, 219},        // waw with hamza above
+    {u"\u064A", u'\uFEF1', 208, 205, 206, 207},    // yeh
+    {u"\u0626", u'\uFE89', 216, 214, 215, 216},    // yeh with hamza above
+    {u"\u0629", u'\uFE93', 209, 0, 0, 210},        // teh marbuta
+    {u"\u0623", u'\uFE83', 67, 0, 0, 68},          // alef with hamza above
+    {u"\u0622", u'\uFE81', 69, 0, 0, 70},          // alef with madda above
+    {u"\u0625", u'\uFE87', 71, 0, 0, 72},          // alef with hamza below
+    {u"\u0644\u0623", u'\uFEF7', 222, 0, 0, 223},  // lam-alef with hamza above
+    {u"\u0644\u0622", u'\uFEF5', 224, 0, 0, 225},  // lam-alef with madda above
+    {u"\u0644\u0625", u'\uFEF9', 226, 0, 0, 227},  // lam-alef with hamza below
+    {u"\u0649", u'\uFEEF', 211, 0, 0, 212},        // alef maksura
+    {u"\u0621", u'\uFE80', 213, 0, 0, 0},          // hamza (isolated only)
 };
 
 // Glyphs that are one character both to draw and as a letter (`form` and
@@ -76,7 +76,7 @@ constexpr OtherGlyph kOtherGlyphs[] = {
     {95, u"\u0640", u"\u0640", true},    // tatweel, the same in every form
     {233, u"\uFE7C", u"\u0651", false},  // shadda, drawn on its own
     {32, u" ", u" ", false},
-    {63, u"\u061F", u"\u061F", false},   // Arabic question mark
+    {63, u"\u061F", u"\u061F", false},  // Arabic question mark
     // The braces are drawn as they stand; as letters they are the brace that
     // a right-to-left renderer mirrors into that same shape.
     {123, u"{", u"}", false},
@@ -219,11 +219,11 @@ GlyphRange GlyphsOfUnits(const std::vector<int>& glyph_starts, int unit_begin, i
   if (glyph_starts.size() < 2 || unit_begin >= unit_end) return {0, 0};
   // Glyph g covers units [glyph_starts[g], glyph_starts[g + 1]).
   const auto glyph_ends = glyph_starts.begin() + 1;
-  const int begin = static_cast<int>(
-      std::upper_bound(glyph_ends, glyph_starts.end(), unit_begin) - glyph_ends);
-  const int end = static_cast<int>(
-      std::lower_bound(glyph_starts.begin(), glyph_starts.end() - 1, unit_end) -
-      glyph_starts.begin());
+  const int begin =
+      static_cast<int>(std::upper_bound(glyph_ends, glyph_starts.end(), unit_begin) - glyph_ends);
+  const int end =
+      static_cast<int>(std::lower_bound(glyph_starts.begin(), glyph_starts.end() - 1, unit_end) -
+                       glyph_starts.begin());
   if (begin >= end) return {0, 0};
   return {begin, end};
 }
