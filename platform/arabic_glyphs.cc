@@ -171,7 +171,7 @@ class GlyphTable {
   }
 
   std::array<ArabicGlyph, 256> glyphs_{};
-  std::array<char16_t, 256> singles_{};
+  std::array<char16_t, 2 * 256> singles_{};  // a form and a final form per code at most
   int single_count_ = 0;
   std::array<std::u16string, kLigatureCount> ligature_components_;
   std::array<std::u16string, kLigatureCount> ligature_letters_;

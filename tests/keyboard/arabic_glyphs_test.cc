@@ -15,24 +15,14 @@ namespace {
 
 using keyboard::JoiningForms;
 using keyboard::LigaturePairs;
-using keyboard::testing::kKeysInClassOrder;
-using keyboard::testing::kUnicodeLetters;
-using keyboard::testing::kUnicodeLigatures;
-using keyboard::testing::LigatureForm;
+using keyboard::unicode_data::Hex;
+using keyboard::unicode_data::kKeysInClassOrder;
+using keyboard::unicode_data::kUnicodeLetters;
+using keyboard::unicode_data::kUnicodeLigatures;
+using keyboard::unicode_data::LigatureForm;
 
 std::u16string Draw(std::vector<unsigned char> codes, const ArabicDrawOptions& options = {}) {
   return ArabicGlyphsToUnicode(std::string(codes.begin(), codes.end()), options);
-}
-
-// Readable failure output: the characters as U+XXXX.
-std::string Hex(std::u16string_view text) {
-  std::string out;
-  for (char16_t c : text) {
-    char buffer[8];
-    std::snprintf(buffer, sizeof buffer, "%s%04X", out.empty() ? "" : " ", c);
-    out += buffer;
-  }
-  return out;
 }
 
 constexpr unsigned char kBehInitial = 73;  // joins the letter drawn to its left
@@ -200,17 +190,17 @@ TEST(GlyphsOfUnitsTest, UnitRangesBecomeTheGlyphsTheyTouch) {
 // Typed words shaped and drawn (ligatures split), read back right to left,
 // must be the forms that Unicode's joining rules give each typed letter.
 TEST(ArabicGlyphsToUnicodeTest, ShapedWordsJoinAsUnicodeJoiningRulesSay) {
-  auto letter_of = [](char key) -> const keyboard::testing::UnicodeLetter* {
+  auto letter_of = [](char key) -> const keyboard::unicode_data::UnicodeLetter* {
     const int letter_class = keyboard::LetterClassOf(static_cast<unsigned char>(key));
     for (const auto& letter : kUnicodeLetters) {
       if (letter.letter_class == letter_class) return &letter;
     }
     return nullptr;  // a space, digit or other symbol
   };
-  auto joins_forward = [](const keyboard::testing::UnicodeLetter* l) {
+  auto joins_forward = [](const keyboard::unicode_data::UnicodeLetter* l) {
     return l && (l->joining == 'D' || l->joining == 'C');
   };
-  auto joins_back = [](const keyboard::testing::UnicodeLetter* l) {
+  auto joins_back = [](const keyboard::unicode_data::UnicodeLetter* l) {
     return l && l->joining != 'U';
   };
 

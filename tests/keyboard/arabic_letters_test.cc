@@ -12,18 +12,9 @@
 namespace keyboard {
 namespace {
 
-using testing::kKeysInClassOrder;
-using testing::kUnicodeLetters;
-
-std::string Hex(std::u16string_view text) {
-  std::string out;
-  for (char16_t c : text) {
-    char buffer[8];
-    std::snprintf(buffer, sizeof buffer, "%s%04X", out.empty() ? "" : " ", c);
-    out += buffer;
-  }
-  return out;
-}
+using unicode_data::Hex;
+using unicode_data::kKeysInClassOrder;
+using unicode_data::kUnicodeLetters;
 
 TEST(TypedArabicLettersTest, EveryLetterKeyGivesItsLetters) {
   for (const auto& letter : kUnicodeLetters) {

@@ -14,7 +14,7 @@
 namespace keyboard {
 namespace {
 
-using testing::kKeysInClassOrder;
+using unicode_data::kKeysInClassOrder;
 
 std::vector<int> Codes(std::string_view bytes) {
   return std::vector<int>(reinterpret_cast<const unsigned char*>(bytes.data()),

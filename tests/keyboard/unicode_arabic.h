@@ -5,9 +5,11 @@
 // its Arabic Presentation Forms-B (from the compatibility decompositions
 // <isolated>, <final>, <initial>, <medial>), and the Forms-A ligatures.
 
+#include <cstdio>
+#include <string>
 #include <string_view>
 
-namespace keyboard::testing {
+namespace keyboard::unicode_data {
 
 // The keys of classes 0..55 in class order, leaving out the space class 42.
 inline constexpr std::string_view kKeysInClassOrder =
@@ -113,4 +115,16 @@ inline constexpr UnicodeLigature kUnicodeLigatures[] = {
     {u'\uFC32', LigatureForm::kIsolated, u"\u0641\u064A"},
 };
 
-}  // namespace keyboard::testing
+// A text as "XXXX XXXX ..." code points, for failure messages that can be read.
+inline std::string Hex(std::u16string_view text) {
+  std::string out;
+  for (char16_t c : text) {
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "%s%04X", out.empty() ? "" : " ",
+                  static_cast<unsigned>(c));
+    out += buffer;
+  }
+  return out;
+}
+
+}  // namespace keyboard::unicode_data
