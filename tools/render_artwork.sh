@@ -115,7 +115,7 @@ for id in 1300 1301 1302 1303 1304 1305 1306 1307 1308 1309 405; do
     ones+=("$work/$n@1.png"); twos+=("$work/$n@2.png")
   done
   convert -background "$bg" \
-    \( -font "$font" -pointsize 12 -size 150x48 -gravity west label:"$id  ${names[*]}  $size" \) \
+    \( -font "$font" -pointsize 12 -size 170x48 -gravity west label:"${names[*]}\n$size" \) \
     \( "${ones[@]}" -bordercolor "$bg" -border 3 +append \) \
     \( "${twos[@]}" -bordercolor "$bg" -border 4 +append \) \
     -gravity center +append -bordercolor "$bg" -border 2 "$work/row-$id.png"
