@@ -1,0 +1,46 @@
+#include "reader/hot_spots.h"
+
+#include <array>
+
+namespace reader {
+namespace {
+
+using A = HotSpotAction;
+
+// Negative tops and bottoms are distances from H.
+constexpr std::array<HotSpot, 16> kHotSpots = {{
+    {1, 1, 59, 32, true, A::kCommand, 20},       // go to verse
+    {61, 1, 119, 32, true, A::kCommand, 21},     // word search
+    {121, 1, 179, 32, true, A::kCommand, 23},    // themes
+    {181, 1, 239, 32, true, A::kCommand, 24},    // recitation
+    {241, 1, 299, 32, true, A::kCommand, 27},    // copy verse
+    {301, 1, 359, 32, true, A::kCommand, 38},    // calendar
+    {6, -57, 23, -49, true, A::kCommand, 30},    // exit
+    {112, -57, 128, -49, true, A::kCommand, 22}, // edit mode
+    {6, -57, 25, -49, true, A::kCommand, 30},    // exit, wider
+    {108, -57, 126, -49, true, A::kCommand, 22}, // edit mode, wider
+    {192, -57, 208, -49, true, A::kCommand, 32}, // result list
+    {237, -59, 286, -47, false, A::kFirstHit},
+    {215, -57, 231, -49, true, A::kPrevHit},
+    {292, -57, 308, -49, true, A::kNextHit},
+    {322, -57, 338, -49, true, A::kPrevVerse},
+    {398, -57, 414, -49, true, A::kNextVerse},
+}};
+
+int FromHeight(int y, int window_height) { return y < 0 ? window_height + y : y; }
+
+}  // namespace
+
+std::optional<HotSpotHit> HotSpotAt(int x, int y, int window_height) {
+  for (size_t i = 0; i < kHotSpots.size(); ++i) {
+    const HotSpot& spot = kHotSpots[i];
+    const int top = FromHeight(spot.top, window_height);
+    const int bottom = FromHeight(spot.bottom, window_height);
+    if (x >= spot.left && x < spot.right && y >= top && y < bottom) {
+      return HotSpotHit{static_cast<int>(i) + 1, spot, spot.left, top, spot.right, bottom};
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace reader

@@ -1,0 +1,75 @@
+#include "reader/font_record.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/profile.h"
+#include "tests/support/temp_dir.h"
+
+namespace reader {
+namespace {
+
+using testing_support::ReadBytes;
+using testing_support::TempDir;
+using testing_support::WriteBytes;
+
+class FontRecordTest : public ::testing::Test {
+ protected:
+  TempDir dir_;
+  FontKeys box_{dir_ / "kalimo.ini", kBoxFontSuffix, kBoxFontHeight};
+  FontKeys desk_{dir_ / "kalimo.ini", kDeskFontSuffix, kDeskFontHeight};
+};
+
+TEST_F(FontRecordTest, DefaultsWrittenBackGiveAllTwentyEightKeys) {
+  const platform::LogFont box = ReadFontRecord(box_);
+  platform::LogFont expected;
+  expected.face_name = "MS Sans Serif";
+  expected.height = -13;
+  expected.weight = 400;
+  expected.quality = 2;
+  expected.pitch_and_family = 18;
+  EXPECT_EQ(box, expected);
+  ASSERT_TRUE(WriteFontRecord(box_, box));
+  ASSERT_TRUE(WriteFontRecord(desk_, ReadFontRecord(desk_)));
+
+  EXPECT_EQ(ReadBytes(dir_ / "kalimo.ini"),
+            "[Fonts]\r\n"
+            "Nama_BoxFont=MS Sans Serif\r\nTinggi_BoxFont=-13\r\nLebar_BoxFont=0\r\n"
+            "Bobot_BoxFont=400\r\nMiring_BoxFont=0\r\nGarisBawah_BoxFont=0\r\n"
+            "Escapement_BoxFont=0\r\nOrientasi_BoxFont=0\r\nStrikeOut_BoxFont=0\r\n"
+            "CharSet_BoxFont=0\r\nOutAkurasi_BoxFont=0\r\nClipPresisi_BoxFont=0\r\n"
+            "Quality_BoxFont=2\r\nPitchAndFamily_BoxFont=18\r\n"
+            "Nama_DeskFont=MS Sans Serif\r\nTinggi_DeskFont=-11\r\nLebar_DeskFont=0\r\n"
+            "Bobot_DeskFont=400\r\nMiring_DeskFont=0\r\nGarisBawah_DeskFont=0\r\n"
+            "Escapement_DeskFont=0\r\nOrientasi_DeskFont=0\r\nStrikeOut_DeskFont=0\r\n"
+            "CharSet_DeskFont=0\r\nOutAkurasi_DeskFont=0\r\nClipPresisi_DeskFont=0\r\n"
+            "Quality_DeskFont=2\r\nPitchAndFamily_DeskFont=18\r\n");
+}
+
+TEST_F(FontRecordTest, ValuesKeepTheirFieldWidths) {
+  WriteBytes(dir_ / "kalimo.ini",
+             "[Fonts]\r\nMiring_BoxFont=300\r\nTinggi_BoxFont=-16\r\n"
+             "Nama_BoxFont=A Face Name Of More Than Thirty-One Letters\r\n");
+  const platform::LogFont record = ReadFontRecord(box_);
+  EXPECT_EQ(record.italic, 44);
+  EXPECT_EQ(record.height, -16);
+  EXPECT_EQ(record.face_name, "A Face Name Of More Than Thirty");
+  EXPECT_EQ(record.face_name.size(), 31u);
+  ASSERT_TRUE(WriteFontRecord(box_, record));
+  EXPECT_EQ(platform::GetPrivateProfileInt("Fonts", "Miring_BoxFont", 0, box_.settings_path), 44);
+  EXPECT_EQ(platform::GetPrivateProfileInt("Fonts", "Tinggi_BoxFont", 0, box_.settings_path), -16);
+  // The desktop font's keys are untouched.
+  EXPECT_EQ(ReadFontRecord(desk_).height, -11);
+}
+
+TEST_F(FontRecordTest, TheKeyboardsRecordHasNoSuffix) {
+  const FontKeys keyboard{dir_ / "zudpad.ini", "", -13};
+  platform::LogFont record = ReadFontRecord(keyboard);
+  record.face_name = "Amiri";
+  ASSERT_TRUE(WriteFontRecord(keyboard, record));
+  EXPECT_EQ(platform::GetPrivateProfileString("Fonts", "Nama", "", 40, keyboard.settings_path),
+            "Amiri");
+  EXPECT_EQ(ReadFontRecord(keyboard), record);
+}
+
+}  // namespace
+}  // namespace reader
