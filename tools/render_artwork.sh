@@ -145,5 +145,5 @@ if [ ${#rows[@]} -gt 0 ]; then
   parts+=("$work/sec-buttons.png")
 fi
 
-convert -background "$bg" "${parts[@]}" -gravity northwest -append "$out"
+convert -background "$bg" "${parts[@]}" -gravity northwest -append +repage -depth 8 "$out"
 echo "$out"

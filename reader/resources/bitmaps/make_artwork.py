@@ -351,8 +351,8 @@ def tool_calendar(x, y):
         rect(x + 2.5, y + 2.5, 17, 14, "#ffffff", stroke=INK, stroke_width=1),
         rect(x + 3, y + 3, 16, 4, GREEN_MID),
         rect(x + 6, y + 0, 2, 5, "#56605c"), rect(x + 14, y + 0, 2, 5, "#56605c"),
-        path("M%s,%s a4,4 0 1,0 4.2,5.6 a3.2,3.2 0 1,1 -4.2,-5.6 z" % (fmt(x + 8.8), fmt(y + 8)),
-             fill=GOLD),
+        circle(x + 8.5, y + 11.5, 3.5, fill=GOLD),
+        circle(x + 10, y + 10.3, 3, fill="#ffffff"),
         rect(x + 14, y + 9, 2, 2, "#8d9792"), rect(x + 14, y + 12, 2, 2, RED),
         rect(x + 5, y + 12, 1, 1, "#ffffff"),
     ])
