@@ -38,6 +38,31 @@ BLUE = "#24589e"
 FOCUS = "#1f63b8"      # focus ring of dialog buttons
 
 
+# Advance widths of DejaVu Sans (Book and Bold) for the characters 32 … 126,
+# in thousandths of the font size, to lay words out without the font file.
+_WIDTHS_BOOK = [
+    318, 401, 460, 838, 636, 950, 780, 275, 390, 390, 500, 838, 318, 361, 318, 337,
+    636, 636, 636, 636, 636, 636, 636, 636, 636, 636, 337, 337, 838, 838, 838, 531,
+    1000, 684, 686, 698, 770, 632, 575, 775, 752, 295, 295, 656, 557, 863, 748, 787,
+    603, 787, 695, 635, 611, 732, 684, 989, 685, 611, 685, 390, 337, 390, 838, 500,
+    500, 613, 635, 550, 635, 615, 352, 635, 634, 278, 278, 579, 278, 974, 634, 612,
+    635, 635, 411, 521, 392, 634, 592, 818, 592, 592, 525, 636, 337, 636, 838]
+_WIDTHS_BOLD = [
+    348, 456, 521, 838, 696, 1002, 872, 306, 457, 457, 523, 838, 380, 415, 380, 365,
+    696, 696, 696, 696, 696, 696, 696, 696, 696, 696, 400, 400, 838, 838, 838, 580,
+    1000, 774, 762, 734, 830, 683, 683, 821, 837, 372, 372, 775, 637, 995, 837, 850,
+    733, 850, 770, 720, 682, 812, 774, 1103, 771, 724, 725, 457, 365, 457, 838, 500,
+    500, 675, 716, 593, 716, 678, 435, 716, 712, 343, 343, 665, 343, 1042, 712, 687,
+    716, 716, 493, 595, 478, 712, 652, 924, 645, 652, 582, 712, 365, 712, 838]
+
+
+def text_width(s, size, bold=False):
+    """Width in pixels of s in DejaVu Sans: text_width("OK", 10) ⇒ 14.6."""
+    table = _WIDTHS_BOLD if bold else _WIDTHS_BOOK
+    units = sum(table[ord(c) - 32] if 32 <= ord(c) <= 126 else 1000 for c in s)
+    return units * size / 1000.0
+
+
 def fmt(v):
     """Numbers as short text: 3 ⇒ "3", 2.5 ⇒ "2.5", 1/3 ⇒ "0.333"."""
     if isinstance(v, float):
@@ -165,87 +190,109 @@ def octagram(cx, cy, r, fill, stroke=None, width=None):
 
 
 # --------------------------------------------------------------------------
-# Small pictures for the dialog buttons: each fits a box 9 wide and 8 high
-# whose top-left corner is (x, y).
+# Small pictures for the dialog buttons: each fits a box 12 × 12 whose
+# top-left corner is (x, y).
 
 def glyph_cross(x, y):
-    return (line(x + 1.8, y + 1, x + 7.2, y + 7, RED, 2, cap="round") +
-            line(x + 7.2, y + 1, x + 1.8, y + 7, RED, 2, cap="round"))
+    return (line(x + 2.2, y + 2.2, x + 9.8, y + 9.8, RED, 2.6, cap="round") +
+            line(x + 9.8, y + 2.2, x + 2.2, y + 9.8, RED, 2.6, cap="round"))
 
 
 def glyph_tick(x, y):
-    return polyline([(x + 0.9, y + 3.6), (x + 3.4, y + 6.2), (x + 8.3, y + 1)],
-                    "#1e8a3e", 2.2)
+    return polyline([(x + 1.4, y + 6.4), (x + 4.6, y + 9.6), (x + 10.8, y + 2.2)],
+                    "#1e8a3e", 2.8)
 
 
 def glyph_question(x, y):
-    return (circle(x + 4.5, y + 4, 4.2, fill=BLUE) +
-            text(x + 4.6, y + 7.3, "?", 7.5, fill="#ffffff", weight="bold"))
+    return (circle(x + 6, y + 6, 5.8, fill=BLUE) +
+            text(x + 6.1, y + 10, "?", 10, fill="#ffffff", weight="bold"))
 
 
 def glyph_magnifier(x, y):
-    return (line(x + 5.6, y + 5.2, x + 8.3, y + 7.9, "#5a3a1a", 2.2, cap="round") +
-            circle(x + 3.6, y + 3.3, 2.8, fill="#d7ebfa", stroke=INK, width=1.2))
+    return (line(x + 7.6, y + 7.6, x + 10.8, y + 10.8, "#5a3a1a", 2.8, cap="round") +
+            circle(x + 5, y + 5, 3.8, fill="#d7ebfa", stroke=INK, width=1.5))
 
 
 def glyph_table(x, y):
-    return (rect(x + 0.5, y + 0.5, 8, 7, "#ffffff", stroke=INK, stroke_width=1) +
-            rect(x + 1, y + 1, 7, 2, GREEN_MID) +
-            rect(x + 1, y + 5, 7, 1, "#9aa5a1") +
-            rect(x + 4, y + 3, 1, 4, "#9aa5a1"))
+    return (rect(x + 0.5, y + 1.5, 11, 9, "#ffffff", stroke=INK, stroke_width=1) +
+            rect(x + 1, y + 2, 10, 2, GREEN_MID) +
+            rect(x + 1, y + 6, 10, 1, "#9aa5a1") + rect(x + 1, y + 8, 10, 1, "#9aa5a1") +
+            rect(x + 4, y + 4, 1, 6, "#9aa5a1"))
 
 
 def glyph_floppy(x, y):
-    return (path("M%s,%sh7l1.5,1.5v6.5h-8.5z" % (fmt(x + 0.5), fmt(y + 0.5)),
+    return (path("M%s,%sh9l2,2v9h-11z" % (fmt(x + 0.5), fmt(y + 0.5)),
                  fill=BLUE, stroke="#163a6b", width=1) +
-            rect(x + 2, y + 1, 5, 3, "#ffffff") +
-            rect(x + 2, y + 5, 5, 3, "#b9c6d8") + rect(x + 5, y + 6, 1, 2, "#163a6b"))
+            rect(x + 3, y + 1, 6, 4, "#ffffff") + rect(x + 7, y + 2, 1, 2, "#163a6b") +
+            rect(x + 2, y + 7, 8, 4, "#b9c6d8"))
 
 
 def glyph_letters(x, y, s):
-    return text(x + 4.5, y + 7.5, s, 8.5, fill=BLUE, weight="bold")
+    """A glyph 15 wide: two bold letters or digits."""
+    return text(x + 7.5, y + 10, s, 10, fill=BLUE, weight="bold")
 
 
 def glyph_folder(x, y):
-    return (path("M%s,%sh3l1,1h4.5v6h-8.5z" % (fmt(x + 0.5), fmt(y + 0.5)),
-                 fill="#e5b94e", stroke="#8a6412", width=1) +
-            path("M%s,%sh7.5l1,-3.5h-7.5z" % (fmt(x + 0.5), fmt(y + 7.5)),
+    return (path("M%s,%sh4l1.5,1.5h5.5v8h-11z" % (fmt(x + 0.5), fmt(y + 1.5)),
+                 fill="#d9a93a", stroke="#8a6412", width=1) +
+            path("M%s,%sh9.5l1.5,-5h-9.5z" % (fmt(x + 0.5), fmt(y + 10.5)),
                  fill="#f3d580", stroke="#8a6412", width=1, stroke_linejoin="round"))
 
 
 def glyph_door(x, y):
-    return (rect(x + 1.5, y + 0.5, 6, 7, "#3b2a1a", stroke=INK, stroke_width=1) +
-            poly([(x + 2, y + 1), (x + 5.5, y + 0), (x + 5.5, y + 8), (x + 2, y + 7)],
-                 fill="#b07a3c") +
-            rect(x + 4, y + 4, 1, 1, "#f3d580"))
+    # A door standing open in its frame, with a light beyond it.
+    return (rect(x + 2.5, y + 0.5, 8, 11, "#fff4c8", stroke=INK, stroke_width=1) +
+            poly([(x + 3, y + 1), (x + 7.5, y + 2.2), (x + 7.5, y + 12), (x + 3, y + 11.5)],
+                 fill="#a86a32", stroke="#5e3714", width=0.8) +
+            rect(x + 6, y + 6, 1, 1, "#f3d580"))
 
 
 def glyph_copy(x, y):
-    return (rect(x + 0.5, y + 0.5, 5, 6, "#ffffff", stroke="#56605c", stroke_width=1) +
-            rect(x + 3.5, y + 2.5, 5, 6, "#ffffff", stroke=INK, stroke_width=1) +
-            rect(x + 5, y + 4, 2, 1, GREEN_MID) + rect(x + 5, y + 6, 2, 1, GREEN_MID))
+    return (rect(x + 0.5, y + 0.5, 7, 8, "#ffffff", stroke="#56605c", stroke_width=1) +
+            rect(x + 4.5, y + 3.5, 7, 8, "#ffffff", stroke=INK, stroke_width=1) +
+            rect(x + 6, y + 6, 4, 1, GREEN_MID) + rect(x + 6, y + 8, 4, 1, GREEN_MID))
 
 
-# id, word, width, glyph; all buttons are 24 pixels high.
+# The size of a button's pictures is that of its rectangle in the reader's
+# dialog templates. The desktop's stand-ins for the dialog fonts have base
+# units (average letter width, line height) of 7 × 13 pixels for 8-point
+# Arial and 8 × 15 for the system font; a dialog unit is a quarter of the
+# first across and an eighth of the second down, rounded to the nearest
+# pixel (27 × 15 units of an 8-point dialog ⇒ 47 × 24 pixels).
+ARIAL_8 = (7, 13)
+SYSTEM_FONT = (8, 15)
+
+
+def button_size(dlu, base):
+    return (dlu[0] * base[0] + 2) // 4, (dlu[1] * base[1] + 4) // 8
+
+
+# id, word, rectangle (width, height) in dialog units of the template font
+# it is taken from, glyph (see dialog_button). Where a button has several rectangles, the one
+# that most of its dialogs give is used.
 DIALOG_BUTTONS = [
-    (1300, "Batal", 34, glyph_cross),
-    (1301, "OK", 32, glyph_tick),
-    (1302, "Info", 32, glyph_question),
-    (1303, "Lihat", 36, glyph_magnifier),
-    (1304, "Tabel", 36, glyph_table),
-    (1305, "Simpan", 44, glyph_floppy),
-    (1306, "Abjad", 40, lambda x, y: glyph_letters(x, y, "Az")),
-    (1307, "Nomor", 40, lambda x, y: glyph_letters(x, y, "12")),
-    (1308, "Cari", 38, glyph_folder),
-    (1309, "Selesai", 44, glyph_door),
-    (405, "Copy", 40, glyph_copy),
+    (1300, "Batal", (27, 15), ARIAL_8, glyph_cross),
+    (1301, "OK", (26, 15), ARIAL_8, glyph_tick),
+    (1302, "Info", (25, 14), ARIAL_8, glyph_question),
+    (1303, "Lihat", (29, 16), ARIAL_8, glyph_magnifier),
+    (1304, "Tabel", (28, 14), ARIAL_8, glyph_table),
+    (1305, "Simpan", (35, 16), ARIAL_8, glyph_floppy),
+    (1306, "Abjad", (28, 14), SYSTEM_FONT, (15, lambda x, y: glyph_letters(x, y, "Az"))),
+    (1307, "Nomor", (28, 14), SYSTEM_FONT, (15, lambda x, y: glyph_letters(x, y, "12"))),
+    (1308, "Cari", (30, 16), ARIAL_8, glyph_folder),
+    (1309, "Selesai", (36, 15), ARIAL_8, glyph_door),
+    (405, "Copy", (33, 16), ARIAL_8, glyph_copy),
 ]
-BUTTON_H = 24
 
 
-def dialog_button(word, w, glyph, state):
-    """state: "rest", "pressed" or "focus"."""
-    h = BUTTON_H
+def dialog_button(word, size, glyph, state):
+    """state: "rest", "pressed" or "focus". The picture sits left, the word right.
+
+    glyph is a drawing function for a 12 × 12 box, or (width, function)."""
+    w, h = size
+    gw = 12
+    if isinstance(glyph, tuple):
+        gw, glyph = glyph
     gid = "f"
     if state == "pressed":
         defs = vgrad(gid, "#e4dfd2", "#d2ccbd")
@@ -265,7 +312,19 @@ def dialog_button(word, w, glyph, state):
         body.append(box(1, 1, w - 2, h - 2, FOCUS))
     else:
         body.append(box(0, 0, w, h, OUTLINE))
-    content = glyph((w - 9) // 2 + (w % 2) * 0.5, 2) + text(w / 2, 18, word, 9)
+    # Picture and word side by side, centred between x = 3 and x = w - 3; a
+    # word that does not fit at 10 pixels is set a little smaller.
+    inner = w - 6
+    for size, gap in ((10, 3), (9.5, 2), (9, 2)):
+        total = gw + gap + text_width(word, size)
+        if total <= inner:
+            break
+    else:
+        print("warning: %r does not fit a button %d wide" % (word, w), file=sys.stderr)
+    gx = 3 + int((inner - total) / 2.0 + 0.5)
+    gy = (h - 12) // 2
+    baseline = gy + 10.5
+    content = glyph(gx, gy) + text(gx + gw + gap, baseline, word, size, anchor="start")
     body.append(group(content, dx, dy) if (dx or dy) else content)
     return svg(w, h, "".join(body), defs)
 
@@ -529,7 +588,7 @@ def busy(kind):
                  rect(10, 11, 11, 1, "#c9d3e2"),
                  rect(10, 19, 12, 9, "#b9c6d8"), rect(17, 21, 3, 6, "#163a6b")]
         lines = ("Simpan perubahan", "ke QURAN.DAT\u2026")
-    body.append(text(36, 15, lines[0], 10.5, fill=GREEN, weight="bold", anchor="start"))
+    body.append(text(36, 15, lines[0], 10, fill=GREEN, weight="bold", anchor="start"))
     body.append(text(36, 28, lines[1], 10, fill=INK, anchor="start"))
     return svg(w, h, "".join(body), defs)
 
@@ -647,10 +706,11 @@ def write(name, content, written):
 
 def main():
     written = []
-    for bid, word, w, glyph in DIALOG_BUTTONS:
-        write(str(bid + 1000), dialog_button(word, w, glyph, "rest"), written)
-        write(str(bid + 3000), dialog_button(word, w, glyph, "pressed"), written)
-        write(str(bid + 5000), dialog_button(word, w, glyph, "focus"), written)
+    for bid, word, dlu, base, glyph in DIALOG_BUTTONS:
+        size = button_size(dlu, base)
+        write(str(bid + 1000), dialog_button(word, size, glyph, "rest"), written)
+        write(str(bid + 3000), dialog_button(word, size, glyph, "pressed"), written)
+        write(str(bid + 5000), dialog_button(word, size, glyph, "focus"), written)
     write("BMP_BUT", toolbar(), written)
     write("BMP_BALK", status_bar(), written)
     write("BMP_CKATA", first_hit_button(), written)
