@@ -1,0 +1,13 @@
+// kalimora: the verse reader. Works in the current directory.
+#include <QApplication>
+#include <memory>
+#include <variant>
+
+#include "reader/start_up.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  auto started = reader::Reader::Start();
+  if (const int* code = std::get_if<int>(&started)) return *code;
+  return std::get<std::unique_ptr<reader::Reader>>(started)->Run();
+}

@@ -1,0 +1,327 @@
+#include "reader/main_window.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/gui/desktop.h"
+#include "platform/gui/dialog_styles.h"
+#include "platform/gui/gdi.h"
+#include "platform/gui/menus.h"
+#include "platform/gui/message_box.h"
+#include "platform/gui/shell.h"
+#include "reader/fonts.h"
+#include "reader/resources/menu.h"
+#include "reader/resources/strings.h"
+#include "reader/stepping.h"
+#include "store/tables.h"
+
+namespace reader {
+namespace {
+
+using platform::Message;
+
+constexpr int kMessageBufferSize = 201;
+
+// The text n of the string table with printf arguments, cut to what the
+// message buffer holds.
+template <typename... Args>
+std::string Format(int id, Args... args) {
+  const std::string pattern = platform::LoadString(ReaderStrings(), id, kMessageBufferSize);
+  if constexpr (sizeof...(args) == 0) {
+    return pattern;
+  } else {
+    char text[kMessageBufferSize];
+    std::snprintf(text, sizeof text, pattern.c_str(), args...);
+    return text;
+  }
+}
+
+}  // namespace
+
+MainWindow::MainWindow(store::Scripture& scripture, ReaderState& state)
+    : scripture_(scripture), state_(state) {
+  window_ = std::make_unique<platform::Window>(
+      this, platform::WindowOptions{
+                .title = platform::LoadString(ReaderStrings(), kStrCaption, 30),
+                .client_width = kClientWidth,
+                .client_height = kInitialClientHeight,
+                .sizing = platform::Sizing::kHeightOnly,
+                .min_client_height = kMinClientHeight,
+                .maximise_box = true,
+                .background = platform::SystemColour(platform::COLOR_ACTIVECAPTION)});
+  window_->SetMenu(MainMenu());
+  window_->SetAccelerators(HotKeys());
+  window_->Create();
+}
+
+MainWindow::~MainWindow() = default;
+
+int MainWindow::H() const { return window_->GetClientRect().bottom + kFrameExtra; }
+
+bool MainWindow::OnMessage(const Message& message) {
+  switch (message.message) {
+    case platform::WM_CREATE: OnCreate(); return true;
+    case platform::WM_SIZE: OnSize(); return true;
+    case platform::WM_PAINT: OnPaint(); return true;
+    case platform::WM_KEYDOWN: OnKeyDown(message.code); return true;
+    case platform::WM_LBUTTONDOWN: OnClick(message.point); return true;
+    case platform::WM_HSCROLL:
+      if (message.id == kVerseScrollBarId) StepVerse(message.code, message.position);
+      return true;
+    case platform::WM_COMMAND: OnCommand(message.id, message.code); return true;
+    case platform::WM_DESTROY: platform::PostQuitMessage(0); return true;
+    default: return false;
+  }
+}
+
+void MainWindow::OnCreate() {
+  const platform::ControlEnvironment env{[this](const Message& m) { OnMessage(m); }, {}, {}};
+  surah_control_ = platform::CreateControl(
+      {kSurahBoxId, platform::ControlClass::kComboBox, "", {},
+       platform::WS_CHILD | platform::WS_VISIBLE | platform::WS_VSCROLL | platform::CBS_DROPDOWNLIST},
+      window_->Client(), env);
+  surah_box_ = static_cast<platform::ComboControl*>(surah_control_.get());
+  surah_box_->Place(QRect(367, 4, 50, 180));
+  surah_box_->setFocusPolicy(Qt::ClickFocus);
+
+  scroll_control_ = platform::CreateControl(
+      {kVerseScrollBarId, platform::ControlClass::kScrollBar, "", {},
+       platform::WS_CHILD | platform::WS_VISIBLE | platform::SBS_HORZ},
+      window_->Client(), env);
+  scroll_bar_ = static_cast<platform::ScrollBarControl*>(scroll_control_.get());
+  scroll_bar_->Place(QRect(0, H() - 79, kClientWidth, 17));
+  scroll_bar_->setFocusPolicy(Qt::NoFocus);
+
+  // The surah box lists the numbers 1 to 114, the first chosen.
+  surah_box_->ResetContent();
+  for (int n = 1; n <= store::kSurahCount; ++n) surah_box_->AddString(std::to_string(n));
+  surah_box_->SetCurSel(0);
+
+  FontFromSettings(desk_font_, false, {state_.settings_path, kDeskFontSuffix, kDeskFontHeight},
+                   window_->Widget());
+  surah_box_->setFont(desk_font_);
+}
+
+void MainWindow::OnSize() {
+  if (window_->IsMinimised()) return;
+  if (verse_box_) verse_box_->SetGeometry(0, 33, kClientWidth, H() - 111);
+  if (scroll_bar_) scroll_bar_->Place(QRect(0, H() - 79, kClientWidth, 17));
+}
+
+void MainWindow::OnPaint() {
+  platform::Surface& dc = window_->Dc();
+  if (!verse_box_) dc.BlitBitmap(2, 34, "BMP_AYAT");
+  dc.BlitBitmap(0, 0, "BMP_BUT");
+  DrawStatusBar();
+}
+
+void MainWindow::OnKeyDown(int vk) {
+  state_.hit_browsing = false;
+  if (DataFileBusy()) return;
+  const auto scroll = [this](int lines) {
+    if (verse_box_) verse_box_->LineScroll(lines);
+  };
+  switch (vk) {
+    case platform::VK_PRIOR: scroll(-10); break;
+    case platform::VK_NEXT: scroll(10); break;
+    case platform::VK_UP: scroll(-1); break;
+    case platform::VK_DOWN: scroll(1); break;
+    case platform::VK_LEFT: StepVerse(kStepLineUp, 0); break;
+    case platform::VK_RIGHT: StepVerse(kStepLineDown, 0); break;
+    default: break;
+  }
+}
+
+void MainWindow::OnClick(platform::Point point) {
+  EnsureVerseBox();
+  if (DataFileBusy()) return;
+  const std::optional<HotSpotHit> hit = HotSpotAt(point.x, point.y, H());
+  if (!hit) return;
+  if (hit->spot.invert) window_->Dc().InvertRect({hit->left, hit->top, hit->right, hit->bottom});
+  switch (hit->spot.action) {
+    case HotSpotAction::kCommand: OnCommand(hit->spot.command, platform::kFromMenu); break;
+    case HotSpotAction::kPrevVerse: StepVerse(kStepLineUp, 0); break;
+    case HotSpotAction::kNextVerse: StepVerse(kStepLineDown, 0); break;
+    case HotSpotAction::kFirstHit:
+      state_.current_hit = kNoHitViewed;
+      NotYetAvailable();  // browsing the hits of a search
+      break;
+    case HotSpotAction::kPrevHit:
+    case HotSpotAction::kNextHit: NotYetAvailable(); break;
+  }
+}
+
+void MainWindow::OnCommand(int id, int code) {
+  EnsureVerseBox();
+  state_.hit_browsing = false;
+  if (id >= 701 && id <= 730) {
+    if (DataFileBusy()) return;
+    const store::VerseRef start = store::JuzStart(id - 700);
+    ShowVerse(start.surah, start.verse);
+    return;
+  }
+  switch (id) {
+    case kSurahBoxId: OnSurahBox(code); break;
+    case 22:
+      if (state_.recitation_mode) {
+        ShowMessage(kStrNoRecitationEdit, kCaptionNotice, platform::MB_ICONHAND);
+      } else {
+        NotYetAvailable();  // editing a verse
+      }
+      DrawStatusBar();
+      break;
+    case 30: window_->Destroy(); break;
+    case 33: ChooseFont(true); break;
+    case 34: ChooseFont(false); break;
+    case 20: case 21: case 23: case 24: case 25: case 27: case 28: case 29:
+    case 31: case 32: case 35: case 36: case 37: case 38: case 39:
+      NotYetAvailable();
+      break;
+    default: break;  // 11 … 19, 26 and ids not in the table
+  }
+}
+
+void MainWindow::OnSurahBox(int code) {
+  if (DataFileBusy()) return;
+  if (code != platform::CBN_SELCHANGE) return;
+  const int n = std::atoi(surah_box_->Text().c_str());
+  const store::VerseRef& current = scripture_.current();
+  if (n != current.surah || current.surah == 1) ShowVerse(n, 1);
+}
+
+void MainWindow::ChooseFont(bool box) {
+  if (box) {
+    FontFromSettings(box_font_, true, {state_.settings_path, kBoxFontSuffix, kBoxFontHeight},
+                     window_->Widget());
+    if (verse_box_) verse_box_->SetFont(box_font_);
+  } else {
+    FontFromSettings(desk_font_, true, {state_.settings_path, kDeskFontSuffix, kDeskFontHeight},
+                     window_->Widget());
+    surah_box_->setFont(desk_font_);
+  }
+}
+
+void MainWindow::NotYetAvailable() {
+  ShowMessage(kStrNotYetAvailable, kCaptionNotice, platform::MB_ICONINFORMATION);
+}
+
+int MainWindow::ShowMessage(int id, const char* caption, unsigned flags) {
+  return platform::MessageBox(window_->Widget(),
+                              platform::LoadString(ReaderStrings(), id, kMessageBufferSize),
+                              caption, flags);
+}
+
+void MainWindow::ShowVerse(int surah, int verse) {
+  state_.recitation_mode = false;
+  if (!scripture_.FetchVerse(surah, verse)) return;
+  if (verse_box_) verse_box_->SetTextCp1252(scripture_.verse_buffer());
+  const store::VerseRef current = scripture_.current();
+  if (titled_surah_ != current.surah) {
+    titled_surah_ = current.surah;
+    const std::string name = platform::LoadString(ReaderStrings(), 1000 + current.surah, 20);
+    window_->SetTitle(name.substr(name.rfind(' ') + 1));
+    scroll_bar_->SetRange(1, store::VerseCount(current.surah));
+    surah_box_->SetCurSel(current.surah - 1);
+  }
+  scroll_bar_->SetPos(current.verse);
+  DrawStatusBar();
+}
+
+void MainWindow::DrawStatusBar() {
+  platform::Surface& dc = window_->Dc();
+  const int h = H();
+  dc.BlitBitmap(0, h - 63, "BMP_BALK");
+  const store::VerseRef current = scripture_.current();
+  dc.CentredText(368, h - 59, std::to_string(current.surah) + ":" + std::to_string(current.verse));
+  dc.BlitBitmap(157, h - 56, state_.edit_mode ? "BMP_EDON" : "BMP_EDOF");
+  if (state_.hit_browsing) {
+    dc.CentredText(261, h - 59, "No." + std::to_string(state_.current_hit));
+  } else {
+    dc.BlitBitmap(237, h - 59, "BMP_CKATA");
+  }
+  if (state_.recitation_mode) {
+    dc.BlitBitmap(238, h - 59, "BMP_BLACK");
+    dc.BlitBitmap(345, h - 59, "BMP_BLACK");
+  }
+}
+
+void MainWindow::StepVerse(int code, int position) {
+  state_.hit_browsing = false;
+  const Step step = StepTarget(scripture_.current(), code, position);
+  if (step.beep) platform::MessageBeep(-1);
+  scripture_.current() = step.verse;
+  ShowVerse(step.verse.surah, step.verse.verse);
+}
+
+void MainWindow::EnsureVerseBox() {
+  if (verse_box_) return;
+  platform::EditStyle style;
+  style.read_only = true;
+  style.border = true;
+  style.vertical_scroll_bar = true;
+  style.no_hide_selection = true;
+  verse_box_ = std::make_unique<platform::EditBox>(window_->Client(), kVerseBoxId, this, style);
+  verse_box_->SetGeometry(0, 33, kClientWidth, H() - 111);
+  verse_box_->LimitText(platform::EditBox::kMaxLimit);
+  FontFromSettings(box_font_, false, {state_.settings_path, kBoxFontSuffix, kBoxFontHeight},
+                   window_->Widget());
+  verse_box_->SetFont(box_font_);
+  verse_box_->Widget()->show();
+  ShowVerse(1, 1);
+}
+
+void MainWindow::EnableMenus(unsigned state) {
+  for (int id : {20, 21, 22, 23, 24, 25}) window_->Menu()->EnableMenuItem(id, state);
+}
+
+void MainWindow::ScrollVerseBoxToTop() {
+  if (verse_box_) verse_box_->LineScroll(1 - verse_box_->GetLineCount());
+}
+
+bool MainWindow::DataFileBusy() {
+  if (scripture_.data_file() != nullptr) return false;
+  ShowMessage(kStrEditorHoldsData, kCaptionNotice, platform::MB_ICONHAND);
+  window_->Dc().BlitBitmap(0, 0, "BMP_BUT");
+  DrawStatusBar();
+  return true;
+}
+
+void MainWindow::BeginBusy() {
+  window_->UpdateWindow();
+  platform::SetCursor(platform::Cursor::kWait);
+  window_->Dc().BlitBitmap(100, 100, "BMP_FRISCH");
+}
+
+void MainWindow::EndBusy() { platform::SetCursor(platform::Cursor::kArrow); }
+
+void MainWindow::IndexRebuilt() {
+  EnableMenus(platform::MF_ENABLED);
+  window_->Invalidate(false);
+}
+
+void MainWindow::ShowError(int message_id) { ShowMessage(message_id, kCaptionError, platform::MB_OK); }
+
+void MainWindow::ReportLayoutProblem(const store::LayoutProblem& problem) {
+  using Kind = store::LayoutProblem::Kind;
+  std::string text;
+  switch (problem.kind) {
+    case Kind::kWrongVerseCount: {
+      const std::string name(store::SurahNameText(problem.surah));
+      text = Format(kStrLayoutVerseCount, problem.surah, name.substr(name.rfind(' ') + 1).c_str(),
+                    problem.found, problem.expected);
+      break;
+    }
+    case Kind::kLineTooLong:
+      text = Format(kStrLayoutLineTooLong, problem.surah, problem.verse, problem.found,
+                    problem.expected);
+      break;
+    case Kind::kWrongSurahCount:
+      text = Format(kStrLayoutSurahCount, problem.found, problem.expected);
+      break;
+    case Kind::kNoHeaderFirst: text = Format(kStrLayoutNoHeader); break;
+  }
+  platform::MessageBox(window_->Widget(), text, kCaptionNotice, platform::MB_ICONEXCLAMATION);
+}
+
+}  // namespace reader

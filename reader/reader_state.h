@@ -1,0 +1,23 @@
+#pragma once
+// What the reader's windows share besides the scripture store: the settings
+// file, the modes shown on the status bar and the hit numbers of the last
+// word search.
+
+#include <cstdint>
+#include <string>
+
+namespace reader {
+
+// The current hit number before any hit was viewed.
+inline constexpr int16_t kNoHitViewed = -111;
+
+struct ReaderState {
+  std::string settings_path;  // kalimo.ini in the directory current at start-up
+  int16_t hit_total = 0;
+  int16_t current_hit = kNoHitViewed;
+  bool edit_mode = false;
+  bool recitation_mode = false;
+  bool hit_browsing = false;
+};
+
+}  // namespace reader

@@ -1,0 +1,51 @@
+#include "reader/resources/strings.h"
+
+#include "store/tables.h"
+
+namespace reader {
+
+const platform::StringTable& ReaderStrings() {
+  static const platform::StringTable table = [] {
+    platform::StringTable t = {
+        {1201, "KALIMORA versi 1.0"},
+        {1202, "File: QURAN.DAT\ntidak ketemu!\nWassalamualaikum"},
+        {1203, "File: WOSRT.LST\ntidak ketemu!\nWassalamualaikum"},
+        {1206,
+         "1.Anda tutup dulu program Editor extern\n2.Dan jangan lupa meng\"aktualisasi\"\n"
+         "    file, jika anda telah merubahnya."},
+        {1209, "Edit Tilawah tidak boleh"},
+        {1212,
+         "File KALIMO.HLP tidak ketemu\nPeriksa Directory kerja KALIMORA\ndi Program Manager "
+         "(pilih icon\nKALIMORA lalu tekan ALT+ENTER)"},
+        {1213,
+         "File QURAN.DAT tidak ketemu\nPeriksa Directory kerja KALIMORA\ndi Program Manager "
+         "(pilih icon\nKALIMORA lalu tekan ALT+ENTER)"},
+        {1214,
+         "File Tema belum ada. File baru akan disimpan\ndalam file %s\n(atau tulis nama baru di "
+         "menu set parameter)"},
+        {1215, "Tidak mungkin ayat\ntilawah mundur."},
+        {1216, "[ mencari kata: \"%s\" ]"},
+        {1217, "\n\n[ jumlah temuan kata: %d ]"},
+        {1218, "\r\r\n\r\r\n[ jumlah temuan kata: %d ]"},
+        {1219, "Kalender Hijriyah dan\nMasehi belum diinstall,\nupdate by Wiradenta"},
+        {1220, "File Editor tidak ketemu!\nPeriksa path Menu:\nInfo|SetParameter"},
+        {1221, "File program tidak ketemu!\nPeriksa path Menu:\nInfo|SetParameter"},
+        {1230, "Fungsi ini belum tersedia\ndalam versi ini."},
+        {1240,
+         "File QURAN.DAT tidak sesuai susunannya:\nsurat %d (%s) berisi %d baris ayat,\n"
+         "seharusnya %d. Ayat sesudahnya bisa\ntampil dengan nomor yang salah."},
+        {1241,
+         "File QURAN.DAT tidak sesuai susunannya:\nayat %d:%d panjangnya %d byte, lebih dari\n"
+         "%d byte, dan tidak tampil utuh."},
+        {1242, "File QURAN.DAT tidak sesuai susunannya:\nfile berisi %d surat, seharusnya %d."},
+        {1243,
+         "File QURAN.DAT tidak sesuai susunannya:\nfile tidak dimulai dengan baris \"#\"\n"
+         "surat pertama."},
+    };
+    for (int s = 1; s <= store::kSurahCount; ++s) t.Add(1000 + s, store::SurahNameText(s));
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace reader

@@ -1,0 +1,90 @@
+#include "reader/start_up.h"
+
+#include <QApplication>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "platform/files.h"
+#include "platform/gui/gdi.h"
+#include "platform/gui/message_box.h"
+#include "platform/profile.h"
+#include "reader/resources/strings.h"
+
+namespace reader {
+namespace {
+
+constexpr char kData[] = "Data";
+
+int Fail(int message_id, int exit_code) {
+  platform::MessageBox(nullptr, platform::LoadString(ReaderStrings(), message_id, 201),
+                       kCaptionError, platform::MB_OK | platform::MB_ICONHAND);
+  return exit_code;
+}
+
+std::string SettingsPath() {
+  std::error_code error;
+  const std::filesystem::path here = std::filesystem::current_path(error);
+  return (error ? std::filesystem::path(".") : here) / "kalimo.ini";
+}
+
+}  // namespace
+
+Reader::Reader(ReaderState state) : state_(std::move(state)), scripture_(state_.settings_path) {}
+
+Reader::~Reader() { ShutDown(); }
+
+std::variant<std::unique_ptr<Reader>, int> Reader::Start() {
+  ReaderState state;
+  state.settings_path = SettingsPath();
+  state.hit_total = static_cast<int16_t>(
+      platform::GetPrivateProfileInt(kData, "CariTextTotal", 0, state.settings_path));
+
+  if (platform::OpenStream("kalimo.hlp", "r") == nullptr) return Fail(kStrHelpFileMissing, -2);
+  std::unique_ptr<Reader> reader(new Reader(std::move(state)));
+  store::Scripture& scripture = reader->scripture_;
+  if (!scripture.OpenDataFile()) {
+    reader->shut_down_ = true;
+    return Fail(kStrDataFileMissingAtStart, -3);
+  }
+  reader->main_window_ = std::make_unique<MainWindow>(scripture, reader->state_);
+  MainWindow& window = *reader->main_window_;
+
+  if (scripture.IndexIsStale(*scripture.data_file()) && !scripture.RebuildIndex(window)) {
+    reader->shut_down_ = true;
+    return -5;
+  }
+  if (!scripture.OpenIndexFile("r+")) {
+    if (!scripture.RebuildIndex(window)) {
+      reader->shut_down_ = true;
+      return -6;
+    }
+    scripture.OpenIndexFile("r+");
+  }
+
+  window.window().Show();
+  platform::Surface& dc = window.window().Dc();
+  dc.SelectStockObject(platform::ANSI_VAR_FONT);
+  dc.SetTextColor(platform::RGB(0, 255, 0));
+  dc.SetBkColor(platform::RGB(0, 0, 0));
+  return reader;
+}
+
+int Reader::Run() {
+  const int code = QApplication::exec();
+  ShutDown();
+  return code;
+}
+
+void Reader::ShutDown() {
+  if (shut_down_) return;
+  shut_down_ = true;
+  platform::WritePrivateProfileString(kData, "CariTextTotal", std::to_string(state_.hit_total),
+                                      state_.settings_path);
+  platform::WritePrivateProfileString(kData, "SedangLihatNomer",
+                                      std::to_string(state_.current_hit), state_.settings_path);
+  scripture_.CloseIndexFile();
+  scripture_.CloseDataFile();
+}
+
+}  // namespace reader
