@@ -667,32 +667,40 @@ def title_picture():
     return svg(w, h, "".join(body), defs)
 
 
+# Their sizes are their rectangles in the program-information dialog, in
+# dialog units of 8-point Arial: 100 × 81 and 85 × 77.
+INFO_PANEL_SIZE = button_size((100, 81), ARIAL_8)    # 175 × 132
+INFO_EMBLEM_SIZE = button_size((85, 77), ARIAL_8)    # 149 × 125
+
+
 def info_panel():
     """Bitmap 2400: the program's name, its version and that it may be copied freely."""
-    w, h = 125, 132
+    w, h = INFO_PANEL_SIZE
     defs = vgrad("band", "#23775a", "#0e4635") + vgrad("paper", "#fffdf6", "#f1ead6")
-    body = [rect(0, 0, w, h, "url(#paper)"), rect(0, 0, w, 42, "url(#band)"),
-            rect(0, 42, w, 1, GOLD), rect(0, 43, w, 1, "#9a7a2a"),
-            text(w / 2, 21, "KALIMORA", 16, fill=CREAM, weight="bold"),
-            text(w / 2, 35, "versi 1.0", 10, fill=GOLD_LIGHT),
-            octagram(w / 2, 61, 7, GOLD, stroke="#8a6412", width=0.8),
-            circle(w / 2, 61, 2.2, fill=CREAM),
-            rect(14, 60, 38, 1, GOLD), rect(w - 52, 60, 38, 1, GOLD),
-            text(w / 2, 89, "Program ini bebas", 10, fill=INK),
-            text(w / 2, 102, "disalin dan diberikan", 10, fill=INK),
-            text(w / 2, 115, "kepada siapa saja.", 10, fill=INK),
-            rect(30, 124, w - 60, 1, GOLD),
+    cx = w / 2.0
+    body = [rect(0, 0, w, h, "url(#paper)"), rect(0, 0, w, 48, "url(#band)"),
+            rect(0, 48, w, 1, GOLD), rect(0, 49, w, 1, "#9a7a2a"),
+            text(cx, 25, "KALIMORA", 20, fill=CREAM, weight="bold"),
+            text(cx, 41, "versi 1.0", 11, fill=GOLD_LIGHT),
+            text(cx, 70, "Belajar terjemahan al-Qur'an", 10, fill=GREEN),
+            octagram(cx, 83, 5.5, GOLD, stroke="#8a6412", width=0.8),
+            circle(cx, 83, 1.8, fill=CREAM),
+            rect(24, 83, int(cx) - 33, 1, GOLD), rect(int(cx) + 10, 83, int(cx) - 33, 1, GOLD),
+            text(cx, 104, "Program ini bebas disalin dan", 10, fill=INK),
+            text(cx, 118, "diberikan kepada siapa saja.", 10, fill=INK),
             box(0, 0, w, h, "#9a7a2a")]
     return svg(w, h, "".join(body), defs)
 
 
 def info_emblem():
     """Bitmap 2401: a round emblem."""
-    w, h = 106, 125
+    w, h = INFO_EMBLEM_SIZE
     defs = vgrad("paper", "#fffdf6", "#f1ead6") + vgrad("gold", GOLD_LIGHT, GOLD)
     body = [rect(0, 0, w, h, "url(#paper)"),
-            medallion(53, 62.5, 48, "#0e4635", GOLD, "url(#gold)"),
-            box(0, 0, w, h, "#9a7a2a")]
+            medallion(w / 2.0, h / 2.0, 56, "#0e4635", GOLD, "url(#gold)")]
+    for x, y in ((9.5, 9.5), (w - 9.5, 9.5), (9.5, h - 9.5), (w - 9.5, h - 9.5)):
+        body.append(octagram(x, y, 4.5, GOLD, stroke="#8a6412", width=0.6))
+    body.append(box(0, 0, w, h, "#9a7a2a"))
     return svg(w, h, "".join(body), defs)
 
 
