@@ -25,8 +25,8 @@ if ! ls "$workdir" | grep -qix 'quran.dat'; then
   rm -rf "$staging"
   echo "The translation is in $workdir/QURAN.DAT"
 fi
-if [ -f build-release/help/kalimo.hlp ] && ! ls "$workdir" | grep -qix 'kalimo.hlp'; then
-  cp build-release/help/kalimo.hlp "$workdir/"
+if ! ls "$workdir" | grep -qix 'kalimo.hlp'; then
+  cp help/kalimo.hlp "$workdir/"
 fi
 
 binary=$(find build-release -maxdepth 3 -type f -name "$program" -perm -u+x | head -n 1)
