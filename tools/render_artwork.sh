@@ -97,6 +97,23 @@ if exists BMP_BALK; then
   assembled+=("$work/hot-balk.png")
 fi
 
+# The main window before the first click, at 1x, with the window's height
+# H = 288 (status bar at H - 63, scroll bar at H - 79): toolbar, surah box
+# (a plain box here), title picture, scroll bar (a plain strip), status bar.
+if exists BMP_BUT && exists BMP_AYAT && exists BMP_BALK; then
+  render BMP_AYAT 1 >/dev/null; render BMP_BUT 1 >/dev/null; render BMP_BALK 1 >/dev/null
+  convert -size 421x246 xc:'#2b4f8a' \
+    -fill white -stroke '#555555' -draw "rectangle 367,4 416,25" \
+    -fill '#c8c8c8' -stroke '#888888' -draw "rectangle 0,209 420,225" \
+    "$work/BMP_BUT@1.png" -geometry +0+0 -composite \
+    "$work/BMP_AYAT@1.png" -geometry +2+34 -composite \
+    "$work/BMP_BALK@1.png" -geometry +0+225 -composite \
+    -fill black -stroke none -font "$font" -pointsize 11 -annotate +384+19 '1' \
+    -fill '#00ff00' -undercolor black -annotate +359+240 '1:1' \
+    "$work/window.png"
+  assembled+=("$work/window.png")
+fi
+
 # 2. Small pictures, icons, information pictures.
 small_tiles=()
 for n in BMP_EDON BMP_EDOF BMP_CKATA BMP_BLACK BMP_CARI0 BMP_CARI1 BMP_FRISCH BMP_SIMPAN \
@@ -130,7 +147,7 @@ if [ ${#main_tiles[@]} -gt 0 ]; then
   parts+=("$work/sec-main.png")
 fi
 if [ ${#assembled[@]} -gt 0 ]; then
-  parts+=("$(heading 'Toolbar and status bar as drawn, 2x, hot-spots in red' $width hot)")
+  parts+=("$(heading 'As drawn: toolbar and status bar at 2x with hot-spots in red; the window before the first click' $width hot)")
   convert -background "$bg" "${assembled[@]}" -bordercolor "$bg" -border 6 -append "$work/sec-hot.png"
   parts+=("$work/sec-hot.png")
 fi
