@@ -1,0 +1,241 @@
+// The reader started in a folder of its own, driven through its real window:
+// clicks at the window's own coordinates, keys, menu items and the surah box.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <variant>
+
+#include "platform/gui/menus.h"
+#include "platform/gui/message_box.h"
+#include "platform/gui/messages.h"
+#include "platform/profile.h"
+#include "reader/fonts.h"
+#include "reader/start_up.h"
+#include "tests/store/data_file.h"
+#include "tests/support/temp_dir.h"
+
+namespace reader {
+namespace {
+
+using platform::Message;
+using testing_support::MakeDataFile;
+using testing_support::ReadBytes;
+using testing_support::TempDir;
+using testing_support::WorkingDirectory;
+using testing_support::WriteBytes;
+
+class ReaderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WriteBytes("QURAN.DAT", MakeDataFile());
+    WriteBytes("kalimo.hlp", "[0]\r\n");
+  }
+
+  // Starts the reader; the test fails when it does not start.
+  Reader& Start() {
+    auto started = Reader::Start();
+    if (auto* code = std::get_if<int>(&started)) {
+      ADD_FAILURE() << "start-up ended with " << *code;
+      return *reader_;
+    }
+    reader_ = std::move(std::get<std::unique_ptr<Reader>>(started));
+    return *reader_;
+  }
+  int StartCode() {
+    auto started = Reader::Start();
+    return std::holds_alternative<int>(started) ? std::get<int>(started) : 0;
+  }
+
+  MainWindow& window() { return reader_->main_window(); }
+  int H() { return window().H(); }
+  void Click(int x, int y) {
+    QTest::mouseClick(window().window().Client(), Qt::LeftButton, {}, QPoint(x, y));
+  }
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(window().window().Client(), key, modifiers);
+  }
+  std::string Verse() { return window().verse_box()->TextCp1252(); }
+  std::string Position() {
+    const store::VerseRef v = reader_->scripture().current();
+    return std::to_string(v.surah) + ":" + std::to_string(v.verse);
+  }
+  std::string Setting(const char* section, const char* key) {
+    return platform::GetPrivateProfileString(section, key, "<none>", 201, "kalimo.ini");
+  }
+
+  TempDir dir_;
+  WorkingDirectory cwd_{dir_.path()};
+  platform::MessageBoxRecorder boxes_;
+  platform::BeepRecorder beeps_;
+  std::unique_ptr<Reader> reader_;
+};
+
+TEST_F(ReaderTest, AMissingFileEndsTheStartWithItsMessageAndCode) {
+  std::remove("kalimo.hlp");
+  EXPECT_EQ(StartCode(), -2);
+  WriteBytes("kalimo.hlp", "");
+  std::remove("QURAN.DAT");
+  EXPECT_EQ(StartCode(), -3);
+  ASSERT_EQ(boxes_.Calls().size(), 2u);
+  EXPECT_EQ(boxes_.Calls()[0].text.substr(0, 28), "File KALIMO.HLP tidak ketemu");
+  EXPECT_EQ(boxes_.Calls()[1].text.substr(0, 27), "File QURAN.DAT tidak ketemu");
+  for (const auto& box : boxes_.Calls()) {
+    EXPECT_EQ(box.caption, "Salah");
+    EXPECT_EQ(box.Icon(), platform::MB_ICONSTOP);
+    EXPECT_FALSE(box.owned);
+  }
+  EXPECT_EQ(ReadBytes("kalimo.ini"), "");  // nothing written by a failed start
+}
+
+TEST_F(ReaderTest, FirstStartBuildsTheIndexAndShutdownWritesTheHitNumbers) {
+  Start();
+  EXPECT_TRUE(boxes_.Calls().empty());
+  EXPECT_FALSE(ReadBytes("wosrt.lst").empty());
+  EXPECT_EQ(window().window().Title(), "KALIMORA versi 1.0");
+  EXPECT_EQ(window().verse_box(), nullptr);
+  reader_->ShutDown();
+  EXPECT_EQ(Setting("Data", "CariTextTotal"), "0");
+  EXPECT_EQ(Setting("Data", "SedangLihatNomer"), "-111");
+  EXPECT_NE(Setting("Data", "FileLastUpdate"), "<none>");
+  EXPECT_EQ(Setting("Fonts", "Tinggi_DeskFont"), "-11");
+}
+
+TEST_F(ReaderTest, ABrokenDataFileIsReportedOnceWithTheSurahItBreaks) {
+  std::string data = MakeDataFile();
+  data.erase(data.find("3:200 (QS. 3:200)\r\n"), 19);
+  WriteBytes("QURAN.DAT", data);
+  Start();
+  ASSERT_EQ(boxes_.Calls().size(), 1u);
+  EXPECT_EQ(boxes_.Calls()[0].caption, "Informasi");
+  EXPECT_NE(boxes_.Calls()[0].text.find("surat 3 (Ali-'Imran) berisi 199 baris ayat"),
+            std::string::npos)
+      << boxes_.Calls()[0].text;
+}
+
+TEST_F(ReaderTest, TheFirstClickAnywhereShowsTheFirstVerse) {
+  Start();
+  Click(200, 120);
+  ASSERT_NE(window().verse_box(), nullptr);
+  EXPECT_EQ(Verse(), "1:1 (QS. 1:1)\r\n");
+  EXPECT_EQ(window().window().Title(), "Al-Faatihah");
+  EXPECT_EQ(window().scroll_bar()->GetRange(), (std::pair<int, int>{1, 7}));
+  EXPECT_EQ(Setting("Fonts", "Tinggi_BoxFont"), "-13");
+}
+
+TEST_F(ReaderTest, KeysStepThroughVersesAndSurahsWithBeeps) {
+  Start();
+  Click(200, 120);
+  for (int i = 0; i < 6; ++i) Key(Qt::Key_Right);
+  EXPECT_EQ(Position(), "1:7");
+  EXPECT_TRUE(beeps_.Beeps().empty());
+  Key(Qt::Key_Right);
+  EXPECT_EQ(Position(), "2:1");
+  EXPECT_EQ(beeps_.Beeps(), std::vector<int>{-1});
+  EXPECT_EQ(window().window().Title(), "Al-Baqarah");
+  EXPECT_EQ(window().scroll_bar()->GetRange(), (std::pair<int, int>{1, 286}));
+  EXPECT_EQ(window().surah_box()->GetCurSel(), 1);
+  Key(Qt::Key_Left);
+  EXPECT_EQ(Position(), "1:7");
+  // The status bar's arrows step the same way.
+  Click(400, H() - 53);
+  EXPECT_EQ(Position(), "2:1");
+  Click(330, H() - 53);
+  EXPECT_EQ(Position(), "1:7");
+  EXPECT_EQ(beeps_.Beeps().size(), 4u);
+}
+
+TEST_F(ReaderTest, ScrollBarPagesWithinTheSurah) {
+  Start();
+  Click(200, 120);
+  window().ShowVerse(2, 284);
+  window().window().Send(Message::Scroll(platform::WM_HSCROLL, 11, platform::SB_PAGEDOWN, 0));
+  EXPECT_EQ(Position(), "2:286");
+  window().window().Send(Message::Scroll(platform::WM_HSCROLL, 11, platform::SB_THUMBTRACK, 3));
+  EXPECT_EQ(Position(), "2:3");
+  EXPECT_EQ(window().scroll_bar()->GetPos(), 3);
+  window().window().Send(Message::Scroll(platform::WM_HSCROLL, 11, platform::SB_PAGEUP, 0));
+  EXPECT_EQ(Position(), "2:1");
+}
+
+TEST_F(ReaderTest, SurahBoxAndJuzMenuMoveToTheirFirstVerse) {
+  Start();
+  Click(200, 120);
+  window().ShowVerse(1, 5);
+  window().surah_box()->SetCurSel(0);
+  window().window().Send(Message::Command(10, platform::CBN_SELCHANGE));
+  EXPECT_EQ(Position(), "1:1");
+  window().ShowVerse(2, 5);
+  window().surah_box()->SetCurSel(1);
+  window().window().Send(Message::Command(10, platform::CBN_SELCHANGE));
+  EXPECT_EQ(Position(), "2:5");
+
+  window().window().Menu()->Action(704)->trigger();
+  EXPECT_EQ(Position(), "3:92");
+  window().window().Menu()->Action(730)->trigger();
+  EXPECT_EQ(Position(), "78:1");
+  EXPECT_EQ(window().window().Title(), "An-Naba'");
+}
+
+TEST_F(ReaderTest, ToolbarClickInvertsItsButtonAndTheExitSpotEndsTheReader) {
+  Start();
+  Click(200, 120);
+  const QColor before = window().window().Dc().Pixel(30, 10);
+  Click(30, 10);
+  const QColor after = window().window().Dc().Pixel(30, 10);
+  EXPECT_EQ(after.red(), 255 - before.red());
+  EXPECT_EQ(after.green(), 255 - before.green());
+  ASSERT_EQ(boxes_.Calls().size(), 1u);  // the go-to-verse dialog is not here yet
+  EXPECT_EQ(boxes_.Calls()[0].caption, "Informasi");
+
+  Click(24, H() - 53);
+  EXPECT_TRUE(window().window().IsDestroyed());
+}
+
+TEST_F(ReaderTest, AcceleratorsSendTheirCommandsUnlessGrayed) {
+  Start();
+  Key(Qt::Key_F5);
+  EXPECT_EQ(boxes_.Calls().size(), 1u);  // the theme dialog is not here yet
+  window().EnableMenus(platform::MF_GRAYED);
+  Key(Qt::Key_F5);
+  EXPECT_EQ(boxes_.Calls().size(), 1u);
+  Key(Qt::Key_F4, Qt::AltModifier);
+  EXPECT_TRUE(window().window().IsDestroyed());
+}
+
+TEST_F(ReaderTest, WithTheDataFileClosedEveryClickSaysWhy) {
+  Start();
+  Click(200, 120);
+  reader_->scripture().CloseDataFile();
+  Click(400, H() - 53);
+  EXPECT_EQ(Position(), "1:1");
+  ASSERT_EQ(boxes_.Calls().size(), 1u);
+  EXPECT_EQ(boxes_.Calls()[0].text.substr(0, 38), "1.Anda tutup dulu program Editor exter");
+  EXPECT_EQ(boxes_.Calls()[0].Icon(), platform::MB_ICONSTOP);
+}
+
+TEST_F(ReaderTest, ChoosingAFontChangesOnlyThatFontAndItsKeys) {
+  Start();
+  Click(200, 120);
+  SetFontChooser([](QWidget*, platform::LogFont& record) {
+    record.height = -16;
+    record.italic = 1;
+    return true;
+  });
+  window().window().Menu()->Action(33)->trigger();
+  EXPECT_EQ(Setting("Fonts", "Tinggi_BoxFont"), "-16");
+  EXPECT_EQ(Setting("Fonts", "Miring_BoxFont"), "1");
+  EXPECT_EQ(window().verse_box()->Font().pixelSize(), 16);
+  EXPECT_TRUE(window().verse_box()->Font().italic());
+
+  SetFontChooser([](QWidget*, platform::LogFont&) { return false; });
+  window().window().Menu()->Action(34)->trigger();
+  EXPECT_EQ(Setting("Fonts", "Tinggi_DeskFont"), "-11");
+  EXPECT_EQ(window().desk_font().pixelSize(), 11);
+  SetFontChooser(nullptr);
+}
+
+}  // namespace
+}  // namespace reader
