@@ -5,6 +5,7 @@ add_library(reader_gui STATIC
   fonts.cc
   main_window.cc
   start_up.cc
+  resources/dialogs.cc
   resources/menu.cc
   resources/strings.cc
 )
