@@ -22,14 +22,14 @@
 // EN_MAXTEXT when typing or pasting hits the text limit.
 
 #include <QFont>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QString>
 #include <string>
 #include <string_view>
 
 #include "platform/gui/messages.h"
 
-class QPlainTextEdit;
-class QWidget;
 
 namespace platform {
 
@@ -113,11 +113,10 @@ class EditBox {
   int DocumentPosition(int offset) const;
   int Offset(int document_position) const;
   void Notify(int code);
-  void UserChanged();
 
   int id_;
   Procedure* owner_;
-  QPlainTextEdit* edit_ = nullptr;
+  QPointer<QPlainTextEdit> edit_;
   int limit_ = kDefaultLimit;
   int quiet_ = 0;  // > 0 while the program itself changes the text
 };

@@ -27,7 +27,9 @@
 // An accelerator whose command is a grayed or disabled menu item sends nothing.
 
 #include <QAction>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <map>
 #include <string>
 #include <string_view>
@@ -97,18 +99,25 @@ class MenuBar {
 
   QMenuBar* Widget() { return bar_; }
   QAction* Action(int id) const;  // for tests: the item's action (nullptr when none)
+  // For tests: the cell showing an item of a popup with columns (nullptr for
+  // items of plain popups).
+  QWidget* ColumnCell(int id) const;
 
  private:
   struct Entry {
     QAction* action = nullptr;
     unsigned state = 0;
+    std::string text;
+    QWidget* cell = nullptr;
   };
-  void Add(QWidget* menu, const MenuItem& item);
+  void AddItems(QMenu* menu, const std::vector<MenuItem>& items);
+  void AddColumns(QMenu* menu, const std::vector<MenuItem>& items);
+  Entry& Register(QAction* action, const MenuItem& item);
   const Entry* Find(int id) const;
   Entry* Find(int id);
 
   Window& window_;
-  QMenuBar* bar_;
+  QPointer<QMenuBar> bar_;
   std::multimap<int, Entry> entries_;
 };
 

@@ -23,6 +23,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/gui/messages.h"
+
 class QWidget;
 
 namespace platform {

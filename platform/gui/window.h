@@ -30,9 +30,11 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRegion>
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -114,29 +116,42 @@ class Window {
   class ClientArea;
   class Overlay;
   class KeyFilter;
-  friend class Frame;
-  friend class ClientArea;
-  friend class KeyFilter;
 
   void RunPaintCycle();
   void SchedulePaint(bool erase);
   void ClientResized(QSize size);
+  void CloseRequested();
+  void ApplySizing();
+  void ApplySize(int width, int height);
+  void SurfaceChanged(const QRect& area);
+  void Refresh(const QRect& area);
 
   Procedure* procedure_;
   WindowOptions options_;
+  std::string title_;
   Surface dc_;
   std::unique_ptr<Frame> frame_;
   ClientArea* client_ = nullptr;
   std::unique_ptr<MenuBar> menu_;
   std::unique_ptr<KeyFilter> key_filter_;
+  QRegion over_children_;  // what the surface drew over children since the last paint cycle
   bool paint_pending_ = false;
   bool paint_erase_ = false;
+  bool batching_ = false;
   bool destroyed_ = false;
   bool created_ = false;
 };
 
 // Ends the program's event loop with this exit code once control returns to
-// it (WM_DESTROY of the main window calls it).
+// it (WM_DESTROY of the main window calls it). Also recorded, for tests and
+// for a loop of the program's own: PostedQuitCode() gives the code, or
+// nothing while none was posted; ClearPostedQuit() forgets it.
 void PostQuitMessage(int exit_code);
+std::optional<int> PostedQuitCode();
+void ClearPostedQuit();
+
+// The virtual key of a Qt key (Qt::Key_F1 ⇒ VK_F1, Qt::Key_A ⇒ 'A'); 0 for
+// keys without one.
+int VirtualKeyFromQt(int qt_key);
 
 }  // namespace platform
