@@ -10,7 +10,7 @@
 // object n) and map to fixed desktop resources, not to the system default:
 //   StockFont(ANSI_VAR_FONT)   ⇒ DejaVu Sans, 13-pixel cell
 //   StockFont(SYSTEM_FONT)     ⇒ DejaVu Sans Bold, 16-pixel cell
-//   StockFont(OEM_FIXED_FONT)  ⇒ DejaVu Sans Mono, 12-pixel cell
+//   StockFont(OEM_FIXED_FONT)  ⇒ DejaVu Sans Mono, 13-pixel cell
 //   StockBrush(GRAY_BRUSH)     ⇒ solid RGB(128, 128, 128)
 //   StockPen(WHITE_PEN)        ⇒ 1-pixel RGB(255, 255, 255)
 

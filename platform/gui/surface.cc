@@ -2,11 +2,13 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QStringList>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "platform/gui/bitmaps.h"
 #include "platform/gui/qt_text.h"
@@ -216,47 +218,145 @@ TextSize Surface::GetTextExtent(std::string_view text) const {
   return GetTextExtent(ToQString(text));
 }
 
-int Surface::DrawText(std::string_view text, Rect& rect, unsigned flags) {
-  QString shown = ToQString(text);
-  int qt_flags = 0;
-  if (flags & DT_SINGLELINE) {
-    shown.remove(u'\r');
-    shown.replace(u'\n', u' ');
-    qt_flags |= Qt::TextSingleLine;
-    qt_flags |= (flags & DT_VCENTER) ? Qt::AlignVCenter
-                : (flags & DT_BOTTOM) ? Qt::AlignBottom
-                                      : Qt::AlignTop;
-  } else {
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    shown.replace(u'\r', u'\n');
-    qt_flags |= Qt::AlignTop;
-  }
-  qt_flags |= (flags & DT_CENTER) ? Qt::AlignHCenter : (flags & DT_RIGHT) ? Qt::AlignRight : Qt::AlignLeft;
-  if (flags & DT_WORDBREAK) qt_flags |= Qt::TextWordWrap;
-  if (flags & DT_EXPANDTABS) qt_flags |= Qt::TextExpandTabs;
-  if (!(flags & DT_NOPREFIX)) qt_flags |= Qt::TextShowMnemonic;
-  const bool no_clip = (flags & DT_NOCLIP) != 0;
+namespace {
 
-  const QFontMetrics metrics(font_, &image_);
-  const QRect box = ToQRect(rect);
-  if (flags & DT_CALCRECT) {
-    const int width = (flags & DT_WORDBREAK) ? std::max(box.width(), 1) : 1 << 20;
-    const QRect needed =
-        metrics.boundingRect(QRect(box.left(), box.top(), width, 1 << 20), qt_flags, shown);
-    if (!(flags & DT_WORDBREAK)) rect.right = rect.left + needed.width();
-    rect.bottom = rect.top + needed.height();
-    return needed.height();
+struct TextLine {
+  QString text;
+  int mnemonic = -1;  // index of the underlined character, or -1
+};
+
+// "&x" shows x underlined, "&&" one ampersand.
+TextLine WithMnemonic(const QString& text) {
+  TextLine line;
+  line.text.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == u'&' && i + 1 < text.size()) {
+      ++i;
+      if (text[i] != u'&' && line.mnemonic < 0) line.mnemonic = int(line.text.size());
+    } else if (text[i] == u'&') {
+      continue;
+    }
+    line.text += text[i];
   }
-  const QRect used = metrics.boundingRect(box, qt_flags | Qt::TextDontClip, shown);
+  return line;
+}
+
+int Advance(const QFontMetrics& metrics, const QString& text, bool expand_tabs) {
+  if (!expand_tabs || !text.contains(u'\t')) return metrics.horizontalAdvance(text);
+  const int stop = std::max(8 * metrics.averageCharWidth(), 1);
+  int x = 0;
+  const QStringList parts = text.split(u'\t');
+  for (qsizetype i = 0; i < parts.size(); ++i) {
+    x += metrics.horizontalAdvance(parts[i]);
+    if (i + 1 < parts.size()) x = (x / stop + 1) * stop;
+  }
+  return x;
+}
+
+// The lines of a DrawText text: broken at line ends (not with
+// DT_SINGLELINE) and, with DT_WORDBREAK, between words where a line would
+// pass `width`.
+std::vector<QString> BreakLines(QString text, unsigned flags, const QFontMetrics& metrics,
+                                int width) {
+  std::vector<QString> lines;
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(u'\r', u'\n');
+  if (flags & DT_SINGLELINE) {
+    text.replace(u'\n', u' ');
+    lines.push_back(text);
+    return lines;
+  }
+  const bool expand = (flags & DT_EXPANDTABS) != 0;
+  for (const QString& paragraph : text.split(u'\n')) {
+    if (!(flags & DT_WORDBREAK)) {
+      lines.push_back(paragraph);
+      continue;
+    }
+    QString line;
+    for (const QString& word : paragraph.split(u' ')) {
+      const QString candidate = line.isEmpty() ? word : line + u' ' + word;
+      if (!line.isEmpty() &&
+          Advance(metrics, WithMnemonic(candidate).text, expand) > width) {
+        lines.push_back(line);
+        line = word;
+      } else {
+        line = candidate;
+      }
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+}  // namespace
+
+int Surface::DrawText(std::string_view text, Rect& rect, unsigned flags) {
+  const QFontMetrics metrics(font_, &image_);
+  const bool expand = (flags & DT_EXPANDTABS) != 0;
+  const std::vector<QString> lines = BreakLines(ToQString(text), flags, metrics, rect.Width());
+  const int line_height = metrics.height();
+  const int total = line_height * int(lines.size());
+  if (flags & DT_CALCRECT) {
+    if (!(flags & DT_WORDBREAK)) {
+      int widest = 0;
+      for (const QString& line : lines) {
+        const QString shown = (flags & DT_NOPREFIX) ? line : WithMnemonic(line).text;
+        widest = std::max(widest, Advance(metrics, shown, expand));
+      }
+      rect.right = rect.left + widest;
+    }
+    rect.bottom = rect.top + total;
+    return total;
+  }
+  int y = rect.top;
+  if (flags & DT_SINGLELINE) {
+    if (flags & DT_VCENTER) {
+      y = rect.top + (rect.Height() - line_height) / 2;
+    } else if (flags & DT_BOTTOM) {
+      y = rect.bottom - line_height;
+    }
+  }
+  const QRect box(rect.left, rect.top, rect.Width(), rect.Height());
   QPainter painter(&image_);
-  if (!no_clip) painter.setClipRect(box);
-  if (bk_mode_ == OPAQUE) painter.fillRect(used, ToQColor(bk_colour_));
+  if (!(flags & DT_NOCLIP)) painter.setClipRect(box);
   painter.setFont(font_);
   painter.setPen(ToQColor(text_colour_));
-  painter.drawText(box, qt_flags | Qt::TextDontClip, shown);
+  QRect drawn;
+  for (const QString& raw : lines) {
+    TextLine line = (flags & DT_NOPREFIX) ? TextLine{raw, -1} : WithMnemonic(raw);
+    const int width = Advance(metrics, line.text, expand);
+    int x = rect.left;
+    if (flags & DT_CENTER) {
+      x = rect.left + (rect.Width() - width) / 2;
+    } else if (flags & DT_RIGHT) {
+      x = rect.right - width;
+    }
+    const QRect cell(x, y, width, line_height);
+    if (bk_mode_ == OPAQUE) painter.fillRect(cell, ToQColor(bk_colour_));
+    if (expand && line.text.contains(u'\t')) {
+      const int stop = std::max(8 * metrics.averageCharWidth(), 1);
+      int at = 0;
+      const QStringList parts = line.text.split(u'\t');
+      for (qsizetype i = 0; i < parts.size(); ++i) {
+        painter.drawText(QPoint(x + at, y + metrics.ascent()), parts[i]);
+        at += metrics.horizontalAdvance(parts[i]);
+        if (i + 1 < parts.size()) at = (at / stop + 1) * stop;
+      }
+    } else {
+      painter.drawText(QPoint(x, y + metrics.ascent()), line.text);
+    }
+    if (line.mnemonic >= 0) {
+      const int from = x + metrics.horizontalAdvance(line.text.left(line.mnemonic));
+      const int to = from + metrics.horizontalAdvance(line.text.at(line.mnemonic));
+      painter.fillRect(QRect(from, y + metrics.ascent() + 1, to - from, 1), ToQColor(text_colour_));
+    }
+    drawn |= cell;
+    y += line_height;
+  }
   painter.end();
-  Changed(no_clip ? used.adjusted(-2, 0, 2, 0) : used.adjusted(-2, 0, 2, 0).intersected(box));
-  return used.height();
+  const QRect changed = drawn.adjusted(-2, 0, metrics.maxWidth() / 2, 0);
+  Changed((flags & DT_NOCLIP) ? changed : changed.intersected(box));
+  return total;
 }
 
 int Surface::DrawText(std::string_view text, const Rect& rect, unsigned flags) {

@@ -87,9 +87,11 @@ class Surface {
   // font and text colour, on the background colour when the mode is OPAQUE.
   void TextOut(int x, int y, std::string_view text);
   void TextOut(int x, int y, const QString& text);
+  void TextOut(int x, int y, const char* text) { TextOut(x, y, std::string_view(text)); }
   // Width and cell height of the text in the current font.
   TextSize GetTextExtent(std::string_view text) const;
   TextSize GetTextExtent(const QString& text) const;
+  TextSize GetTextExtent(const char* text) const { return GetTextExtent(std::string_view(text)); }
   // Text in a rectangle with DT_ flags ("&" marks a mnemonic unless
   // DT_NOPREFIX). Returns the height of the text drawn; with DT_CALCRECT draws
   // nothing and widens or heightens `rect` to what the text needs.
