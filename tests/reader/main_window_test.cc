@@ -42,6 +42,9 @@ class ReaderTest : public ::testing::Test {
       return *reader_;
     }
     reader_ = std::move(std::get<std::unique_ptr<Reader>>(started));
+    QWidget* frame = reader_->main_window().window().Widget();
+    frame->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(frame));
     return *reader_;
   }
   int StartCode() {
