@@ -377,6 +377,8 @@ void Window::RunPaintCycle() {
 }
 
 void Window::SurfaceChanged(const QRect& area) {
+  // Children paint after their parent's paint cycle, over what it drew.
+  if (batching_) return;
   QRegion over;
   for (QObject* child : client_->children()) {
     if (!child->isWidgetType() || child == client_->overlay()) continue;
@@ -385,16 +387,18 @@ void Window::SurfaceChanged(const QRect& area) {
     over |= QRegion(widget->geometry()) & area;
   }
   over_children_ |= over;
-  if (!batching_) Refresh(area);
+  Refresh(area);
 }
 
 void Window::Refresh(const QRect& area) {
   // At once, so that what is drawn before a long piece of work is seen
-  // during it.
-  if (client_->isVisible()) {
-    client_->repaint(area);
+  // during it. Through the overlay, which lies over everything: a repaint
+  // of the client alone stops at its opaque children.
+  QWidget* top = client_->overlay();
+  if (top->isVisible()) {
+    top->repaint(area);
   } else {
-    client_->update(area);
+    top->update(area);
   }
 }
 
