@@ -2,6 +2,7 @@
 file(GLOB reader_bitmaps CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/resources/bitmaps/*.svg)
 
 add_library(reader_gui STATIC
+  combo_lists.cc
   fonts.cc
   main_window.cc
   start_up.cc

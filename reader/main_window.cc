@@ -10,6 +10,7 @@
 #include "platform/gui/menus.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/shell.h"
+#include "reader/combo_lists.h"
 #include "reader/fonts.h"
 #include "reader/resources/menu.h"
 #include "reader/resources/strings.h"
@@ -93,10 +94,7 @@ void MainWindow::OnCreate() {
   scroll_bar_->Place(QRect(0, H() - 79, kClientWidth, 17));
   scroll_bar_->setFocusPolicy(Qt::NoFocus);
 
-  // The surah box lists the numbers 1 to 114, the first chosen.
-  surah_box_->ResetContent();
-  for (int n = 1; n <= store::kSurahCount; ++n) surah_box_->AddString(std::to_string(n));
-  surah_box_->SetCurSel(0);
+  FillNumberCombo(*surah_box_, store::kSurahCount, 1);
 
   FontFromSettings(desk_font_, false, {state_.settings_path, kDeskFontSuffix, kDeskFontHeight},
                    window_->Widget());
@@ -185,7 +183,9 @@ void MainWindow::OnCommand(int id, int code) {
 void MainWindow::OnSurahBox(int code) {
   if (DataFileBusy()) return;
   if (code != platform::CBN_SELCHANGE) return;
-  const int n = std::atoi(surah_box_->Text().c_str());
+  std::string text;
+  if (!GetComboSelText(*surah_box_, text)) return;
+  const int n = std::atoi(text.c_str());
   const store::VerseRef& current = scripture_.current();
   if (n != current.surah || current.surah == 1) ShowVerse(n, 1);
 }
