@@ -82,7 +82,7 @@ class Control {
 
   int id() const { return id_; }
   ControlClass control_class() const { return control_class_; }
-  std::uint32_t style() const { return style_; }
+  std::uint32_t control_style() const { return style_; }
   virtual QWidget* widget() = 0;
 
   // The window text: a button's or static's text, an edit's contents, a
@@ -150,7 +150,6 @@ class PictureButton : public QAbstractButton, public Control {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  bool event(QEvent* event) override;
 
  private:
   void LoadPictures();
@@ -176,9 +175,9 @@ class PushButton : public QPushButton, public Control {
 // (BS_AUTOCHECKBOX, BS_AUTORADIOBUTTON) changes its state on a click before
 // it reports it; an automatic radio button clears the other automatic radio
 // buttons of its group.
-class CheckButton : public QAbstractButton, public Control {
+class CheckControl : public QAbstractButton, public Control {
  public:
-  CheckButton(const DialogControl& spec, const ControlEnvironment& env, QWidget* parent);
+  CheckControl(const DialogControl& spec, const ControlEnvironment& env, QWidget* parent);
   QWidget* widget() override { return this; }
   void SetText(std::string_view cp1252) override;
   void ActivateMnemonic() override;
@@ -187,23 +186,22 @@ class CheckButton : public QAbstractButton, public Control {
   int check_state() const { return state_; }
   void set_check_state(int state);  // BST_ state, sends nothing
   // The radio buttons of this one's group, itself included.
-  void set_group(std::vector<CheckButton*> group) { group_ = std::move(group); }
-  // The rectangle of the box or diamond, for a click that must hit it.
+  void set_group(std::vector<CheckControl*> group) { group_ = std::move(group); }
+  // The rectangle of the box or diamond.
   QRect IndicatorRect() const;
   QSize sizeHint() const override;
+  // What a click does: an automatic one changes its state, then BN_CLICKED.
+  void Clicked();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   bool hitButton(const QPoint& pos) const override;
-  void nextCheckState() override;
-  void checkStateSet() override;
 
  private:
-  void Clicked();
   bool radio_;
   bool automatic_;
   int state_ = BST_UNCHECKED;
-  std::vector<CheckButton*> group_;
+  std::vector<CheckControl*> group_;
 };
 
 // BUTTON BS_GROUPBOX: a frame with its caption.
@@ -231,19 +229,25 @@ class ShadeControl : public QWidget, public Control {
 
 // STATIC text, word-wrapped, "\n" breaking lines, "&" underlining the
 // mnemonic (not with SS_NOPREFIX); SS_ICON shows the picture named by the
-// text.
+// text. A one-line label whose text is a little wider in this desktop's font
+// than its rectangle shows it whole, reaching past the rectangle on the side
+// away from its alignment.
 class StaticControl : public QWidget, public Control {
  public:
   StaticControl(const DialogControl& spec, const ControlEnvironment& env, QWidget* parent);
   QWidget* widget() override { return this; }
   void SetText(std::string_view cp1252) override;
+  void Place(const QRect& pixels) override;
   bool TakesFocus() const override { return false; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void Layout();
   QImage picture_;
+  QRect placed_;
 };
 
 // A one-line EDIT. Without ES_AUTOHSCROLL it takes no more typing than its
@@ -262,7 +266,7 @@ class EditControl : public QLineEdit, public Control {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  QString last_text_;
+  bool quiet_ = false;
 };
 
 // An ES_MULTILINE EDIT, word-wrapping. Its text comes and goes with CR LF
@@ -271,13 +275,12 @@ class EditControl : public QLineEdit, public Control {
 // Ctrl+Enter always breaks the line.
 class MultiLineEditControl : public QPlainTextEdit, public Control {
  public:
-  MultiLineEditControl(const DialogControl& spec, const ControlEnvironment& env,
-                       QWidget* parent);
+  MultiLineEditControl(const DialogControl& spec, const ControlEnvironment& env, QWidget* parent);
   QWidget* widget() override { return this; }
   void SetText(std::string_view cp1252) override;
   std::string Text() const override;
   bool WantsChars() const override { return true; }
-  bool WantsReturn() const { return (style() & ES_WANTRETURN) != 0; }
+  bool WantsReturn() const { return (control_style() & ES_WANTRETURN) != 0; }
   void LimitText(int max_chars);
 
  protected:
@@ -300,12 +303,12 @@ class ItemListControl : public Control {
  public:
   using Control::Control;
 
-  int AddString(std::string_view text);              // index; sorted boxes sort
+  int AddString(std::string_view text);                // index; sorted boxes sort
   int InsertString(int index, std::string_view text);  // -1: at the end; index or ERR
-  int DeleteString(int index);                       // items left, or ERR
+  int DeleteString(int index);                         // items left, or ERR
   void ResetContent();
   int GetCount() const;
-  int GetCurSel() const;  // ERR when nothing is selected
+  int GetCurSel() const;     // ERR when nothing is selected
   int SetCurSel(int index);  // index; -1 clears and returns ERR; ERR when out of range
   int GetText(int index, std::string& text) const;  // length, or ERR
   int GetTextLen(int index) const;
@@ -353,21 +356,20 @@ class ComboControl : public QComboBox, public ItemListControl {
   void RawSelect(int index) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
-  void FocusChanged(bool in, Qt::FocusReason reason);
+  void Layout();
   bool quiet_ = false;
   bool has_focus_ = false;
-  int list_height_ = 0;
+  QRect placed_;
 };
 
 // COMBOBOX CBS_SIMPLE: an edit field above a list that is always shown.
 // Up and Down in the field move the selection.
 class SimpleComboControl : public QWidget, public ItemListControl {
  public:
-  SimpleComboControl(const DialogControl& spec, const ControlEnvironment& env,
-                     QWidget* parent);
+  SimpleComboControl(const DialogControl& spec, const ControlEnvironment& env, QWidget* parent);
   QWidget* widget() override { return this; }
   void SetText(std::string_view cp1252) override;
   std::string Text() const override;
@@ -386,13 +388,15 @@ class SimpleComboControl : public QWidget, public ItemListControl {
   int RawSelection() const override;
   void RawSelect(int index) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void Layout();
   void UserSelected(int index);
   QLineEdit* edit_;
   QListWidget* list_;
   bool quiet_ = false;
-  bool has_focus_ = false;
 };
 
 // LISTBOX, single selection.
@@ -417,7 +421,7 @@ class ListBoxControl : public QListWidget, public ItemListControl {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
-  bool Notifies() const { return (style() & LBS_NOTIFY) != 0; }
+  bool Notifies() const { return (control_style() & LBS_NOTIFY) != 0; }
   bool quiet_ = false;
 };
 

@@ -194,7 +194,7 @@ class Dialog : public QDialog, public DialogItems {
   int GroupOf(const Control* control) const;
   void Dispatch(const Message& message);
 
-  const DialogTemplate& template_;
+  DialogTemplate template_;
   DialogOptions options_;
   DialogBaseUnits units_;
   QFont font_;
@@ -210,9 +210,11 @@ class Dialog : public QDialog, public DialogItems {
   int end_result_ = 0;
 };
 
-// Runs `tmpl` modally, owned by `owner` (input to the owner is blocked, a
-// modeless dialog stays usable), with `procedure` made for this run; returns
-// the value given to EndDialog.
+// Runs `tmpl` modally, owned by `owner`, with `procedure` made for this run;
+// returns the value given to EndDialog (-1 if the dialog went away without
+// one). Input to the owner and to the owner's other dialogs (a modeless one
+// included) waits until it ends, so no other handler runs in the middle of
+// the one that opened it; an owner-less dialog blocks every window.
 int RunModalDialog(const DialogTemplate& tmpl, QWidget* owner, DialogProcedure& procedure,
                    const DialogOptions& options = {});
 

@@ -1,0 +1,77 @@
+#include "platform/gui/dialog_units.h"
+
+#include <QFontMetrics>
+#include <QString>
+#include <cstdlib>
+#include <string>
+
+#include "platform/cp1252.h"
+
+namespace platform {
+namespace {
+
+// The original screen: 96 dots per inch, and a system font of 16-pixel
+// cells.
+constexpr int kOriginalDpi = 96;
+constexpr int kSystemFontPixels = 13;
+
+bool SameFace(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (fold(a[i]) != fold(b[i])) return false;
+  }
+  return true;
+}
+
+QString DesktopFace(std::string_view face) {
+  static constexpr std::string_view kSans[] = {"",          "System",        "Arial",       "Helv",
+                                               "Helvetica", "MS Sans Serif", "MS Shell Dlg"};
+  static constexpr std::string_view kMono[] = {"Courier", "Courier New", "Fixedsys", "Terminal"};
+  static constexpr std::string_view kSerif[] = {"Times New Roman", "Tms Rmn", "MS Serif", "Times"};
+  for (auto name : kSans)
+    if (SameFace(face, name)) return QStringLiteral("DejaVu Sans");
+  for (auto name : kMono)
+    if (SameFace(face, name)) return QStringLiteral("DejaVu Sans Mono");
+  for (auto name : kSerif)
+    if (SameFace(face, name)) return QStringLiteral("DejaVu Serif");
+  return QString::fromStdString(Cp1252ToUtf8(face));
+}
+
+}  // namespace
+
+int MulDivRound(int a, int b, int c) {
+  if (c == 0) return -1;
+  const long long product = static_cast<long long>(a) * b;
+  const long long magnitude = (std::llabs(product) + std::llabs(static_cast<long long>(c)) / 2) /
+                              std::llabs(static_cast<long long>(c));
+  return static_cast<int>(((product < 0) != (c < 0)) ? -magnitude : magnitude);
+}
+
+int PointsToPixels(int points) { return MulDivRound(points, kOriginalDpi, 72); }
+
+QFont DialogFont(std::string_view face, int points) {
+  QFont font(DesktopFace(face));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(face.empty() || points <= 0 ? kSystemFontPixels : PointsToPixels(points));
+  font.setWeight(QFont::Normal);
+  font.setItalic(false);
+  return font;
+}
+
+DialogBaseUnits BaseUnitsOf(const QFont& font) {
+  const QFontMetrics metrics(font);
+  const int letters = metrics.horizontalAdvance(
+      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  return {(letters + 26) / 52, metrics.height()};
+}
+
+int DluToPixelsX(int dlu_x, DialogBaseUnits units) { return MulDivRound(dlu_x, units.x, 4); }
+int DluToPixelsY(int dlu_y, DialogBaseUnits units) { return MulDivRound(dlu_y, units.y, 8); }
+
+QRect DluToPixels(const DluRect& rect, DialogBaseUnits units) {
+  return QRect(DluToPixelsX(rect.x, units), DluToPixelsY(rect.y, units),
+               DluToPixelsX(rect.width, units), DluToPixelsY(rect.height, units));
+}
+
+}  // namespace platform
