@@ -9,6 +9,7 @@
 #include <QStyleOptionMenuItem>
 #include <QVBoxLayout>
 #include <QWidgetAction>
+#include <algorithm>
 
 #include "platform/gui/qt_text.h"
 #include "platform/gui/window.h"
@@ -37,7 +38,11 @@ class MenuCell : public QWidget {
     const QFontMetrics metrics(font());
     const QSize text(metrics.horizontalAdvance(QString(action_->text()).remove(u'&')) + 4,
                      metrics.height());
-    return style()->sizeFromContents(QStyle::CT_MenuItem, &option, text, this);
+    // The style's menu items have a minimum width meant for one column;
+    // columns of short items stay narrow.
+    QSize size = style()->sizeFromContents(QStyle::CT_MenuItem, &option, text, this);
+    size.setWidth(std::min(size.width(), text.width() + 3 * metrics.height()));
+    return size;
   }
 
  protected:

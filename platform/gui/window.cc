@@ -29,15 +29,16 @@ unsigned ModifiersOf(Qt::KeyboardModifiers modifiers) {
   return flags;
 }
 
-// The Windows-1252 character a key types, 0 for none.
+// The Windows-1252 character a key types, 0 for none. Letters by the key
+// and Shift, whatever the keyboard layout's text says while Alt is held.
 int CharacterOf(const QKeyEvent& key) {
+  const int k = key.key();
+  if (k >= Qt::Key_A && k <= Qt::Key_Z)
+    return (key.modifiers() & Qt::ShiftModifier) ? 'A' + (k - Qt::Key_A) : 'a' + (k - Qt::Key_A);
   const QString text = key.text();
   if (text.size() == 1 && text[0].unicode() >= 0x20 && text[0].unicode() != 0x7F) {
     if (const auto byte = UnicodeToCp1252(text[0].unicode())) return *byte;
   }
-  const int k = key.key();
-  if (k >= Qt::Key_A && k <= Qt::Key_Z)
-    return (key.modifiers() & Qt::ShiftModifier) ? 'A' + (k - Qt::Key_A) : 'a' + (k - Qt::Key_A);
   if (k >= Qt::Key_0 && k <= Qt::Key_9) return '0' + (k - Qt::Key_0);
   return 0;
 }
