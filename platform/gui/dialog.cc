@@ -1,8 +1,12 @@
 #include "platform/gui/dialog.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPalette>
+#include <QPointer>
+#include <QScreen>
+#include <algorithm>
 
 #include "platform/gui/controls_text.h"
 
@@ -117,7 +121,8 @@ int DialogItems::ItemInt(int id, bool* translated, bool is_signed) const {
 }
 
 void DialogItems::SetItemInt(int id, int value, bool is_signed) {
-  if (!is_signed) value = static_cast<int>(static_cast<unsigned>(value) & 0xFFFF);
+  // Unsigned, a negative number is read as the 16-bit one it stands for.
+  if (!is_signed && value < 0) value = static_cast<int>(static_cast<unsigned>(value) & 0xFFFF);
   SetItemText(id, std::to_string(value));
 }
 
@@ -337,7 +342,14 @@ Dialog::Dialog(const DialogTemplate& tmpl, QWidget* owner, const DialogOptions& 
   const QRect frame = DluToPixels(tmpl.rect, units_);
   setFixedSize(frame.size());
   const QPoint origin = owner != nullptr ? owner->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
-  move(origin + frame.topLeft());
+  QPoint position = origin + frame.topLeft();
+  // Never out of reach: an owner near the screen's edge would push it off.
+  if (QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen()) {
+    const QRect room = screen->availableGeometry();
+    position.setX(std::max(room.left(), std::min(position.x(), room.right() - frame.width())));
+    position.setY(std::max(room.top(), std::min(position.y(), room.bottom() - frame.height())));
+  }
+  move(position);
 
   ControlEnvironment env;
   env.sink = [this](const Message& message) { Dispatch(message); };
@@ -556,11 +568,14 @@ bool Dialog::ArrowInGroup(Control* focused, bool forward) {
 
 int RunModalDialog(const DialogTemplate& tmpl, QWidget* owner, DialogProcedure& procedure,
                    const DialogOptions& options) {
-  Dialog dialog(tmpl, owner, options);
-  dialog.setWindowModality(owner != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
-  dialog.Start(&procedure);
-  if (!dialog.ended()) dialog.exec();
-  return dialog.ended() ? dialog.end_result() : -1;
+  // On the heap: an owner that goes away during the run takes the dialog along.
+  QPointer<Dialog> dialog = new Dialog(tmpl, owner, options);
+  dialog->setWindowModality(owner != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
+  dialog->Start(&procedure);
+  if (dialog != nullptr && !dialog->ended()) dialog->exec();
+  const int result = dialog != nullptr && dialog->ended() ? dialog->end_result() : -1;
+  delete dialog.data();
+  return result;
 }
 
 std::unique_ptr<Dialog> CreateModelessDialog(const DialogTemplate& tmpl, QWidget* owner,

@@ -69,8 +69,8 @@ struct DialogControl {
 struct DialogTemplate {
   std::string_view name;     // "DLG_SIMPAN"
   std::string_view caption;  // Windows-1252
-  std::uint32_t style =
-      0;  // WS_CAPTION, WS_SYSMENU (close button), WS_VISIBLE (modeless: show at once)
+  // WS_CAPTION, WS_SYSMENU (close button), WS_VISIBLE (modeless: show at once).
+  std::uint32_t style = 0;
   std::string_view font_face;  // "Arial", "Helv", … ; empty: the system font
   int font_points = 0;
   DluRect rect;

@@ -40,46 +40,36 @@ using enum ControlClass;
 
 constexpr std::uint32_t kFrame = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 
+// clang-format off
 constexpr DialogControl kTestControls[] = {
-    {1001, kStatic, "Nama &Surat:", {7, 8, 39, 8}, SS_LEFT},
-    {70, kComboBox, "", {50, 7, 40, 60}, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
-    {-1, kStatic, "&Ayat", {95, 8, 20, 8}, SS_RIGHT},
-    {100, kEdit, "", {118, 6, 30, 12}, WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP},
-    {51,
-     kBorRadio,
-     "seluruh al-&Qur'an",
-     {8, 24, 68, 8},
-     BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP},
-    {52, kBorRadio, "hanya s&urat", {8, 34, 60, 8}, BS_AUTORADIOBUTTON},
-    {53, kBorCheck, "&huruf besar=kecil", {8, 48, 67, 8}, BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP},
-    {54, kBorCheck, "hanya &kata", {8, 58, 47, 8}, BS_AUTOCHECKBOX | WS_TABSTOP},
-    {-1, kBorShade, "", {4, 20, 80, 50}, BSS_GROUP},
-    {-1, kBorShade, "", {8, 45, 72, 1}, BSS_HDIP},
-    {300,
-     kListBox,
-     "",
-     {90, 22, 58, 48},
-     LBS_NOTIFY | LBS_SORT | WS_VSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP},
-    {99, kScrollBar, "", {152, 22, 9, 30}, SBS_VERT},
-    {1302, kBorBtn, "&I", {8, 76, 25, 14}, WS_TABSTOP | WS_GROUP},
-    {1300, kBorBtn, "&B", {48, 76, 27, 15}, WS_TABSTOP},
-    {1301, kBorBtn, "&O", {90, 76, 26, 15}, BS_DEFPUSHBUTTON | WS_TABSTOP},
-    {1092, kStatic, "Test Penulisan Font", {120, 76, 40, 10}, SS_CENTER, true},
+    {1001, kStatic,    "Nama &Surat:",        {7, 8, 39, 8},    SS_LEFT},
+    {70,   kComboBox,  "",                    {50, 7, 40, 60},  CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
+    {-1,   kStatic,    "&Ayat",               {95, 8, 20, 8},   SS_RIGHT},
+    {100,  kEdit,      "",                    {118, 6, 30, 12}, WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP},
+    {51,   kBorRadio,  "seluruh al-&Qur'an",  {8, 24, 68, 8},   BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP},
+    {52,   kBorRadio,  "hanya s&urat",        {8, 34, 60, 8},   BS_AUTORADIOBUTTON},
+    {53,   kBorCheck,  "&huruf besar=kecil",  {8, 48, 67, 8},   BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP},
+    {54,   kBorCheck,  "hanya &kata",         {8, 58, 47, 8},   BS_AUTOCHECKBOX | WS_TABSTOP},
+    {-1,   kBorShade,  "",                    {4, 20, 80, 50},  BSS_GROUP},
+    {-1,   kBorShade,  "",                    {8, 45, 72, 1},   BSS_HDIP},
+    {300,  kListBox,   "",                    {90, 22, 58, 30}, LBS_NOTIFY | LBS_SORT | WS_VSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP},
+    {50,   kEdit,      "",                    {90, 53, 58, 22}, ES_MULTILINE | WS_BORDER | WS_TABSTOP},
+    {99,   kScrollBar, "",                    {152, 22, 9, 30}, SBS_VERT},
+    {1302, kBorBtn,    "&I",                  {8, 76, 25, 14},  WS_TABSTOP | WS_GROUP},
+    {1300, kBorBtn,    "&B",                  {48, 76, 27, 15}, WS_TABSTOP},
+    {1301, kBorBtn,    "&O",                  {90, 76, 26, 15}, BS_DEFPUSHBUTTON | WS_TABSTOP},
+    {1092, kStatic,    "Test Penulisan Font", {120, 76, 40, 10}, SS_CENTER, true},
 };
+// clang-format on
 
-constexpr DialogTemplate kTestDialog{"DLG_UJI",
-                                     "Uji \x93"
-                                     "Dialog\x94",
-                                     kFrame,
-                                     "Arial",
-                                     8,
-                                     {20, 30, 165, 95},
-                                     DialogClass::kBorDlg,
-                                     kTestControls};
-
+// clang-format off
+constexpr DialogTemplate kTestDialog{
+    "DLG_UJI", "Uji \x93" "Dialog\x94", kFrame, "Arial", 8, {20, 30, 165, 95},
+    DialogClass::kBorDlg, kTestControls};
 constexpr DialogTemplate kVisibleDialog{
-    "DLG_UJI", "Cari ayat",       kFrame | WS_VISIBLE,  "",
-    0,         {38, 48, 165, 95}, DialogClass::kBorDlg, kTestControls};
+    "DLG_UJI", "Cari ayat", kFrame | WS_VISIBLE, "", 0, {38, 48, 165, 95},
+    DialogClass::kBorDlg, kTestControls};
+// clang-format on
 
 // Pictures for buttons 1300 and 1301 in three colours; none for 1302.
 QImage TestPicture(std::string_view name, qreal ratio) {
@@ -257,6 +247,7 @@ TEST_F(DialogTest, EnterAndEscapeSendTheirIds) {
       {"Enter on the numeric pad", {}, 0, Qt::Key_Enter, 1301},
       {"Enter on a focused button: that one", {}, 1300, Qt::Key_Return, 1300},
       {"Enter in an edit: the default button", {}, 100, Qt::Key_Return, 1301},
+      {"Enter in a multi-line edit: the default button", {}, 50, Qt::Key_Return, 1301},
       {"Enter with another default id", {IDCANCEL, 1300, {}}, 100, Qt::Key_Return, 1300},
       {"Esc: IDCANCEL", {}, 100, Qt::Key_Escape, IDCANCEL},
       {"Esc with another cancel id", {1300, 0, {}}, 0, Qt::Key_Escape, 1300},
@@ -275,6 +266,16 @@ TEST_F(DialogTest, EnterOnADisabledDefaultButtonDoesNothing) {
   Open(std::make_unique<Recorder>());
   dialog_->Enable(1301, false);
   Key(Qt::Key_Return);
+  EXPECT_THAT(recorder_->Commands(), IsEmpty());
+}
+
+TEST_F(DialogTest, CtrlEnterBreaksTheLineOfAMultiLineEdit) {
+  Open(std::make_unique<Recorder>());
+  dialog_->Focus(50);
+  QTest::keyClicks(QApplication::focusWidget(), "kata");
+  Key(Qt::Key_Return, Qt::ControlModifier);
+  QTest::keyClicks(QApplication::focusWidget(), "lain");
+  EXPECT_EQ("kata\r\nlain", dialog_->ItemText(50));
   EXPECT_THAT(recorder_->Commands(), IsEmpty());
 }
 
@@ -346,7 +347,7 @@ TEST_F(DialogTest, ArrowKeysMoveWithinAGroupAndPickRadios) {
 
 TEST_F(DialogTest, TabGoesThroughTabStopsInTemplateOrder) {
   Open(std::make_unique<Recorder>());
-  const int order[] = {100, 51, 53, 54, 300, 1302, 1300, 1301, 70};  // 52: no tab stop
+  const int order[] = {100, 51, 53, 54, 300, 50, 1302, 1300, 1301, 70};  // 52: no tab stop
   for (int id : order) {
     Key(Qt::Key_Tab);
     EXPECT_EQ(dialog_->Item(id), QApplication::focusWidget()) << "expected " << id;
