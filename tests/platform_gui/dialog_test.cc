@@ -509,6 +509,17 @@ TEST_F(DialogTest, ModalRunDrivenByItsOwnButtons) {
   EXPECT_EQ(nullptr, QApplication::activeModalWidget());
 }
 
+TEST_F(DialogTest, OwnerGoingAwayEndsAModalRun) {
+  auto owner = std::make_unique<QWidget>();
+  owner->show();
+  QWidget* raw_owner = owner.get();
+  Recorder procedure;
+  QTimer::singleShot(0, [&] { owner.reset(); });
+  EXPECT_EQ(-1, RunModalDialog(kTestDialog, raw_owner, procedure, {IDCANCEL, 0, TestPicture}));
+  EXPECT_EQ(nullptr, procedure.dialog());
+  EXPECT_EQ(nullptr, owner);
+}
+
 TEST_F(DialogTest, ModalDialogEndedDuringInitNeverShows) {
   Recorder procedure;
   procedure.on_init = [](Recorder& r) { r.EndDialog(3); };
