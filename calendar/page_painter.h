@@ -1,0 +1,81 @@
+#pragma once
+// Paints a page of four months into the window's surface: the four month
+// panels, the year in digit pictures, the buttons, the page slider, the flags
+// with the chosen language's marker and the Hijri scheme strip. The
+// background picture BMP_MAIN and the mode switch are the window's.
+//
+// Panels stand top left, top right, bottom left, bottom right with their
+// origins at x = 20 or 205, y = 14 or 162. In each: the title strip
+// (x − 3, y)–(x + 168, y + 20), the day names at y + 16, a line at y + 31
+// and six rows of dates from y + 34, 17 pixels apart, in columns 24 pixels
+// apart from Sunday. In Hijri mode each cell shows the Hijri day of the same
+// day, and each Hijri month begun inside a panel writes its name at the
+// title's right in the other of the two month colours; that colour and the
+// Hijri date carry on from one panel to the next within one paint.
+//
+//   PagePainter painter(dc, state);
+//   painter.PaintCalendar(1, 1995, 1) ⇒ "Kalender Masehi 1995 M"   (Gregorian)
+//                                     ⇒ "Kalender Hijriyah 1415 H" (Hijri)
+//
+// Values outside their ranges are drawn as the settings' Effective…()
+// values. Years from 1 on are drawn as they come; a Hijri date before
+// 1 Muharram 1 is left blank (cell and title), and a year shown below 1
+// leaves the digit window empty.
+
+#include <string>
+#include <string_view>
+
+#include "calendar/calendar_state.h"
+#include "platform/gui/gdi.h"
+#include "platform/gui/geometry.h"
+#include "platform/gui/surface.h"
+
+namespace calendar {
+
+// The digit window under the year and the Hijri scheme strip, in the colour
+// BMP_MAIN gives them.
+inline constexpr platform::Rect kDigitWindow{390, 165, 484, 194};
+inline constexpr platform::Rect kSchemeStrip{388, 250, 488, 266};
+inline constexpr platform::COLORREF kDisplayColour = platform::RGB(16, 40, 32);
+inline constexpr platform::COLORREF kDisplayText = platform::RGB(120, 230, 170);
+
+// The text background by brush type 0..4.
+inline constexpr platform::COLORREF TextBackgroundColours[5] = {
+    platform::RGB(255, 255, 255), platform::RGB(192, 192, 192), platform::RGB(128, 128, 128),
+    platform::RGB(128, 128, 128), platform::RGB(0, 0, 0)};
+
+// The stock font of a font type 0..2.
+int StockFontOfType(int font_type);
+
+// "Umm al-Qura +1"; empty for the built-in scheme with offset 0.
+std::string HijriSchemeLabel(const CalendarSettings& settings);
+
+class PagePainter {
+ public:
+  PagePainter(platform::Surface& dc, const CalendarState& state) : dc_(dc), state_(state) {}
+
+  // Draws the page and returns the window caption, "%s %d %c" of the
+  // calendar's title, the year shown and M or H. In Hijri mode the year shown
+  // is the Hijri year of the last day of the page's fourth month.
+  std::string PaintCalendar(int page, int year, int font_type);
+
+  // One panel at (x, y) for the month that begins on `first`; `running` and
+  // `hijri` carry the Hijri month colour and date in and out.
+  void DrawMonth(int x, int y, platform::COLORREF& running, CalendarDate first,
+                 CalendarDate& hijri);
+  void DrawYearDigits(int x, int y, int year);
+  // Selects the stock object into the surface; returns its number, which is
+  // now the selected object of its kind.
+  int UseStockObject(int stock_number);
+  void DrawLabel(int x, int y, std::string_view text, platform::COLORREF colour);
+  void DrawLabelInRect(int left, int top, int right, int bottom, std::string_view text,
+                       platform::COLORREF colour, unsigned flags);
+
+ private:
+  void DrawSchemeStrip();
+
+  platform::Surface& dc_;
+  const CalendarState& state_;
+};
+
+}  // namespace calendar
