@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
 source scripts/real_text.sh
-kalimora_need "${KALIMORA_BUILD_PACKAGES[@]}" npm
+kalimora_need "${KALIMORA_BUILD_PACKAGES[@]}"
 
 program=${1:-kalimora}
 root=$PWD
