@@ -35,7 +35,8 @@ namespace platform {
 bool StartProgram(std::string_view program, std::string_view argument,
                   std::string_view directory = {});
 
-// The file StartProgram would run for `program`, or "" when there is none.
+// The path StartProgram would run for `program` (in the file system's
+// encoding), or "" when there is none.
 std::string FindProgram(std::string_view program, std::string_view directory = {});
 
 struct ProgramStart {

@@ -4,9 +4,10 @@
 //
 // What is drawn reaches the screen before the call returns, so a picture
 // drawn before a long piece of work is seen during it. What is drawn over a
-// child window (the busy picture at (100, 100) over the verse box) shows over
-// that child until the window's next paint cycle, or until the surface draws
-// there again. An inversion stays until that area is drawn again.
+// child window outside a paint cycle (the busy picture at (100, 100) over the
+// verse box) shows over that child until the window's next paint cycle; what
+// the paint cycle itself draws stays under the children, which paint after
+// it. An inversion stays until that area is drawn again.
 //
 // Drawing state is that of a fresh window DC until changed: SYSTEM_FONT,
 // black text on a white opaque background, BLACK_PEN, WHITE_BRUSH, pen
@@ -101,8 +102,8 @@ class Surface {
   // and its top at `top`.
   void CentredText(int x, int top, std::string_view text);
 
-  // The whole surface painted with one colour, with nothing left over
-  // children; the window does this at the start of a paint cycle.
+  // The whole surface painted with one colour; the window does this at the
+  // start of a paint cycle.
   void Erase(COLORREF colour);
 
   QSize Size() const { return size_; }

@@ -268,6 +268,7 @@ Window::Window(Procedure* procedure, const WindowOptions& options)
   }
   ApplySizing();
   ApplySize(options_.client_width, options_.client_height);
+  if (options_.position) frame_->move(options_.position->x, options_.position->y);
 }
 
 Window::~Window() {

@@ -16,7 +16,8 @@
 //   WM_PAINT       at the first showing, after a size change and after
 //                  Invalidate(); the surface is erased to the background first
 //                  (unless Invalidate(false)) and anything drawn over children
-//                  is gone. The procedure draws through Dc() as at any time.
+//                  is gone. The procedure draws through Dc() as at any time;
+//                  children show over what it draws.
 //   WM_LBUTTONDOWN a left click in the client area, not on a child (a double
 //                  click comes as a second WM_LBUTTONDOWN)
 //   WM_KEYDOWN     a key while the client area itself has the focus
@@ -27,6 +28,9 @@
 //
 // Paint cycles run from the event loop; UpdateWindow() runs a pending one at
 // once, as a program does before drawing a picture over a long piece of work.
+//
+// Controls of controls.h report to the window through their sink:
+//   env.sink = [&w](const Message& m) { w.Send(m); };
 
 #include <QImage>
 #include <QPoint>
@@ -62,6 +66,7 @@ struct WindowOptions {
   int client_height = 200;
   Sizing sizing = Sizing::kFree;
   int min_client_height = 0;  // with kHeightOnly or kFree
+  std::optional<Point> position = std::nullopt;  // of the frame on the screen; none: the desktop's choice
   bool maximise_box = true;
   COLORREF background = RGB(255, 255, 255);  // the class background brush
 };
