@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QTest>
 #include <memory>
 #include <string>
@@ -148,6 +149,23 @@ TEST_F(ReaderTest, KeysStepThroughVersesAndSurahsWithBeeps) {
   Click(330, H() - 53);
   EXPECT_EQ(Position(), "1:7");
   EXPECT_EQ(beeps_.Beeps().size(), 4u);
+}
+
+TEST_F(ReaderTest, BottomElementsKeepTheirDistanceToTheBottomEdge) {
+  Start();
+  Click(200, 120);
+  window().window().SetClientSize(kClientWidth, 400);
+  QApplication::processEvents();
+  EXPECT_EQ(H(), 442);
+  EXPECT_EQ(window().verse_box()->Widget()->geometry(), QRect(0, 33, kClientWidth, 442 - 111));
+  EXPECT_EQ(window().scroll_bar()->geometry().top(), 442 - 79);
+  // The hot-spots follow: the next-verse arrow is 53 pixels above H.
+  Click(400, 442 - 53);
+  EXPECT_EQ(Position(), "1:2");
+
+  window().window().SetClientSize(kClientWidth, 20);
+  QApplication::processEvents();
+  EXPECT_GE(window().window().GetClientRect().bottom, kMinClientHeight);
 }
 
 TEST_F(ReaderTest, ScrollBarPagesWithinTheSurah) {
