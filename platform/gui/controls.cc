@@ -567,6 +567,8 @@ void StaticControl::Layout() {
 void StaticControl::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if ((control_style() & SS_TYPEMASK) == SS_ICON) {
+    if (picture_.devicePixelRatio() != devicePixelRatioF() && !picture_.isNull())
+      picture_ = pictures()(text_, devicePixelRatioF());
     if (picture_.isNull()) return;
     painter.drawImage(QPointF(0, 0), picture_);
     return;
@@ -834,7 +836,8 @@ ComboControl::ComboControl(const DialogControl& spec, const ControlEnvironment& 
       if (!quiet_) Notify(CBN_EDITCHANGE);
     });
   }
-  connect(this, &QComboBox::currentIndexChanged, this, [this] {
+  // Every choice of the user, the item already selected included.
+  connect(this, &QComboBox::activated, this, [this] {
     if (!quiet_) Notify(CBN_SELCHANGE);
   });
 }

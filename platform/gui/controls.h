@@ -9,7 +9,8 @@
 //   edit text changed (by the user; a one-line
 //     edit also when the program sets it)     ⇒ WM_COMMAND id EN_CHANGE
 //   edit gains / loses the focus               ⇒ EN_SETFOCUS / EN_KILLFOCUS
-//   combo box: the user picked another item    ⇒ CBN_SELCHANGE
+//   combo box: the user picked an item (even
+//     the one already selected)               ⇒ CBN_SELCHANGE
 //   … its list opens / closes                  ⇒ CBN_DROPDOWN / CBN_CLOSEUP
 //   … the user typed into its edit field       ⇒ CBN_EDITCHANGE
 //   … simple combo box item double-clicked     ⇒ CBN_SELCHANGE, CBN_DBLCLK

@@ -177,8 +177,14 @@ TEST_F(ControlsTest, DropDownPickFromTheOpenList) {
   EXPECT_EQ(2, combo->GetCurSel());
   EXPECT_EQ("3", combo->Text());
   EXPECT_FALSE(view->window()->isVisible());
-  EXPECT_THAT(sent_, testing::Contains(Cmd(71, CBN_SELCHANGE)));
-  EXPECT_THAT(sent_, testing::Contains(Cmd(71, CBN_CLOSEUP)));
+  EXPECT_THAT(sent_,
+              ElementsAre(Cmd(71, CBN_DROPDOWN), Cmd(71, CBN_CLOSEUP), Cmd(71, CBN_SELCHANGE)));
+  sent_.clear();
+  combo->showPopup();  // the same item again is a choice too
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+  EXPECT_THAT(sent_,
+              ElementsAre(Cmd(71, CBN_DROPDOWN), Cmd(71, CBN_CLOSEUP), Cmd(71, CBN_SELCHANGE)));
 }
 
 TEST_F(ControlsTest, TypingIntoADropDownIsAnEditChangeNotAChoice) {
