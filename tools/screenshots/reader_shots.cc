@@ -1,9 +1,10 @@
 // kalimora-screenshots DIR OUT: starts the reader in DIR (which holds
 // QURAN.DAT and kalimo.hlp) and saves pictures of its windows into OUT:
 // the main window before and after the first click, a verse further on, the
-// font chooser and the message shown while an outside editor holds the text.
+// juz menu, the font chooser and the message shown while an outside editor holds the text.
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
@@ -62,6 +63,14 @@ int main(int argc, char** argv) {
   Save(window, out + "/kalimora-first-click.png");
   window.ShowVerse(2, 255);
   Save(window, out + "/kalimora-2-255.png");
+
+  for (QMenu* menu : window.window().Widget()->findChildren<QMenu*>()) {
+    if (menu->title() != "Buka &Juz ...") continue;
+    menu->popup(window.window().Widget()->mapToGlobal(QPoint(60, 40)));
+    QApplication::processEvents();
+    menu->grab().save(out + "/kalimora-juz-menu.png");
+    menu->hide();
+  }
 
   GrabNextModal(out + "/kalimora-font-chooser.png");
   window.window().Send(platform::Message::Command(33, platform::kFromMenu));
