@@ -61,7 +61,8 @@ QImage LoadBitmap(std::string_view name, qreal device_pixel_ratio) {
   Key key{std::string(name), device_pixel_ratio};
   auto& cache = Cache();
   auto found = cache.find(key);
-  if (found == cache.end()) found = cache.emplace(std::move(key), Render(name, device_pixel_ratio)).first;
+  if (found == cache.end())
+    found = cache.emplace(std::move(key), Render(name, device_pixel_ratio)).first;
   return found->second;
 }
 

@@ -67,8 +67,9 @@ class EditBox::TextWidget : public QPlainTextEdit {
     }
     const bool line_break = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const QString text = event->text();
-    const bool types = line_break || (!text.isEmpty() && text[0].isPrint() &&
-                                      !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)));
+    const bool types =
+        line_break || (!text.isEmpty() && text[0].isPrint() &&
+                       !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)));
     if (!types) {
       QPlainTextEdit::keyPressEvent(event);
       return;

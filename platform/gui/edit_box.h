@@ -30,16 +30,15 @@
 
 #include "platform/gui/messages.h"
 
-
 namespace platform {
 
 struct EditStyle {
   bool read_only = false;
   bool border = true;
-  bool vertical_scroll_bar = false;    // always shown when set
-  bool horizontal_scroll_bar = false;  // always shown when set
-  bool auto_horizontal_scroll = false; // lines do not wrap; else they wrap at the box's width
-  bool no_hide_selection = false;      // the selection stays visible without the focus
+  bool vertical_scroll_bar = false;     // always shown when set
+  bool horizontal_scroll_bar = false;   // always shown when set
+  bool auto_horizontal_scroll = false;  // lines do not wrap; else they wrap at the box's width
+  bool no_hide_selection = false;       // the selection stays visible without the focus
 };
 
 struct Selection {
@@ -84,7 +83,7 @@ class EditBox {
 
   // EM_LINESCROLL: scrolls by lines (negative: towards the start), clamped.
   void LineScroll(int lines);
-  int GetLineCount() const;       // EM_GETLINECOUNT
+  int GetLineCount() const;         // EM_GETLINECOUNT
   int GetFirstVisibleLine() const;  // EM_GETFIRSTVISIBLELINE
 
   void SetReadOnly(bool read_only);  // EM_SETREADONLY

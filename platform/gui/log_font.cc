@@ -83,8 +83,8 @@ int PixelsOf(const QFont& font) {
 }  // namespace
 
 std::string DesktopFaceFor(const std::string& face_name) {
-  static constexpr std::string_view kSans[] = {"System", "Arial", "Helv", "Helvetica",
-                                               "MS Sans Serif", "MS Shell Dlg"};
+  static constexpr std::string_view kSans[] = {"System",    "Arial",         "Helv",
+                                               "Helvetica", "MS Sans Serif", "MS Shell Dlg"};
   static constexpr std::string_view kMono[] = {"Courier", "Courier New", "Fixedsys", "Terminal"};
   static constexpr std::string_view kSerif[] = {"Times New Roman", "Tms Rmn", "MS Serif", "Times"};
   for (auto name : kSans)
@@ -154,14 +154,15 @@ LogFont LogFontFromFont(const QFont& font, const LogFont& base) {
     QFont plain = font;
     plain.setStretch(100);
     plain.setPixelSize(pixels);
-    record.width = std::int16_t(std::lround(QFontMetrics(plain).averageCharWidth() * stretch / 100.0));
+    record.width =
+        std::int16_t(std::lround(QFontMetrics(plain).averageCharWidth() * stretch / 100.0));
   }
   record.weight = std::int16_t(font.weight());
   record.italic = font.italic() ? 1 : 0;
   record.underline = font.underline() ? 1 : 0;
   record.strike_out = font.strikeOut() ? 1 : 0;
   const std::uint8_t base_pitch = base.pitch_and_family & 0x03;
-  const std::uint8_t pitch = info.fixedPitch()           ? FIXED_PITCH
+  const std::uint8_t pitch = info.fixedPitch()             ? FIXED_PITCH
                              : base_pitch == DEFAULT_PITCH ? DEFAULT_PITCH
                                                            : VARIABLE_PITCH;
   record.pitch_and_family =

@@ -52,8 +52,7 @@ class MenuCell : public QWidget {
     style()->drawControl(QStyle::CE_MenuItem, &option, &painter, this);
   }
   void mouseReleaseEvent(QMouseEvent* event) override {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-      Choose();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Choose();
   }
   void keyPressEvent(QKeyEvent* event) override {
     switch (event->key()) {
@@ -206,7 +205,8 @@ void MenuBar::AddColumns(QMenu* menu, const std::vector<MenuItem>& items) {
 
 MenuBar::Entry& MenuBar::Register(QAction* action, const MenuItem& item) {
   const int id = item.id;
-  Entry& entry = entries_.emplace(id, Entry{action, item.flags & kStateBits, item.text, nullptr})->second;
+  Entry& entry =
+      entries_.emplace(id, Entry{action, item.flags & kStateBits, item.text, nullptr})->second;
   action->setEnabled(!(entry.state & kDisabledBits));
   action->setCheckable(entry.state & MF_CHECKED);
   action->setChecked(entry.state & MF_CHECKED);
@@ -286,7 +286,8 @@ int MatchAccelerator(const std::vector<Accelerator>& table, int vk, int characte
   constexpr unsigned kModifierBits = FSHIFT | FCONTROL | FALT;
   for (const Accelerator& entry : table) {
     if (entry.flags & FVIRTKEY) {
-      if (vk != 0 && entry.key == vk && (entry.flags & kModifierBits) == (modifiers & kModifierBits))
+      if (vk != 0 && entry.key == vk &&
+          (entry.flags & kModifierBits) == (modifiers & kModifierBits))
         return entry.command;
     } else if (character != 0 && entry.key == character && !(modifiers & FCONTROL) &&
                ((entry.flags & FALT) != 0) == ((modifiers & FALT) != 0)) {

@@ -17,8 +17,6 @@ inline QString ToQString(std::string_view cp1252) {
   return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
 }
 
-inline std::string ToCp1252(const QString& text) {
-  return ToCp1252Nearest(text.toStdString());
-}
+inline std::string ToCp1252(const QString& text) { return ToCp1252Nearest(text.toStdString()); }
 
 }  // namespace platform

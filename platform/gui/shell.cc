@@ -76,8 +76,7 @@ std::string FindProgram(std::string_view program, std::string_view directory) {
   return found.toStdString();
 }
 
-bool StartProgram(std::string_view program, std::string_view argument,
-                  std::string_view directory) {
+bool StartProgram(std::string_view program, std::string_view argument, std::string_view directory) {
   if (g_start_recorder != nullptr) {
     g_start_recorder->calls_.push_back(
         {std::string(program), std::string(argument), std::string(directory)});

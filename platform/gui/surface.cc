@@ -132,8 +132,9 @@ void Surface::Rectangle(const Rect& rect) {
   } else {
     const int w = std::clamp(pen_.width, 1, std::min(rect.Width(), rect.Height()));
     if (!brush_.null && rect.Width() > 2 * w && rect.Height() > 2 * w)
-      painter.fillRect(QRect(rect.left + w, rect.top + w, rect.Width() - 2 * w, rect.Height() - 2 * w),
-                       ToQColor(brush_.colour));
+      painter.fillRect(
+          QRect(rect.left + w, rect.top + w, rect.Width() - 2 * w, rect.Height() - 2 * w),
+          ToQColor(brush_.colour));
     const QColor pen = ToQColor(pen_.colour);
     painter.fillRect(QRect(rect.left, rect.top, rect.Width(), w), pen);
     painter.fillRect(QRect(rect.left, rect.bottom - w, rect.Width(), w), pen);
@@ -275,8 +276,7 @@ std::vector<QString> BreakLines(QString text, unsigned flags, const QFontMetrics
     QString line;
     for (const QString& word : paragraph.split(u' ')) {
       const QString candidate = line.isEmpty() ? word : line + u' ' + word;
-      if (!line.isEmpty() &&
-          Advance(metrics, WithMnemonic(candidate).text, expand) > width) {
+      if (!line.isEmpty() && Advance(metrics, WithMnemonic(candidate).text, expand) > width) {
         lines.push_back(line);
         line = word;
       } else {

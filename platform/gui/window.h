@@ -66,7 +66,8 @@ struct WindowOptions {
   int client_height = 200;
   Sizing sizing = Sizing::kFree;
   int min_client_height = 0;  // with kHeightOnly or kFree
-  std::optional<Point> position = std::nullopt;  // of the frame on the screen; none: the desktop's choice
+  std::optional<Point> position =
+      std::nullopt;  // of the frame on the screen; none: the desktop's choice
   bool maximise_box = true;
   COLORREF background = RGB(255, 255, 255);  // the class background brush
 };
@@ -86,13 +87,13 @@ class Window {
   void Destroy();
   bool IsDestroyed() const { return destroyed_; }
 
-  QWidget* Widget();        // the top-level frame (owner of message boxes, dialogs)
-  QWidget* Client();        // parent of child controls; its coordinates are client coordinates
+  QWidget* Widget();  // the top-level frame (owner of message boxes, dialogs)
+  QWidget* Client();  // parent of child controls; its coordinates are client coordinates
   Surface& Dc() { return dc_; }
 
   void SetTitle(std::string_view title);  // Windows-1252
   std::string Title() const;
-  Rect GetClientRect() const;             // (0, 0, width, height)
+  Rect GetClientRect() const;  // (0, 0, width, height)
   void SetClientSize(int width, int height);
   void Maximise();
   bool IsMaximised() const;

@@ -36,7 +36,9 @@ class EditBoxTest : public testing::Test {
   }
   QWidget parent;
   Notifications owner;
-  EditBox box{&parent, 0, &owner,
+  EditBox box{&parent,
+              0,
+              &owner,
               {.read_only = true, .vertical_scroll_bar = true, .no_hide_selection = true}};
 };
 
@@ -72,8 +74,8 @@ TEST_F(EditBoxTest, SelectionsAreOffsetsInTheCrLfText) {
     int start, end;
     Selection sel;
   } cases[] = {
-      {5, 8, {5, 8}},      {8, 5, {5, 8}},     {0, -1, {0, 13}},  {2, 99, {2, 13}},
-      {4, 6, {3, 6}},      {3, 10, {3, 10}},   {13, 13, {13, 13}}, {99, 99, {13, 13}},
+      {5, 8, {5, 8}}, {8, 5, {5, 8}},   {0, -1, {0, 13}},   {2, 99, {2, 13}},
+      {4, 6, {3, 6}}, {3, 10, {3, 10}}, {13, 13, {13, 13}}, {99, 99, {13, 13}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.start << "," << c.end);
@@ -143,7 +145,11 @@ TEST_F(EditBoxTest, LimitHoldsTypingAndPastingButNotTheProgram) {
 
 TEST_F(EditBoxTest, LinesCountAsShownAndScrollBackToTheTop) {
   QString text;
-  for (int i = 0; i < 40; ++i) text += QStringLiteral("(%1) kata demi kata dalam ayat yang panjang, dan lebih panjang lagi dari lebar kotak\r\n").arg(i);
+  for (int i = 0; i < 40; ++i)
+    text += QStringLiteral(
+                "(%1) kata demi kata dalam ayat yang panjang, dan lebih panjang lagi dari lebar "
+                "kotak\r\n")
+                .arg(i);
   box.SetText(text);
   const int lines = box.GetLineCount();
   EXPECT_GT(lines, 41);  // lines wrap at the box's width
@@ -161,7 +167,8 @@ TEST_F(EditBoxTest, LinesCountAsShownAndScrollBackToTheTop) {
 
 TEST_F(EditBoxTest, LargeTextsAreSetAtOnce) {
   QString list;
-  while (list.size() < 1200000) list += QStringLiteral("Surat 2 ayat 255: Allah, tidak ada Tuhan\r\r\n");
+  while (list.size() < 1200000)
+    list += QStringLiteral("Surat 2 ayat 255: Allah, tidak ada Tuhan\r\r\n");
   QElapsedTimer clock;
   clock.start();
   box.SetText(list);

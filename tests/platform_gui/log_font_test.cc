@@ -43,11 +43,16 @@ TEST(LogFontTest, AttributesAndFacesMapFaithfully) {
   EXPECT_TRUE(font.strikeOut());
 
   // A face that is not installed falls back by its pitch and family.
-  EXPECT_TRUE(QFontInfo(FontFromLogFont(Record(-12, "No Such Face", FF_MODERN | FIXED_PITCH))).fixedPitch());
-  EXPECT_FALSE(QFontInfo(FontFromLogFont(Record(-12, "No Such Face", FF_SWISS | VARIABLE_PITCH))).fixedPitch());
-  EXPECT_EQ(QFontInfo(FontFromLogFont(Record(-12, "", FF_ROMAN))).family(), QStringLiteral("DejaVu Serif"));
-  EXPECT_EQ(QFontInfo(FontFromLogFont(Record(-12, "Tms Rmn"))).family(), QStringLiteral("DejaVu Serif"));
-  EXPECT_EQ(QFontInfo(FontFromLogFont(Record(-12, "helv"))).family(), QStringLiteral("DejaVu Sans"));
+  EXPECT_TRUE(QFontInfo(FontFromLogFont(Record(-12, "No Such Face", FF_MODERN | FIXED_PITCH)))
+                  .fixedPitch());
+  EXPECT_FALSE(QFontInfo(FontFromLogFont(Record(-12, "No Such Face", FF_SWISS | VARIABLE_PITCH)))
+                   .fixedPitch());
+  EXPECT_EQ(QFontInfo(FontFromLogFont(Record(-12, "", FF_ROMAN))).family(),
+            QStringLiteral("DejaVu Serif"));
+  EXPECT_EQ(QFontInfo(FontFromLogFont(Record(-12, "Tms Rmn"))).family(),
+            QStringLiteral("DejaVu Serif"));
+  EXPECT_EQ(QFontInfo(FontFromLogFont(Record(-12, "helv"))).family(),
+            QStringLiteral("DejaVu Sans"));
 
   // Weight 0 is normal; out-of-range weights are held to 1..1000.
   LogFont zero = Record(-12, "Arial");

@@ -29,7 +29,8 @@ class Commands : public Procedure {
 std::vector<MenuItem> JuzItems() {
   std::vector<MenuItem> items;
   for (int juz = 1; juz <= 30; ++juz)
-    items.push_back(Item(std::to_string(juz), 700 + juz, juz == 11 || juz == 21 ? MF_MENUBREAK : 0));
+    items.push_back(
+        Item(std::to_string(juz), 700 + juz, juz == 11 || juz == 21 ? MF_MENUBREAK : 0));
   return items;
 }
 
@@ -37,16 +38,15 @@ std::vector<MenuItem> TestMenu() {
   return {
       Popup("&Fungsi", {Item("Mencari &ayat\tF1", 20), Item("Mencari &kata\tF2", 21), Separator(),
                         Item("&Edit ayat ON", 22), Item("Simpan pe&rubahan", 28, MF_GRAYED),
-                        Item("Tanda", 40, MF_CHECKED), Separator(),
-                        Item("&Selesai\tAlt+F4", 30)}),
+                        Item("Tanda", 40, MF_CHECKED), Separator(), Item("&Selesai\tAlt+F4", 30)}),
       Popup("&Lihat", {Item("&Tema dari al-Qur\x92\x61n\tF5", 23), Separator(),
                        Popup("Buka &Juz ...", JuzItems())}),
   };
 }
 
 const std::vector<Accelerator> kKeys = {
-    {VK_F1, FVIRTKEY, 20}, {'a', FALT, 20},          {VK_F2, FVIRTKEY, 21},
-    {'k', FALT, 21},       {VK_F5, FVIRTKEY, 28},    {VK_F2, FVIRTKEY | FSHIFT, 50},
+    {VK_F1, FVIRTKEY, 20}, {'a', FALT, 20},       {VK_F2, FVIRTKEY, 21},
+    {'k', FALT, 21},       {VK_F5, FVIRTKEY, 28}, {VK_F2, FVIRTKEY | FSHIFT, 50},
     {VK_F9, FVIRTKEY, 38},
 };
 
@@ -112,7 +112,8 @@ TEST_F(MenuTest, EnableCheckAndRenameByCommand) {
 TEST_F(MenuTest, ChoosingAnItemSendsItsCommand) {
   menu().Action(21)->trigger();
   menu().Action(40)->trigger();
-  EXPECT_EQ(procedure.commands, (std::vector<std::pair<int, int>>{{21, kFromMenu}, {40, kFromMenu}}));
+  EXPECT_EQ(procedure.commands,
+            (std::vector<std::pair<int, int>>{{21, kFromMenu}, {40, kFromMenu}}));
   EXPECT_TRUE(menu().Action(40)->isChecked());  // only the program changes the mark
 }
 
@@ -125,7 +126,7 @@ TEST_F(MenuTest, AcceleratorsAnywhereInTheWindowButNotForGrayedItems) {
   edit->setFocus();
   QTest::keyClick(edit, Qt::Key_K, Qt::AltModifier);
   QTest::keyClick(edit, Qt::Key_F1);
-  QTest::keyClick(edit, Qt::Key_F5);                                   // item 28 is grayed
+  QTest::keyClick(edit, Qt::Key_F5);                                      // item 28 is grayed
   QTest::keyClick(edit, Qt::Key_K, Qt::AltModifier | Qt::ShiftModifier);  // 'K', not 'k'
   QTest::keyClick(edit, Qt::Key_F3);
   EXPECT_EQ(procedure.commands, (std::vector<std::pair<int, int>>{{21, kFromAccelerator},
@@ -155,9 +156,11 @@ TEST(AcceleratorTableTest, Matching) {
     unsigned modifiers;
     int command;
   } cases[] = {
-      {VK_F2, 0, 0, 21},        {VK_F2, 0, FSHIFT, 50},  {VK_F2, 0, FCONTROL, 0},
-      {'A', 'a', FALT, 20},     {'A', 'a', 0, 0},        {'A', 'A', FALT | FSHIFT, 0},
-      {'K', 'k', FALT, 21},     {'K', 'k', FALT | FCONTROL, 0}, {VK_F3, 0, 0, 0},
+      {VK_F2, 0, 0, 21},       {VK_F2, 0, FSHIFT, 50},
+      {VK_F2, 0, FCONTROL, 0}, {'A', 'a', FALT, 20},
+      {'A', 'a', 0, 0},        {'A', 'A', FALT | FSHIFT, 0},
+      {'K', 'k', FALT, 21},    {'K', 'k', FALT | FCONTROL, 0},
+      {VK_F3, 0, 0, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(MatchAccelerator(kKeys, c.vk, c.character, c.modifiers), c.command)

@@ -19,7 +19,8 @@ QString WriteProgram(const QString& dir, const QString& name, const QString& out
   const QString path = dir + "/" + name;
   QFile file(path);
   EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + out + "'\n").toUtf8());
+  file.write(
+      ("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + out + "'\n").toUtf8());
   file.close();
   file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   return path;
@@ -57,8 +58,8 @@ TEST(ShellTest, FindsProgramsWithOrWithoutExeAndNotInTheCurrentDirectory) {
   EXPECT_EQ(FindProgram("almanu.exe"), program.toStdString());
   EXPECT_EQ(FindProgram("ALMANU.EXE"), program.toStdString());
   EXPECT_EQ(FindProgram("almanu"), program.toStdString());
-  EXPECT_EQ(FindProgram("editor"), "");       // only beside us and along PATH
-  EXPECT_NE(FindProgram("./editor"), "");     // named with its directory
+  EXPECT_EQ(FindProgram("editor"), "");    // only beside us and along PATH
+  EXPECT_NE(FindProgram("./editor"), "");  // named with its directory
   EXPECT_EQ(FindProgram("tidak ada"), "");
   EXPECT_EQ(FindProgram(""), "");
   EXPECT_FALSE(StartProgram("tidak ada", ""));

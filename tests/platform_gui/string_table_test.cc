@@ -51,7 +51,8 @@ TEST(StringTableTest, BytesKeptAndLaterTextsReplaceEarlier) {
   table.Add(7, "Sya'ban \x92\xE9");
   table.Add(7, "Rajab");
   ASSERT_NE(table.Find(1219), nullptr);
-  EXPECT_EQ(*table.Find(1219), "Kalender Hijriyah dan\nMasehi belum diinstall,\nupdate by Wiradenta");
+  EXPECT_EQ(*table.Find(1219),
+            "Kalender Hijriyah dan\nMasehi belum diinstall,\nupdate by Wiradenta");
   EXPECT_EQ(*table.Find(7), "Rajab");
   EXPECT_EQ(table.Find(8), nullptr);
   EXPECT_EQ(table.size(), 2u);

@@ -83,8 +83,8 @@ TEST(SurfaceTest, HitTestUsesPointInRectAndInvertsOnlyHits) {
     Point point;
     bool hit;
   } cases[] = {
-      {{1, 1}, true},    {{58, 31}, true},  {{59, 10}, false}, {{10, 32}, false},
-      {{0, 10}, false},  {{10, 0}, false},  {{30, 10}, true},
+      {{1, 1}, true},   {{58, 31}, true}, {{59, 10}, false}, {{10, 32}, false},
+      {{0, 10}, false}, {{10, 0}, false}, {{30, 10}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "point " << c.point.x << "," << c.point.y);
@@ -100,7 +100,7 @@ TEST(SurfaceTest, InversionStaysUntilDrawnOverAndTwiceRestores) {
   Surface dc(QSize(40, 20));
   dc.BlitBitmap(0, 0, "TEST_PIC");
   dc.InvertRect({2, 2, 12, 8});
-  EXPECT_EQ(dc.Pixel(3, 3), QColor(0, 255, 255));  // red inverted
+  EXPECT_EQ(dc.Pixel(3, 3), QColor(0, 255, 255));   // red inverted
   EXPECT_EQ(dc.Pixel(11, 3), QColor(255, 255, 0));  // blue inverted
   EXPECT_EQ(dc.Pixel(12, 3), kBlue);
   dc.InvertRect({2, 2, 12, 8});
@@ -192,7 +192,7 @@ TEST(SurfaceTest, DrawTextCalcRectAndPrefix) {
   const int height = dc.DrawText("&Nama Font:", box, DT_CALCRECT);
   EXPECT_EQ(height, dc.GetTextExtent("Nama Font:").cy);
   EXPECT_EQ(box.Width(), dc.GetTextExtent("Nama Font:").cx);  // the "&" takes no room
-  EXPECT_EQ(InkBounds(dc, kWhite), QRect());  // nothing drawn
+  EXPECT_EQ(InkBounds(dc, kWhite), QRect());                  // nothing drawn
   Rect two_lines{0, 0, 200, 0};
   EXPECT_EQ(dc.DrawText("a\r\nb", two_lines, DT_CALCRECT), 2 * dc.GetTextExtent("a").cy);
 }

@@ -208,10 +208,18 @@ TEST_F(WindowTest, TitleInWindows1252) {
 
 TEST(VirtualKeyTest, QtKeysToVirtualKeys) {
   const std::pair<int, int> keys[] = {
-      {Qt::Key_F1, VK_F1},        {Qt::Key_F10, VK_F10}, {Qt::Key_PageUp, VK_PRIOR},
-      {Qt::Key_PageDown, VK_NEXT}, {Qt::Key_Up, VK_UP},   {Qt::Key_Escape, VK_ESCAPE},
-      {Qt::Key_Tab, VK_TAB},      {Qt::Key_B, 66},       {Qt::Key_T, 84},
-      {Qt::Key_7, '7'},           {Qt::Key_Enter, VK_RETURN}, {Qt::Key_Eacute, 0},
+      {Qt::Key_F1, VK_F1},
+      {Qt::Key_F10, VK_F10},
+      {Qt::Key_PageUp, VK_PRIOR},
+      {Qt::Key_PageDown, VK_NEXT},
+      {Qt::Key_Up, VK_UP},
+      {Qt::Key_Escape, VK_ESCAPE},
+      {Qt::Key_Tab, VK_TAB},
+      {Qt::Key_B, 66},
+      {Qt::Key_T, 84},
+      {Qt::Key_7, '7'},
+      {Qt::Key_Enter, VK_RETURN},
+      {Qt::Key_Eacute, 0},
   };
   for (const auto& [qt, vk] : keys) EXPECT_EQ(VirtualKeyFromQt(qt), vk) << qt;
 }
