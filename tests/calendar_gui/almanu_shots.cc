@@ -1,0 +1,64 @@
+// Writes the calendar's screenshots for the documentation: page 1 of 1995 in
+// both modes, two languages and two brush types, and the open palette.
+//
+//   almanu_shots OUT_DIR     ⇒ OUT_DIR/almanu-*.png
+#include <QApplication>
+#include <QImage>
+#include <QString>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <string>
+
+#include "calendar/calendar_window.h"
+#include "calendar/clock.h"
+#include "platform/gui/gdi.h"
+#include "platform/gui/messages.h"
+#include "platform/profile.h"
+
+namespace {
+
+struct Shot {
+  const char* name;
+  int mode_masehi;
+  int language;
+  int brush_type;
+  bool palette;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: almanu_shots OUT_DIR\n");
+    return 2;
+  }
+  QApplication app(argc, argv);
+  platform::UseDesktopFont();
+  calendar::SetTodayForTesting(calendar::CalendarDate{.year = 1995, .day = 10, .month = 1});
+  QTemporaryDir dir;
+  const Shot shots[] = {
+      {"almanu-gregorian-id-black", 1, 1, 4, false},
+      {"almanu-hijri-id-black", 0, 1, 4, false},
+      {"almanu-gregorian-en-white", 1, 4, 0, false},
+      {"almanu-hijri-de-lightgray", 0, 2, 1, false},
+      {"almanu-palette", 1, 1, 4, true},
+  };
+  for (const Shot& shot : shots) {
+    const std::string ini = (dir.path() + "/" + shot.name + ".ini").toStdString();
+    platform::WritePrivateProfileString("Desktop", "ModeMasehi", std::to_string(shot.mode_masehi), ini);
+    platform::WritePrivateProfileString("Desktop", "JenisBahasa", std::to_string(shot.language), ini);
+    platform::WritePrivateProfileString("Desktop", "JenisBrush", std::to_string(shot.brush_type), ini);
+    calendar::CalendarWindow window(ini);
+    window.Show();
+    window.window().UpdateWindow();
+    if (shot.palette)
+      window.OnMessage(platform::Message::Mouse(platform::WM_LBUTTONDOWN, {300, 100}));
+    const QString path = QString::fromLocal8Bit(argv[1]) + "/" + shot.name + ".png";
+    if (!window.window().Dc().Image().save(path)) {
+      std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+      return 1;
+    }
+    std::printf("%s  %s\n", qPrintable(path), window.window().Title().c_str());
+  }
+  return 0;
+}
