@@ -10,7 +10,6 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextLayout>
-#include <QValidator>
 #include <algorithm>
 #include <string>
 
@@ -77,26 +76,6 @@ void SetScrollPolicy(QAbstractScrollArea* area, std::uint32_t style, bool always
   area->setVerticalScrollBarPolicy(policy(WS_VSCROLL));
   area->setHorizontalScrollBarPolicy(policy(WS_HSCROLL));
 }
-
-// Typing is refused when the text would be wider than the field (a one-line
-// edit without ES_AUTOHSCROLL).
-class FitsWidthValidator : public QValidator {
- public:
-  explicit FitsWidthValidator(QLineEdit* edit) : QValidator(edit), edit_(edit) {}
-  State validate(QString& input, int&) const override {
-    QStyleOptionFrame option;
-    option.initFrom(edit_);
-    option.lineWidth = edit_->hasFrame() ? 1 : 0;
-    const QRect contents =
-        edit_->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit_);
-    const QMargins margins = edit_->textMargins();
-    const int room = contents.width() - margins.left() - margins.right() - 4;
-    return edit_->fontMetrics().horizontalAdvance(input) <= room ? Acceptable : Invalid;
-  }
-
- private:
-  QLineEdit* edit_;
-};
 
 // A picture drawn centred in `area`, scaled down when it does not fit.
 void DrawPicture(QPainter& painter, const QRect& area, const QImage& image, bool enabled,
@@ -590,7 +569,6 @@ EditControl::EditControl(const DialogControl& spec, const ControlEnvironment& en
   setAlignment(TextAlignment(spec.style) | Qt::AlignVCenter);
   setReadOnly((spec.style & ES_READONLY) != 0);
   if (spec.style & ES_PASSWORD) setEchoMode(QLineEdit::Password);
-  if (!(spec.style & ES_AUTOHSCROLL)) setValidator(new FitsWidthValidator(this));
   setMaxLength(65535);
   quiet_ = true;
   setText(ToScreen(spec.text));
@@ -963,14 +941,22 @@ SimpleComboControl::SimpleComboControl(const DialogControl& spec, const ControlE
   list_->setFocusPolicy(Qt::NoFocus);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   SetScrollPolicy(list_, spec.style | WS_VSCROLL, (spec.style & CBS_DISABLENOSCROLL) != 0);
-  if (!(spec.style & CBS_AUTOHSCROLL)) edit_->setValidator(new FitsWidthValidator(edit_));
   setFocusProxy(edit_);
   edit_->installEventFilter(this);
   connect(edit_, &QLineEdit::textEdited, this, [this] {
     if (!quiet_) Notify(CBN_EDITCHANGE);
   });
-  connect(list_, &QListWidget::itemPressed, this,
-          [this](QListWidgetItem* item) { UserSelected(list_->row(item)); });
+  list_->viewport()->installEventFilter(this);
+  connect(list_, &QListWidget::itemSelectionChanged, this, [this] {
+    if (quiet_) return;
+    changed_in_press_ = pressing_;
+    UserSelected(RawSelection());
+  });
+  // Pressing the item already selected is a choice too.
+  connect(list_, &QListWidget::itemPressed, this, [this](QListWidgetItem* item) {
+    if (!changed_in_press_) UserSelected(list_->row(item));
+    pressing_ = false;
+  });
   connect(list_, &QListWidget::itemDoubleClicked, this, [this] { Notify(CBN_DBLCLK); });
 }
 
@@ -1009,6 +995,13 @@ void SimpleComboControl::UserSelected(int index) {
 }
 
 bool SimpleComboControl::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == list_->viewport()) {
+    if (event->type() == QEvent::MouseButtonPress) {
+      pressing_ = true;
+      changed_in_press_ = false;
+    }
+    return false;
+  }
   if (watched != edit_) return false;
   switch (event->type()) {
     case QEvent::KeyPress: {

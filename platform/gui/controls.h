@@ -251,8 +251,10 @@ class StaticControl : public QWidget, public Control {
   QRect placed_;
 };
 
-// A one-line EDIT. Without ES_AUTOHSCROLL it takes no more typing than its
-// width shows. LimitText caps the length (EM_LIMITTEXT; 0 is no cap).
+// A one-line EDIT. LimitText caps the length (EM_LIMITTEXT; 0 is no cap).
+// Its width is no cap, with or without ES_AUTOHSCROLL: this desktop's font
+// and margins are not the original's, and a number that fitted there must
+// still go in here.
 class EditControl : public QLineEdit, public Control {
  public:
   EditControl(const DialogControl& spec, const ControlEnvironment& env, QWidget* parent);
@@ -398,6 +400,8 @@ class SimpleComboControl : public QWidget, public ItemListControl {
   QLineEdit* edit_;
   QListWidget* list_;
   bool quiet_ = false;
+  bool pressing_ = false;
+  bool changed_in_press_ = false;
 };
 
 // LISTBOX, single selection.

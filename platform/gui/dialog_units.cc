@@ -10,8 +10,8 @@
 namespace platform {
 namespace {
 
-// The original screen: 96 dots per inch, and a system font of 16-pixel
-// cells.
+// The original screen had 96 dots per inch. Its system font had base units
+// of 8 × 16; DejaVu Sans comes closest at 13 pixels.
 constexpr int kOriginalDpi = 96;
 constexpr int kSystemFontPixels = 13;
 

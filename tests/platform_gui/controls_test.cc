@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/gui/dialog_units.h"
+
 namespace platform {
 namespace {
 
@@ -214,6 +216,18 @@ TEST_F(ControlsTest, SimpleComboPickDoubleClickAndArrowKeys) {
               ElementsAre(Cmd(300, CBN_SETFOCUS), Cmd(300, CBN_SELCHANGE), Cmd(300, CBN_DBLCLK)));
   EXPECT_EQ(combo->edit(), QApplication::focusWidget()) << "a click in the list focuses the field";
   sent_.clear();
+  combo->edit()->setText("typed");
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second);
+  EXPECT_EQ("2:153", combo->Text()) << "pressing the selected item picks it again";
+  const QPoint first = list->visualItemRect(list->item(0)).center();
+  QTest::mousePress(list->viewport(), Qt::LeftButton, {}, second);
+  QTest::mouseMove(list->viewport(), first);
+  QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, first);
+  EXPECT_EQ(0, combo->GetCurSel());
+  EXPECT_EQ("10:5", combo->Text()) << "dragging carries the field along";
+  EXPECT_EQ(Cmd(300, CBN_SELCHANGE), sent_.back());
+  combo->SetCurSel(1);
+  sent_.clear();
   QTest::keyClick(combo->edit(), Qt::Key_Down);
   EXPECT_EQ("3:200", combo->Text());
   QTest::keyClick(combo->edit(), Qt::Key_Down);  // at the end: stays
@@ -329,14 +343,13 @@ TEST_F(ControlsTest, OneLineEditTextAndNotifications) {
   EXPECT_EQ("123", edit->Text());
 }
 
-TEST_F(ControlsTest, OneLineEditWithoutAutoScrollTakesOnlyWhatItShows) {
-  auto* edit =
-      Make<EditControl>({100, ControlClass::kEdit, "", {}, WS_BORDER}, QRect(10, 10, 40, 22));
-  QTest::keyClicks(edit, "123456789012345678901234567890");
-  const std::string kept = edit->Text();
-  EXPECT_GE(kept.size(), 2u);
-  EXPECT_LT(kept.size(), 30u);
-  EXPECT_EQ(std::string("123456789012345678901234567890").substr(0, kept.size()), kept);
+TEST_F(ControlsTest, NarrowNumberFieldTakesEveryDigitTyped) {
+  // 16 dialog units wide, as the recitation dialog's verse boxes.
+  auto* edit = Make<EditControl>({100, ControlClass::kEdit, "", {}, WS_BORDER},
+                                 QRect(10, 10, DluToPixelsX(16, {7, 13}), 20));
+  edit->setFocus();
+  QTest::keyClicks(edit, "286");
+  EXPECT_EQ("286", edit->Text());
 }
 
 TEST_F(ControlsTest, MultiLineEditUsesCrLfAndTakesNoMoreThanItShows) {
