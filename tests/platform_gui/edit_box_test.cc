@@ -33,6 +33,8 @@ class EditBoxTest : public testing::Test {
     box.SetGeometry(0, 33, 421, 150);
     parent.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    parent.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&parent));
   }
   QWidget parent;
   Notifications owner;

@@ -60,6 +60,7 @@ class MenuTest : public testing::Test {
     window.Show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.Widget()));
     window.Widget()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.Widget()));
     QApplication::processEvents();
   }
   MenuBar& menu() { return *window.Menu(); }

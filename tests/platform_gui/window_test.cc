@@ -12,6 +12,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/gui/controls.h"
+
 namespace platform {
 namespace {
 
@@ -47,6 +49,8 @@ class WindowTest : public testing::Test {
     window.Create();
     window.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.Widget()));
+    window.Widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.Widget()));
     QApplication::processEvents();
   }
   Recorder procedure;
@@ -198,6 +202,24 @@ TEST_F(WindowTest, WidthStaysWhileHeightFollowsTheUser) {
   window.SetClientSize(425, 250);
   QApplication::processEvents();
   EXPECT_EQ(window.GetClientRect(), (Rect{0, 0, 425, 250}));
+}
+
+// A control of controls.h as the window's child reports to its procedure.
+TEST_F(WindowTest, ScrollBarChildReportsThroughTheWindow) {
+  ControlEnvironment env;
+  env.sink = [this](const Message& m) { window.Send(m); };
+  std::unique_ptr<Control> bar =
+      CreateControl(DialogControl{11, ControlClass::kScrollBar, "", {0, 0, 0, 0}, SBS_HORZ},
+                    window.Client(), env);
+  bar->widget()->setGeometry(0, 151, 421, 17);
+  ShowAndPaint();
+  procedure.messages.clear();
+  QTest::mouseClick(bar->widget(), Qt::LeftButton, {}, QPoint(415, 8));
+  const std::vector<Message> scrolls = procedure.Of(WM_HSCROLL);
+  ASSERT_EQ(scrolls.size(), 2u);
+  EXPECT_EQ(scrolls[0].id, 11);
+  EXPECT_EQ(scrolls[0].code, SB_LINEDOWN);
+  EXPECT_EQ(scrolls[1].code, SB_ENDSCROLL);
 }
 
 TEST_F(WindowTest, TitleInWindows1252) {
