@@ -14,7 +14,12 @@ kalimora_need "${KALIMORA_BUILD_PACKAGES[@]}"
 program=${1:-kalimora}
 root=$PWD
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKALIMORA_BENCH=OFF >/dev/null
-cmake --build build-release -j "$(nproc)"
+# Only the programs: the tests are the other command's.
+targets=(kalimora-import)
+for t in kalimora almanu zukel; do
+  ninja -C build-release -t targets all 2>/dev/null | grep -q "^$t:" && targets+=("$t")
+done
+cmake --build build-release -j "$(nproc)" --target "${targets[@]}"
 
 workdir="${KALIMORA_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/kalimora}"
 mkdir -p "$workdir"

@@ -16,11 +16,19 @@ inline std::string MakeDataFile(
     const std::function<std::string(int, int)>& verse_text = nullptr) {
   std::string data;
   for (int s = 1; s <= store::kSurahCount; ++s) {
-    data += "#" + std::to_string(s) + "\r\n";
+    data += "#";
+    data += std::to_string(s);
+    data += "\r\n";
     for (int v = 1; v <= store::VerseCount(s); ++v) {
-      data += verse_text ? verse_text(s, v)
-                         : std::to_string(s) + ":" + std::to_string(v) + " (QS. " +
-                               std::to_string(s) + ":" + std::to_string(v) + ")";
+      if (verse_text) {
+        data += verse_text(s, v);
+      } else {
+        const std::string ref = std::to_string(s) + ":" + std::to_string(v);
+        data += ref;
+        data += " (QS. ";
+        data += ref;
+        data += ")";
+      }
       data += "\r\n";
     }
   }
