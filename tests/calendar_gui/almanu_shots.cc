@@ -1,5 +1,6 @@
 // Writes the calendar's screenshots for the documentation: page 1 of 1995 in
-// both modes, two languages and two brush types, and the open palette.
+// both modes, three languages and two brush types, the open palette, and a
+// page under the Umm al-Qura scheme (Ramadan 1445 begins on 11 March 2024).
 //
 //   almanu_shots OUT_DIR     ⇒ OUT_DIR/almanu-*.png
 #include <QApplication>
@@ -23,6 +24,8 @@ struct Shot {
   int language;
   int brush_type;
   bool palette;
+  int hijri_scheme = 0;
+  calendar::CalendarDate today{.year = 1995, .day = 10, .month = 1};
 };
 
 }  // namespace
@@ -34,20 +37,24 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   platform::UseDesktopFont();
-  calendar::SetTodayForTesting(calendar::CalendarDate{.year = 1995, .day = 10, .month = 1});
   QTemporaryDir dir;
   const Shot shots[] = {
       {"almanu-gregorian-id-black", 1, 1, 4, false},
       {"almanu-hijri-id-black", 0, 1, 4, false},
-      {"almanu-gregorian-en-white", 1, 4, 0, false},
+      {"almanu-gregorian-tr-white", 1, 3, 0, false},
       {"almanu-hijri-de-lightgray", 0, 2, 1, false},
       {"almanu-palette", 1, 1, 4, true},
+      {"almanu-hijri-ummalqura-en", 0, 4, 4, false, 2, {.year = 2024, .day = 11, .month = 3}},
   };
   for (const Shot& shot : shots) {
     const std::string ini = (dir.path() + "/" + shot.name + ".ini").toStdString();
     platform::WritePrivateProfileString("Desktop", "ModeMasehi", std::to_string(shot.mode_masehi), ini);
     platform::WritePrivateProfileString("Desktop", "JenisBahasa", std::to_string(shot.language), ini);
     platform::WritePrivateProfileString("Desktop", "JenisBrush", std::to_string(shot.brush_type), ini);
+    if (shot.hijri_scheme != 0)
+      platform::WritePrivateProfileString("Desktop", "SkemaHijriyah",
+                                          std::to_string(shot.hijri_scheme), ini);
+    calendar::SetTodayForTesting(shot.today);
     calendar::CalendarWindow window(ini);
     window.Show();
     window.window().UpdateWindow();
