@@ -106,6 +106,16 @@ def raised(r):
             rect(x0 + 2, y0 + 2, w - 4, h - 4, "url(#face)")]
 
 
+def groove(r):
+    """An engraved frame just inside r: a dark line with a light one below and right of it."""
+    x0, y0, x1, y1 = r
+    w, h = x1 - x0, y1 - y0
+    return [f'<rect x="{x0 + 1.5}" y="{y0 + 1.5}" width="{w - 2}" height="{h - 2}" fill="none" '
+            f'stroke="{HILITE}" stroke-width="1"/>',
+            f'<rect x="{x0 + 0.5}" y="{y0 + 0.5}" width="{w - 2}" height="{h - 2}" fill="none" '
+            f'stroke="{SHADOW}" stroke-width="1"/>']
+
+
 def sunken(r, fill):
     x0, y0, x1, y1 = r
     w, h = x1 - x0, y1 - y0
@@ -128,8 +138,7 @@ def bmp_main():
     b.append(rect(380, 0, 116, 313, PANEL))
     b.append(rect(380, 0, 1, 313, HILITE))
     b.append(rect(495, 0, 1, 313, PANEL_DARK))
-    b.append(box((386, 14, 490, 48), PANEL_DARK))
-    b.append(box((387, 15, 490, 48), PANEL))
+    b += groove((386, 13, 491, 49))
     # Close button: a power sign.
     b += raised(CLOSE)
     cx, cy = (CLOSE[0] + CLOSE[2]) / 2, (CLOSE[1] + CLOSE[3]) / 2
@@ -164,8 +173,7 @@ def bmp_main():
     b.append(box((sx0 - 1, sy0 - 1, sx1 + 1, sy1 + 1), "#33403b"))
     b.append(box(SCHEME_STRIP, DISPLAY))
     # Name plate.
-    b.append(box((386, 276, 490, 304), PANEL_DARK))
-    b.append(box((387, 277, 490, 304), PANEL))
+    b += groove((386, 275, 491, 305))
     b.append(crescent(400, 290, 8, PANEL, DESK))
     b.append(text(447, 296, "almanu", 15, DESK, weight="bold"))
     defs = FACE_GRADIENT + ('<linearGradient id="desk" x1="0" y1="0" x2="1" y2="1">'
