@@ -78,8 +78,8 @@ bool CalendarWindow::OnMessage(const Message& message) {
 
 void CalendarWindow::PaintCalendar() {
   PagePainter painter(window_->Dc(), state_);
-  window_->SetTitle(painter.PaintCalendar(state_.position.page, state_.position.year,
-                                          state_.settings.font_type));
+  window_->SetTitle(
+      painter.PaintCalendar(state_.position.page, state_.position.year, state_.settings.font_type));
 }
 
 void CalendarWindow::OnPaint() {
@@ -193,7 +193,8 @@ bool CalendarWindow::OnKey(int virtual_key) {
 void CalendarWindow::OnChar(int character) {
   if (character != '+' && character != '-') return;
   CalendarSettings& settings = state_.settings;
-  settings.hijri_day_offset = ClampHijriDayOffset(settings.DayOffset() + (character == '+' ? 1 : -1));
+  settings.hijri_day_offset =
+      ClampHijriDayOffset(settings.DayOffset() + (character == '+' ? 1 : -1));
   PaintCalendar();
 }
 

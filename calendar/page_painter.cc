@@ -44,8 +44,8 @@ std::string HijriSchemeLabel(const CalendarSettings& settings) {
   const HijriScheme scheme = settings.Scheme();
   const int offset = settings.DayOffset();
   if (scheme == HijriScheme::kBuiltIn && offset == 0) return {};
-  std::string label = platform::LoadString(
-      CalendarStrings(), kStrHijriSchemes + static_cast<int>(scheme), 30);
+  std::string label =
+      platform::LoadString(CalendarStrings(), kStrHijriSchemes + static_cast<int>(scheme), 30);
   if (offset != 0) {
     char text[8];
     std::snprintf(text, sizeof text, " %+d", offset);
@@ -130,10 +130,11 @@ void PagePainter::DrawMonth(int x, int y, COLORREF& running, CalendarDate first,
   if (gregorian) {
     const COLORREF colour = colours[kWarnaBulanMasehi];
     DrawLabelInRect(title_left, title_top, title_right, title_bottom,
-                    state_.texts.months[month - 1], colour, platform::DT_CENTER | platform::DT_VCENTER);
-    DrawLabelInRect(title_left, title_top, title_right, title_bottom, std::to_string(month),
-                    colour,
-                    month % 2 == 1 ? platform::DT_VCENTER : platform::DT_RIGHT | platform::DT_VCENTER);
+                    state_.texts.months[month - 1], colour,
+                    platform::DT_CENTER | platform::DT_VCENTER);
+    DrawLabelInRect(
+        title_left, title_top, title_right, title_bottom, std::to_string(month), colour,
+        month % 2 == 1 ? platform::DT_VCENTER : platform::DT_RIGHT | platform::DT_VCENTER);
   } else if (HijriShown(hijri)) {
     const std::string name =
         platform::LoadString(CalendarStrings(), HijriMonthNameId(language, hijri.month), 30);
@@ -202,7 +203,8 @@ void PagePainter::DrawSchemeStrip() {
   const COLORREF background = dc_.SetBkColor(kDisplayColour);
   UseStockObject(platform::ANSI_VAR_FONT);
   DrawLabelInRect(kSchemeStrip.left, kSchemeStrip.top, kSchemeStrip.right, kSchemeStrip.bottom,
-                  label, kDisplayText, platform::DT_CENTER | platform::DT_VCENTER | platform::DT_SINGLELINE);
+                  label, kDisplayText,
+                  platform::DT_CENTER | platform::DT_VCENTER | platform::DT_SINGLELINE);
   dc_.SelectFont(font);
   dc_.SetTextColor(text);
   dc_.SetBkColor(background);

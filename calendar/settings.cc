@@ -10,8 +10,8 @@ namespace calendar {
 namespace {
 
 constexpr std::array<const char*, kCalendarColourCount> kColourKeys = {
-    "WarnaBulanKiriMasehi", "WarnaBulanKananMasehi", "WarnaBulanMasehi",
-    "WarnaHariMingguMasehi", "WarnaHariBiasaMasehi", "WarnaTanggalMasehi"};
+    "WarnaBulanKiriMasehi",  "WarnaBulanKananMasehi", "WarnaBulanMasehi",
+    "WarnaHariMingguMasehi", "WarnaHariBiasaMasehi",  "WarnaTanggalMasehi"};
 
 // The settings file's colours: decimal text, read as a 32-bit long would be
 // ("12abc" ⇒ 12, "abc" ⇒ 0, beyond the range ⇒ its nearest end).
@@ -65,8 +65,7 @@ bool SaveCalendarSettings(const CalendarSettings& settings, const std::string& p
   write("JenisBrush", settings.brush_type);
   write("JenisBahasa", settings.language);
   write("ModeMasehi", settings.mode_masehi);
-  if (settings.hijri_keys_in_file || settings.hijri_scheme != 0 ||
-      settings.hijri_day_offset != 0) {
+  if (settings.hijri_keys_in_file || settings.hijri_scheme != 0 || settings.hijri_day_offset != 0) {
     write(kKeyHijriScheme, settings.hijri_scheme);
     write(kKeyHijriDayOffset, settings.hijri_day_offset);
   }

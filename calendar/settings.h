@@ -43,12 +43,12 @@ inline constexpr char kSettingsSection[] = "Desktop";
 
 struct CalendarSettings {
   std::array<COLORREF, kCalendarColourCount> colours = {65535, 65280, 65280, 255, 16711935, 65535};
-  std::uint8_t font_type = 1;      // 0..2
-  std::uint8_t brush_type = 4;     // 0..4
-  std::uint8_t language = 1;       // 1..4
-  std::int16_t mode_masehi = 1;    // non-zero: Gregorian mode
-  int hijri_scheme = 0;            // as stored; see Scheme()
-  int hijri_day_offset = 0;        // as stored; see DayOffset()
+  std::uint8_t font_type = 1;    // 0..2
+  std::uint8_t brush_type = 4;   // 0..4
+  std::uint8_t language = 1;     // 1..4
+  std::int16_t mode_masehi = 1;  // non-zero: Gregorian mode
+  int hijri_scheme = 0;          // as stored; see Scheme()
+  int hijri_day_offset = 0;      // as stored; see DayOffset()
   bool hijri_keys_in_file = false;
 
   bool Gregorian() const { return mode_masehi != 0; }

@@ -48,9 +48,12 @@ int main(int argc, char** argv) {
   };
   for (const Shot& shot : shots) {
     const std::string ini = (dir.path() + "/" + shot.name + ".ini").toStdString();
-    platform::WritePrivateProfileString("Desktop", "ModeMasehi", std::to_string(shot.mode_masehi), ini);
-    platform::WritePrivateProfileString("Desktop", "JenisBahasa", std::to_string(shot.language), ini);
-    platform::WritePrivateProfileString("Desktop", "JenisBrush", std::to_string(shot.brush_type), ini);
+    platform::WritePrivateProfileString("Desktop", "ModeMasehi", std::to_string(shot.mode_masehi),
+                                        ini);
+    platform::WritePrivateProfileString("Desktop", "JenisBahasa", std::to_string(shot.language),
+                                        ini);
+    platform::WritePrivateProfileString("Desktop", "JenisBrush", std::to_string(shot.brush_type),
+                                        ini);
     if (shot.hijri_scheme != 0)
       platform::WritePrivateProfileString("Desktop", "SkemaHijriyah",
                                           std::to_string(shot.hijri_scheme), ini);

@@ -160,9 +160,10 @@ TEST_F(CalendarWindowTest, PrintIsRefusedAndItsButtonInvertedBack) {
 
 TEST_F(CalendarWindowTest, FlagsChooseTheLanguage) {
   Open();
-  const std::pair<int, const char*> flags[] = {
-      {443, "Takvimi 1995 M"}, {425, "Kalender 1995 M"}, {460, "Calendar 1995 M"},
-      {408, "Kalender Masehi 1995 M"}};
+  const std::pair<int, const char*> flags[] = {{443, "Takvimi 1995 M"},
+                                               {425, "Kalender 1995 M"},
+                                               {460, "Calendar 1995 M"},
+                                               {408, "Kalender Masehi 1995 M"}};
   for (const auto& [x, caption] : flags) {
     Click(x, 217);
     EXPECT_EQ(Caption(), caption);

@@ -75,7 +75,9 @@ class PagePainterTest : public ::testing::Test {
     PagePainter painter(dc_, state_);
     return painter.PaintCalendar(page, year, state_.settings.font_type);
   }
-  COLORREF Background() const { return TextBackgroundColours[state_.settings.EffectiveBrushType()]; }
+  COLORREF Background() const {
+    return TextBackgroundColours[state_.settings.EffectiveBrushType()];
+  }
   // Which of the two Hijri month colours a cell shows; 0 for neither.
   COLORREF HijriColourOf(const Rect& cell) const {
     for (COLORREF c : {kBlue, kGreen})
@@ -135,18 +137,42 @@ TEST_F(PagePainterTest, HijriMonthsBeginOnTheirDaysInEveryScheme) {
     std::string caption;
   };
   const Case cases[] = {
-      {"built-in, Sya'ban 1415", HijriScheme::kBuiltIn, 0, 1, 0, {1995, 3, 1},
+      {"built-in, Sya'ban 1415",
+       HijriScheme::kBuiltIn,
+       0,
+       1,
+       0,
+       {1995, 3, 1},
        "Kalender Hijriyah 1415 H"},
-      {"built-in one day sooner", HijriScheme::kBuiltIn, 1, 1, 0, {1995, 2, 1},
+      {"built-in one day sooner",
+       HijriScheme::kBuiltIn,
+       1,
+       1,
+       0,
+       {1995, 2, 1},
        "Kalender Hijriyah 1415 H"},
-      {"built-in, D.Hijjah 1415", HijriScheme::kBuiltIn, 0, 2, 0, {1995, 2, 5},
+      {"built-in, D.Hijjah 1415",
+       HijriScheme::kBuiltIn,
+       0,
+       2,
+       0,
+       {1995, 2, 5},
        "Kalender Hijriyah 1416 H"},
-      {"Umm al-Qura, 1 Ramadan 1445", HijriScheme::kUmmAlQura, 0, 1, 2, {2024, 11, 3},
+      {"Umm al-Qura, 1 Ramadan 1445",
+       HijriScheme::kUmmAlQura,
+       0,
+       1,
+       2,
+       {2024, 11, 3},
        "Kalender Hijriyah 1445 H"},
-      {"Umm al-Qura, 1 Dhu al-Hijja 1445", HijriScheme::kUmmAlQura, 0, 2, 1, {2024, 7, 6},
+      {"Umm al-Qura, 1 Dhu al-Hijja 1445",
+       HijriScheme::kUmmAlQura,
+       0,
+       2,
+       1,
+       {2024, 7, 6},
        "Kalender Hijriyah 1446 H"},
-      {"civil, 1 Muharram 1", HijriScheme::kCivil, 0, 2, 2, {622, 19, 7},
-       "Kalender Hijriyah 1 H"},
+      {"civil, 1 Muharram 1", HijriScheme::kCivil, 0, 2, 2, {622, 19, 7}, "Kalender Hijriyah 1 H"},
   };
   state_.settings.mode_masehi = 0;
   state_.settings.colours[kWarnaBulanKiriMasehi] = kBlue;
@@ -210,9 +236,7 @@ TEST_F(PagePainterTest, SettingsOutOfRangeAreDrawnAsTheDefaults) {
 
 TEST_F(PagePainterTest, TheSchemeStripNamesAChosenSchemeAndOffset) {
   Paint(1, 1995);
-  const auto lit = [&] {
-    return Shows(dc_, kSchemeStrip, kDisplayText, kDisplayColour);
-  };
+  const auto lit = [&] { return Shows(dc_, kSchemeStrip, kDisplayText, kDisplayColour); };
   EXPECT_EQ(HijriSchemeLabel(state_.settings), "");
   EXPECT_FALSE(lit());
   state_.settings.hijri_scheme = 2;
@@ -230,7 +254,9 @@ TEST(LanguageTextsTest, BlocksHoldTheirLanguagesInWindows1252) {
   const LanguageTexts turkish = LoadLanguageTexts(3000);
   EXPECT_EQ(german.months[2], "M\xC4RZ");
   EXPECT_EQ(german.labels[8], "Islamischer Kalender");
-  EXPECT_EQ(turkish.labels[3], "\xC7" "A");
+  EXPECT_EQ(turkish.labels[3],
+            "\xC7"
+            "A");
   EXPECT_EQ(turkish.months[8], "EYL\xDCL");
   EXPECT_EQ(LoadLanguageTexts(4000).labels[0], "SU");
   EXPECT_EQ(LoadLanguageTexts(1000).months[10], "NOPEMBER");

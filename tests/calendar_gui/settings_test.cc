@@ -89,7 +89,8 @@ TEST(CalendarSettingsTest, HijriKeysAreReadClampedAndWrittenWhenInUse) {
   other.hijri_scheme = 9;  // unknown: drawn as the built-in scheme
   EXPECT_EQ(other.Scheme(), HijriScheme::kBuiltIn);
   ASSERT_TRUE(SaveCalendarSettings(other, fresh));
-  EXPECT_EQ(ReadBytes(fresh), std::string(kDefaultFile) + "SkemaHijriyah=9\r\nGeserHariHijriyah=0\r\n");
+  EXPECT_EQ(ReadBytes(fresh),
+            std::string(kDefaultFile) + "SkemaHijriyah=9\r\nGeserHariHijriyah=0\r\n");
 }
 
 }  // namespace
