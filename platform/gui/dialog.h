@@ -43,6 +43,7 @@
 
 #include <QDialog>
 #include <QFont>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -115,6 +116,20 @@ class DialogItems {
   int ListFindString(int id, int start, std::string_view prefix) const;
   int ListFindStringExact(int id, int start, std::string_view text) const;
   int ListSelectString(int id, int start, std::string_view prefix);
+
+  // LB_DIR: adds to list box `id` the entries of `directory` whose names
+  // match `pattern` ("*.tma"; '*' and '?', letters without regard to case;
+  // "*.*" is everything): plain files unless DDL_EXCLUSIVE, with
+  // DDL_DIRECTORY the subdirectories as "[name]" and "[..]" when there is a
+  // parent, names starting with '.' only with DDL_HIDDEN. Names that
+  // Windows-1252 cannot hold are left out, so every entry names its file
+  // exactly. Returns the index of the last entry added, or LB_ERR when the
+  // directory cannot be read (nothing is added) or nothing matched.
+  int ListDir(int id, const std::filesystem::path& directory, std::string_view pattern,
+              unsigned attributes);
+  // The selected entry of a ListDir list, without the brackets of a
+  // directory; true when it is a directory. "" and false when none.
+  bool ListDirSelection(int id, std::string& name) const;
 
   void SetScrollRange(int id, int min, int max);
   std::pair<int, int> GetScrollRange(int id) const;

@@ -104,6 +104,12 @@ inline constexpr std::uint32_t LBS_STANDARD = 0x00A00003;  // notify, sort, scro
 inline constexpr std::uint32_t SBS_HORZ = 0x0000;
 inline constexpr std::uint32_t SBS_VERT = 0x0001;
 
+// What a directory listing (DialogItems::ListDir) takes in.
+inline constexpr unsigned DDL_READWRITE = 0x0000;  // plain files
+inline constexpr unsigned DDL_HIDDEN = 0x0002;     // names starting with '.'
+inline constexpr unsigned DDL_DIRECTORY = 0x0010;  // subdirectories, as "[name]"
+inline constexpr unsigned DDL_EXCLUSIVE = 0x8000;  // only the kinds named, no plain files
+
 // Returns of the combo box and list box operations.
 inline constexpr int CB_OKAY = 0;
 inline constexpr int CB_ERR = -1;

@@ -14,8 +14,11 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -457,6 +460,56 @@ TEST_F(DialogTest, ItemOperationsByIdAndTheirErrors) {
   dialog_->SetCaption("Kumpulan tema ayat: tema.tma");
   EXPECT_EQ("Kumpulan tema ayat: tema.tma", dialog_->Caption());
   EXPECT_THAT(recorder_->Commands(), IsEmpty()) << "the program's changes send no clicks";
+}
+
+TEST_F(DialogTest, DirectoryListings) {
+  Open(std::make_unique<Recorder>());
+  QTemporaryDir temp;
+  const std::filesystem::path dir = temp.path().toStdString();
+  for (const char* name : {"doa.tma", "SABAR.TMA", "write.exe", ".tersembunyi.tma",
+                           "\xe1\xb9\xa3\x61lat.tma"})  // a name outside the code page
+    std::ofstream(dir / std::filesystem::u8path(name)) << "x";
+  std::filesystem::create_directory(dir / "arsip");
+  std::filesystem::create_directory(dir / "lama.tma");
+  const auto listing = [&](std::string_view pattern, unsigned attributes) {
+    dialog_->ListResetContent(300);
+    const int last = dialog_->ListDir(300, dir, pattern, attributes);
+    std::vector<std::string> items;
+    for (int i = 0; i < dialog_->ListGetCount(300); ++i) {
+      std::string item;
+      dialog_->ListGetText(300, i, item);
+      items.push_back(item);
+    }
+    EXPECT_EQ(items.empty(), last == LB_ERR);
+    EXPECT_LT(last, static_cast<int>(items.size()));
+    return items;
+  };
+  EXPECT_THAT(listing("*.tma", DDL_READWRITE), ElementsAre("doa.tma", "SABAR.TMA"));
+  EXPECT_THAT(listing("*.TMA", DDL_HIDDEN),
+              ElementsAre(".tersembunyi.tma", "doa.tma", "SABAR.TMA"));
+  EXPECT_THAT(listing("*.*", DDL_DIRECTORY | DDL_EXCLUSIVE),
+              ElementsAre("[..]", "[arsip]", "[lama.tma]"));
+  EXPECT_THAT(listing("w?ite.*", DDL_READWRITE), ElementsAre("write.exe"));
+  EXPECT_THAT(listing("*.tma", DDL_DIRECTORY),
+              ElementsAre("[..]", "[lama.tma]", "doa.tma", "SABAR.TMA"));
+  EXPECT_THAT(listing("*.tma", DDL_READWRITE), ElementsAre("doa.tma", "SABAR.TMA"));
+  EXPECT_THAT(listing("*.*", DDL_READWRITE), ElementsAre("doa.tma", "SABAR.TMA", "write.exe"));
+
+  dialog_->ListResetContent(300);
+  EXPECT_EQ(LB_ERR, dialog_->ListDir(300, dir / "tidak-ada", "*.*", DDL_DIRECTORY));
+  EXPECT_EQ(0, dialog_->ListGetCount(300));
+  EXPECT_EQ(LB_ERR, dialog_->ListDir(70, dir, "*.*", DDL_DIRECTORY)) << "70 is no list box";
+
+  dialog_->ListDir(300, dir, "*.*", DDL_DIRECTORY);
+  std::string name;
+  EXPECT_FALSE(dialog_->ListDirSelection(300, name));
+  EXPECT_EQ("", name);
+  dialog_->ListSelectString(300, -1, "[arsip]");
+  EXPECT_TRUE(dialog_->ListDirSelection(300, name));
+  EXPECT_EQ("arsip", name);
+  dialog_->ListSelectString(300, -1, "write");
+  EXPECT_FALSE(dialog_->ListDirSelection(300, name));
+  EXPECT_EQ("write.exe", name);
 }
 
 TEST_F(DialogTest, NoMessageBeforeInitAndNoneAfterTheDialogIsGone) {
