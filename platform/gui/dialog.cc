@@ -95,6 +95,10 @@ Control* DialogItems::ItemControl(int id) const {
   return items_dialog_ != nullptr ? items_dialog_->FindControl(id) : nullptr;
 }
 
+ItemListControl* DialogItems::ItemList(int id) const {
+  return dynamic_cast<ItemListControl*>(ItemControl(id));
+}
+
 QWidget* DialogItems::Item(int id) const {
   Control* control = ItemControl(id);
   return control != nullptr ? control->widget() : nullptr;

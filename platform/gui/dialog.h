@@ -73,6 +73,9 @@ class DialogItems {
  public:
   QWidget* Item(int id) const;
   Control* ItemControl(int id) const;
+  // The combo box or list box `id`, for code shared with windows'
+  // controls; null for anything else.
+  ItemListControl* ItemList(int id) const;
 
   void SetItemText(int id, std::string_view cp1252);
   // At most `max_chars` characters of the text.

@@ -443,6 +443,9 @@ TEST_F(DialogTest, ItemOperationsByIdAndTheirErrors) {
   EXPECT_EQ(CB_ERR, dialog_->ComboGetCurSel(4242));
   EXPECT_EQ("", dialog_->ItemText(4242));
   EXPECT_EQ(nullptr, dialog_->Item(4242));
+  EXPECT_EQ(dialog_->ItemControl(70), dialog_->ItemList(70));
+  EXPECT_EQ(dialog_->ItemControl(300), dialog_->ItemList(300));
+  EXPECT_EQ(nullptr, dialog_->ItemList(100)) << "an edit has no items";
   EXPECT_EQ(10, dialog_->ComboGetCount(70));
   EXPECT_EQ(4, dialog_->ComboFindStringExact(70, -1, "5"));
   EXPECT_EQ(9, dialog_->ComboSelectString(70, 0, "1"));
