@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/gui/gdi.h"
 #include "platform/gui/message_box.h"
+#include "platform/gui/window.h"
 #include "platform/profile.h"
 #include "reader/resources/strings.h"
 
@@ -35,6 +36,7 @@ Reader::Reader(ReaderState state) : state_(std::move(state)), scripture_(state_.
 Reader::~Reader() { ShutDown(); }
 
 std::variant<std::unique_ptr<Reader>, int> Reader::Start() {
+  platform::ClearPostedQuit();
   ReaderState state;
   state.settings_path = SettingsPath();
   state.hit_total = static_cast<int16_t>(
@@ -71,7 +73,9 @@ std::variant<std::unique_ptr<Reader>, int> Reader::Start() {
 }
 
 int Reader::Run() {
-  const int code = QApplication::exec();
+  // A window closed before the loop started has left its code already.
+  const std::optional<int> posted = platform::PostedQuitCode();
+  const int code = posted ? *posted : QApplication::exec();
   ShutDown();
   return code;
 }

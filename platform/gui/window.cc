@@ -4,6 +4,7 @@
 #include <QChildEvent>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QThread>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -95,7 +96,9 @@ int VirtualKeyFromQt(int qt_key) {
 
 void PostQuitMessage(int exit_code) {
   g_quit_code = exit_code;
-  QCoreApplication::exit(exit_code);
+  // Without a running loop there is nothing to end; exiting anyway would
+  // make the next loop that starts (a modal dialog's) return at once.
+  if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(exit_code);
 }
 std::optional<int> PostedQuitCode() { return g_quit_code; }
 void ClearPostedQuit() { g_quit_code.reset(); }
