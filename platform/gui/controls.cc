@@ -106,11 +106,11 @@ PictureSource ResourcePictures() {
 // ---------------------------------------------------------------------------
 // Control
 
-Control::Control(const DialogControl& spec, const ControlEnvironment& env)
-    : text_(spec.text),
-      id_(spec.id),
-      control_class_(spec.control_class),
-      style_(spec.style),
+Control::Control(const DialogControl& entry, const ControlEnvironment& env)
+    : text_(entry.text),
+      id_(entry.id),
+      control_class_(entry.control_class),
+      style_(entry.style),
       sink_(env.sink),
       pictures_(env.pictures ? env.pictures : ResourcePictures()),
       look_(env.look) {}
@@ -173,12 +173,12 @@ Control* ControlOf(QWidget* widget) {
 // ---------------------------------------------------------------------------
 // PictureButton
 
-PictureButton::PictureButton(const DialogControl& spec, const ControlEnvironment& env,
+PictureButton::PictureButton(const DialogControl& entry, const ControlEnvironment& env,
                              QWidget* parent)
     : QAbstractButton(parent),
-      Control(spec, env),
-      picture_only_((spec.style & BBS_BITMAP) != 0),
-      is_default_((spec.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
+      Control(entry, env),
+      picture_only_((entry.style & BBS_BITMAP) != 0),
+      is_default_((entry.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
   setAccessibleName(ToScreen(text_));
   if (picture_only_) setAttribute(Qt::WA_TransparentForMouseEvents);
   connect(this, &QAbstractButton::clicked, this, [this] { Notify(BN_CLICKED); });
@@ -233,11 +233,11 @@ void PictureButton::paintEvent(QPaintEvent*) {
 // ---------------------------------------------------------------------------
 // PushButton
 
-PushButton::PushButton(const DialogControl& spec, const ControlEnvironment& env, QWidget* parent)
-    : QPushButton(parent), Control(spec, env) {
+PushButton::PushButton(const DialogControl& entry, const ControlEnvironment& env, QWidget* parent)
+    : QPushButton(parent), Control(entry, env) {
   setAutoDefault(false);
-  setDefault((spec.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
-  PushButton::SetText(spec.text);
+  setDefault((entry.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
+  PushButton::SetText(entry.text);
   connect(this, &QAbstractButton::clicked, this, [this] { Notify(BN_CLICKED); });
 }
 
@@ -252,14 +252,14 @@ void PushButton::ActivateMnemonic() { Notify(BN_CLICKED); }
 // ---------------------------------------------------------------------------
 // CheckControl
 
-CheckControl::CheckControl(const DialogControl& spec, const ControlEnvironment& env,
+CheckControl::CheckControl(const DialogControl& entry, const ControlEnvironment& env,
                            QWidget* parent)
-    : QAbstractButton(parent), Control(spec, env) {
-  const std::uint32_t type = spec.style & BS_TYPEMASK;
-  radio_ = spec.control_class == ControlClass::kBorRadio || type == BS_RADIOBUTTON ||
+    : QAbstractButton(parent), Control(entry, env) {
+  const std::uint32_t type = entry.style & BS_TYPEMASK;
+  radio_ = entry.control_class == ControlClass::kBorRadio || type == BS_RADIOBUTTON ||
            type == BS_AUTORADIOBUTTON;
   automatic_ = type == BS_AUTOCHECKBOX || type == BS_AUTORADIOBUTTON ||
-               (spec.control_class != ControlClass::kButton && type != BS_CHECKBOX &&
+               (entry.control_class != ControlClass::kButton && type != BS_CHECKBOX &&
                 type != BS_RADIOBUTTON);
   setAccessibleName(ToScreen(text_));
   connect(this, &QAbstractButton::clicked, this, [this] { Clicked(); });
@@ -407,8 +407,8 @@ void CheckControl::paintEvent(QPaintEvent*) {
 // ---------------------------------------------------------------------------
 // GroupBox
 
-GroupBox::GroupBox(const DialogControl& spec, const ControlEnvironment& env, QWidget* parent)
-    : QWidget(parent), Control(spec, env) {}
+GroupBox::GroupBox(const DialogControl& entry, const ControlEnvironment& env, QWidget* parent)
+    : QWidget(parent), Control(entry, env) {}
 
 void GroupBox::SetText(std::string_view cp1252) { Control::SetText(cp1252); }
 
@@ -433,9 +433,9 @@ void GroupBox::paintEvent(QPaintEvent*) {
 // ---------------------------------------------------------------------------
 // ShadeControl
 
-ShadeControl::ShadeControl(const DialogControl& spec, const ControlEnvironment& env,
+ShadeControl::ShadeControl(const DialogControl& entry, const ControlEnvironment& env,
                            QWidget* parent)
-    : QWidget(parent), Control(spec, env) {
+    : QWidget(parent), Control(entry, env) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -492,11 +492,11 @@ void ShadeControl::paintEvent(QPaintEvent*) {
 // ---------------------------------------------------------------------------
 // StaticControl
 
-StaticControl::StaticControl(const DialogControl& spec, const ControlEnvironment& env,
+StaticControl::StaticControl(const DialogControl& entry, const ControlEnvironment& env,
                              QWidget* parent)
-    : QWidget(parent), Control(spec, env) {
+    : QWidget(parent), Control(entry, env) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
-  StaticControl::SetText(spec.text);
+  StaticControl::SetText(entry.text);
 }
 
 void StaticControl::SetText(std::string_view cp1252) {
@@ -563,15 +563,15 @@ void StaticControl::paintEvent(QPaintEvent*) {
 // ---------------------------------------------------------------------------
 // EditControl
 
-EditControl::EditControl(const DialogControl& spec, const ControlEnvironment& env, QWidget* parent)
-    : QLineEdit(parent), Control(spec, env) {
-  setFrame((spec.style & WS_BORDER) != 0);
-  setAlignment(TextAlignment(spec.style) | Qt::AlignVCenter);
-  setReadOnly((spec.style & ES_READONLY) != 0);
-  if (spec.style & ES_PASSWORD) setEchoMode(QLineEdit::Password);
+EditControl::EditControl(const DialogControl& entry, const ControlEnvironment& env, QWidget* parent)
+    : QLineEdit(parent), Control(entry, env) {
+  setFrame((entry.style & WS_BORDER) != 0);
+  setAlignment(TextAlignment(entry.style) | Qt::AlignVCenter);
+  setReadOnly((entry.style & ES_READONLY) != 0);
+  if (entry.style & ES_PASSWORD) setEchoMode(QLineEdit::Password);
   setMaxLength(65535);
   quiet_ = true;
-  setText(ToScreen(spec.text));
+  setText(ToScreen(entry.text));
   quiet_ = false;
   text_.clear();
   connect(this, &QLineEdit::textChanged, this, [this] {
@@ -603,18 +603,18 @@ void EditControl::focusOutEvent(QFocusEvent* event) {
 // ---------------------------------------------------------------------------
 // MultiLineEditControl
 
-MultiLineEditControl::MultiLineEditControl(const DialogControl& spec, const ControlEnvironment& env,
-                                           QWidget* parent)
-    : QPlainTextEdit(parent), Control(spec, env) {
-  setFrameShape((spec.style & WS_BORDER) ? QFrame::StyledPanel : QFrame::NoFrame);
-  setLineWrapMode((spec.style & ES_AUTOHSCROLL) ? QPlainTextEdit::NoWrap
-                                                : QPlainTextEdit::WidgetWidth);
-  SetScrollPolicy(this, spec.style, false);
-  setReadOnly((spec.style & ES_READONLY) != 0);
+MultiLineEditControl::MultiLineEditControl(const DialogControl& entry,
+                                           const ControlEnvironment& env, QWidget* parent)
+    : QPlainTextEdit(parent), Control(entry, env) {
+  setFrameShape((entry.style & WS_BORDER) ? QFrame::StyledPanel : QFrame::NoFrame);
+  setLineWrapMode((entry.style & ES_AUTOHSCROLL) ? QPlainTextEdit::NoWrap
+                                                 : QPlainTextEdit::WidgetWidth);
+  SetScrollPolicy(this, entry.style, false);
+  setReadOnly((entry.style & ES_READONLY) != 0);
   setTabChangesFocus(true);
   text_.clear();
   setting_ = true;
-  setPlainText(BreaksToScreen(spec.text));
+  setPlainText(BreaksToScreen(entry.text));
   setting_ = false;
   accepted_text_ = toPlainText();
   connect(this, &QPlainTextEdit::textChanged, this, [this] { TextChanged(); });
@@ -801,11 +801,11 @@ int ItemListControl::SelectString(int start, std::string_view prefix) {
 // ---------------------------------------------------------------------------
 // ComboControl
 
-ComboControl::ComboControl(const DialogControl& spec, const ControlEnvironment& env,
+ComboControl::ComboControl(const DialogControl& entry, const ControlEnvironment& env,
                            QWidget* parent)
-    : QComboBox(parent), ItemListControl(spec, env) {
+    : QComboBox(parent), ItemListControl(entry, env) {
   text_.clear();
-  if ((spec.style & CBS_KINDMASK) == CBS_DROPDOWN) {
+  if ((entry.style & CBS_KINDMASK) == CBS_DROPDOWN) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
@@ -930,17 +930,17 @@ void ComboControl::focusOutEvent(QFocusEvent* event) {
 // ---------------------------------------------------------------------------
 // SimpleComboControl
 
-SimpleComboControl::SimpleComboControl(const DialogControl& spec, const ControlEnvironment& env,
+SimpleComboControl::SimpleComboControl(const DialogControl& entry, const ControlEnvironment& env,
                                        QWidget* parent)
     : QWidget(parent),
-      ItemListControl(spec, env),
+      ItemListControl(entry, env),
       edit_(new QLineEdit(this)),
       list_(new QListWidget(this)) {
   text_.clear();
   edit_->setMaxLength(65535);
   list_->setFocusPolicy(Qt::NoFocus);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
-  SetScrollPolicy(list_, spec.style | WS_VSCROLL, (spec.style & CBS_DISABLENOSCROLL) != 0);
+  SetScrollPolicy(list_, entry.style | WS_VSCROLL, (entry.style & CBS_DISABLENOSCROLL) != 0);
   setFocusProxy(edit_);
   edit_->installEventFilter(this);
   connect(edit_, &QLineEdit::textEdited, this, [this] {
@@ -1082,13 +1082,13 @@ void SimpleComboControl::RawSelect(int index) {
 // ---------------------------------------------------------------------------
 // ListBoxControl
 
-ListBoxControl::ListBoxControl(const DialogControl& spec, const ControlEnvironment& env,
+ListBoxControl::ListBoxControl(const DialogControl& entry, const ControlEnvironment& env,
                                QWidget* parent)
-    : QListWidget(parent), ItemListControl(spec, env) {
+    : QListWidget(parent), ItemListControl(entry, env) {
   text_.clear();
   setSelectionMode(QAbstractItemView::SingleSelection);
-  setFrameShape((spec.style & WS_BORDER) ? QFrame::StyledPanel : QFrame::NoFrame);
-  SetScrollPolicy(this, spec.style, false);
+  setFrameShape((entry.style & WS_BORDER) ? QFrame::StyledPanel : QFrame::NoFrame);
+  SetScrollPolicy(this, entry.style, false);
   connect(this, &QListWidget::itemSelectionChanged, this, [this] {
     if (!quiet_ && Notifies() && RawSelection() >= 0) Notify(LBN_SELCHANGE);
   });
@@ -1165,10 +1165,10 @@ void ListBoxControl::mouseDoubleClickEvent(QMouseEvent* event) {
 // ---------------------------------------------------------------------------
 // ScrollBarControl
 
-ScrollBarControl::ScrollBarControl(const DialogControl& spec, const ControlEnvironment& env,
+ScrollBarControl::ScrollBarControl(const DialogControl& entry, const ControlEnvironment& env,
                                    QWidget* parent)
-    : QScrollBar((spec.style & SBS_VERT) ? Qt::Vertical : Qt::Horizontal, parent),
-      Control(spec, env) {
+    : QScrollBar((entry.style & SBS_VERT) ? Qt::Vertical : Qt::Horizontal, parent),
+      Control(entry, env) {
   text_.clear();
   SetRange(0, 0);
   setSingleStep(1);
@@ -1260,53 +1260,53 @@ void ScrollBarControl::keyReleaseEvent(QKeyEvent* event) {
 
 // ---------------------------------------------------------------------------
 
-std::unique_ptr<Control> CreateControl(const DialogControl& spec, QWidget* parent,
+std::unique_ptr<Control> CreateControl(const DialogControl& entry, QWidget* parent,
                                        const ControlEnvironment& env) {
   std::unique_ptr<Control> control;
-  const std::uint32_t type = spec.style & BS_TYPEMASK;
-  switch (spec.control_class) {
+  const std::uint32_t type = entry.style & BS_TYPEMASK;
+  switch (entry.control_class) {
     case ControlClass::kBorBtn:
-      control = std::make_unique<PictureButton>(spec, env, parent);
+      control = std::make_unique<PictureButton>(entry, env, parent);
       break;
     case ControlClass::kBorRadio:
     case ControlClass::kBorCheck:
-      control = std::make_unique<CheckControl>(spec, env, parent);
+      control = std::make_unique<CheckControl>(entry, env, parent);
       break;
     case ControlClass::kBorShade:
-      control = std::make_unique<ShadeControl>(spec, env, parent);
+      control = std::make_unique<ShadeControl>(entry, env, parent);
       break;
     case ControlClass::kStatic:
-      control = std::make_unique<StaticControl>(spec, env, parent);
+      control = std::make_unique<StaticControl>(entry, env, parent);
       break;
     case ControlClass::kEdit:
-      if (spec.style & ES_MULTILINE) {
-        control = std::make_unique<MultiLineEditControl>(spec, env, parent);
+      if (entry.style & ES_MULTILINE) {
+        control = std::make_unique<MultiLineEditControl>(entry, env, parent);
       } else {
-        control = std::make_unique<EditControl>(spec, env, parent);
+        control = std::make_unique<EditControl>(entry, env, parent);
       }
       break;
     case ControlClass::kComboBox:
-      if ((spec.style & CBS_KINDMASK) == CBS_DROPDOWN ||
-          (spec.style & CBS_KINDMASK) == CBS_DROPDOWNLIST) {
-        control = std::make_unique<ComboControl>(spec, env, parent);
+      if ((entry.style & CBS_KINDMASK) == CBS_DROPDOWN ||
+          (entry.style & CBS_KINDMASK) == CBS_DROPDOWNLIST) {
+        control = std::make_unique<ComboControl>(entry, env, parent);
       } else {
-        control = std::make_unique<SimpleComboControl>(spec, env, parent);
+        control = std::make_unique<SimpleComboControl>(entry, env, parent);
       }
       break;
     case ControlClass::kListBox:
-      control = std::make_unique<ListBoxControl>(spec, env, parent);
+      control = std::make_unique<ListBoxControl>(entry, env, parent);
       break;
     case ControlClass::kScrollBar:
-      control = std::make_unique<ScrollBarControl>(spec, env, parent);
+      control = std::make_unique<ScrollBarControl>(entry, env, parent);
       break;
     case ControlClass::kButton:
       if (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_RADIOBUTTON ||
           type == BS_AUTORADIOBUTTON) {
-        control = std::make_unique<CheckControl>(spec, env, parent);
+        control = std::make_unique<CheckControl>(entry, env, parent);
       } else if (type == BS_GROUPBOX) {
-        control = std::make_unique<GroupBox>(spec, env, parent);
+        control = std::make_unique<GroupBox>(entry, env, parent);
       } else {
-        control = std::make_unique<PushButton>(spec, env, parent);
+        control = std::make_unique<PushButton>(entry, env, parent);
       }
       break;
   }
@@ -1314,10 +1314,10 @@ std::unique_ptr<Control> CreateControl(const DialogControl& spec, QWidget* paren
   if (!control->TakesFocus()) {
     widget->setFocusPolicy(Qt::NoFocus);
   } else {
-    widget->setFocusPolicy((spec.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+    widget->setFocusPolicy((entry.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
   }
-  widget->setEnabled(!(spec.style & WS_DISABLED));
-  if (spec.hidden) widget->setHidden(true);
+  widget->setEnabled(!(entry.style & WS_DISABLED));
+  if (entry.hidden) widget->setHidden(true);
   return control;
 }
 

@@ -76,7 +76,7 @@ struct ControlEnvironment {
 // What every control is, besides its widget.
 class Control {
  public:
-  Control(const DialogControl& spec, const ControlEnvironment& env);
+  Control(const DialogControl& entry, const ControlEnvironment& env);
   virtual ~Control();
   Control(const Control&) = delete;
   Control& operator=(const Control&) = delete;
@@ -127,9 +127,9 @@ class Control {
   DialogClass look_;
 };
 
-// Creates the control of `spec` as a child of `parent` (not yet placed).
+// Creates the control of `entry` as a child of `parent` (not yet placed).
 // Unknown class and style combinations make the nearest plain control.
-std::unique_ptr<Control> CreateControl(const DialogControl& spec, QWidget* parent,
+std::unique_ptr<Control> CreateControl(const DialogControl& entry, QWidget* parent,
                                        const ControlEnvironment& env);
 
 // The control that `widget` is, or belongs to (a combo box's edit field);
@@ -139,7 +139,7 @@ Control* ControlOf(QWidget* widget);
 // BorBtn: a push button drawn from its pictures; BBS_BITMAP: a picture only.
 class PictureButton : public QAbstractButton, public Control {
  public:
-  PictureButton(const DialogControl& spec, const ControlEnvironment& env, QWidget* parent);
+  PictureButton(const DialogControl& entry, const ControlEnvironment& env, QWidget* parent);
   QWidget* widget() override { return this; }
   void SetText(std::string_view cp1252) override;
   bool IsPushButton() const override { return !picture_only_; }
@@ -163,7 +163,7 @@ class PictureButton : public QAbstractButton, public Control {
 // BUTTON push buttons (BS_PUSHBUTTON, BS_DEFPUSHBUTTON).
 class PushButton : public QPushButton, public Control {
  public:
-  PushButton(const DialogControl& spec, const ControlEnvironment& env, QWidget* parent);
+  PushButton(const DialogControl& entry, const ControlEnvironment& env, QWidget* parent);
   QWidget* widget() override { return this; }
   void SetText(std::string_view cp1252) override;
   bool IsPushButton() const override { return true; }
@@ -178,7 +178,7 @@ class PushButton : public QPushButton, public Control {
 // buttons of its group.
 class CheckControl : public QAbstractButton, public Control {
  public:
-  CheckControl(const DialogControl& spec, const ControlEnvironment& env, QWidget* parent);
+  CheckControl(const DialogControl& entry, const ControlEnvironment& env, QWidget* parent);
   QWidget* widget() override { return this; }
   void SetText(std::string_view cp1252) override;
   void ActivateMnemonic() override;
@@ -208,7 +208,7 @@ class CheckControl : public QAbstractButton, public Control {
 // BUTTON BS_GROUPBOX: a frame with its caption.
 class GroupBox : public QWidget, public Control {
  public:
-  GroupBox(const DialogControl& spec, const ControlEnvironment& env, QWidget* parent);
+  GroupBox(const DialogControl& entry, const ControlEnvironment& env, QWidget* parent);
   QWidget* widget() override { return this; }
   void SetText(std::string_view cp1252) override;
   bool TakesFocus() const override { return false; }
@@ -220,7 +220,7 @@ class GroupBox : public QWidget, public Control {
 // BorShade frames and lines.
 class ShadeControl : public QWidget, public Control {
  public:
-  ShadeControl(const DialogControl& spec, const ControlEnvironment& env, QWidget* parent);
+  ShadeControl(const DialogControl& entry, const ControlEnvironment& env, QWidget* parent);
   QWidget* widget() override { return this; }
   bool TakesFocus() const override { return false; }
 
@@ -235,7 +235,7 @@ class ShadeControl : public QWidget, public Control {
 // away from its alignment.
 class StaticControl : public QWidget, public Control {
  public:
-  StaticControl(const DialogControl& spec, const ControlEnvironment& env, QWidget* parent);
+  StaticControl(const DialogControl& entry, const ControlEnvironment& env, QWidget* parent);
   QWidget* widget() override { return this; }
   void SetText(std::string_view cp1252) override;
   void Place(const QRect& pixels) override;
@@ -257,7 +257,7 @@ class StaticControl : public QWidget, public Control {
 // still go in here.
 class EditControl : public QLineEdit, public Control {
  public:
-  EditControl(const DialogControl& spec, const ControlEnvironment& env, QWidget* parent);
+  EditControl(const DialogControl& entry, const ControlEnvironment& env, QWidget* parent);
   QWidget* widget() override { return this; }
   void SetText(std::string_view cp1252) override;
   std::string Text() const override;
@@ -278,7 +278,7 @@ class EditControl : public QLineEdit, public Control {
 // Ctrl+Enter always breaks the line.
 class MultiLineEditControl : public QPlainTextEdit, public Control {
  public:
-  MultiLineEditControl(const DialogControl& spec, const ControlEnvironment& env, QWidget* parent);
+  MultiLineEditControl(const DialogControl& entry, const ControlEnvironment& env, QWidget* parent);
   QWidget* widget() override { return this; }
   void SetText(std::string_view cp1252) override;
   std::string Text() const override;
@@ -339,7 +339,7 @@ class ItemListControl : public Control {
 // of the box with its list open.
 class ComboControl : public QComboBox, public ItemListControl {
  public:
-  ComboControl(const DialogControl& spec, const ControlEnvironment& env, QWidget* parent);
+  ComboControl(const DialogControl& entry, const ControlEnvironment& env, QWidget* parent);
   QWidget* widget() override { return this; }
   void SetText(std::string_view cp1252) override;
   std::string Text() const override;
@@ -372,7 +372,7 @@ class ComboControl : public QComboBox, public ItemListControl {
 // Up and Down in the field move the selection.
 class SimpleComboControl : public QWidget, public ItemListControl {
  public:
-  SimpleComboControl(const DialogControl& spec, const ControlEnvironment& env, QWidget* parent);
+  SimpleComboControl(const DialogControl& entry, const ControlEnvironment& env, QWidget* parent);
   QWidget* widget() override { return this; }
   void SetText(std::string_view cp1252) override;
   std::string Text() const override;
@@ -407,7 +407,7 @@ class SimpleComboControl : public QWidget, public ItemListControl {
 // LISTBOX, single selection.
 class ListBoxControl : public QListWidget, public ItemListControl {
  public:
-  ListBoxControl(const DialogControl& spec, const ControlEnvironment& env, QWidget* parent);
+  ListBoxControl(const DialogControl& entry, const ControlEnvironment& env, QWidget* parent);
   QWidget* widget() override { return this; }
   std::string Text() const override;  // the selected item
   void SetText(std::string_view) override {}
@@ -434,7 +434,7 @@ class ListBoxControl : public QListWidget, public ItemListControl {
 // the arrows report whatever the range.
 class ScrollBarControl : public QScrollBar, public Control {
  public:
-  ScrollBarControl(const DialogControl& spec, const ControlEnvironment& env, QWidget* parent);
+  ScrollBarControl(const DialogControl& entry, const ControlEnvironment& env, QWidget* parent);
   QWidget* widget() override { return this; }
   void SetRange(int min, int max);
   std::pair<int, int> GetRange() const { return {min_, max_}; }

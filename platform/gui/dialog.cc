@@ -360,13 +360,13 @@ Dialog::Dialog(const DialogTemplate& tmpl, QWidget* owner, const DialogOptions& 
   env.pictures = options_.pictures;
   env.look = tmpl.dialog_class;
   int group = 0;
-  for (const DialogControl& spec : tmpl.controls) {
-    if (spec.style & WS_GROUP) ++group;
-    std::unique_ptr<Control> control = CreateControl(spec, this, env);
-    control->Place(DluToPixels(spec.rect, units_));
+  for (const DialogControl& entry : tmpl.controls) {
+    if (entry.style & WS_GROUP) ++group;
+    std::unique_ptr<Control> control = CreateControl(entry, this, env);
+    control->Place(DluToPixels(entry.rect, units_));
     order_.push_back(control.get());
     groups_.push_back(group);
-    by_id_.emplace(spec.id, control.get());
+    by_id_.emplace(entry.id, control.get());
     owned_controls_.push_back(std::move(control));
   }
   // Automatic radio buttons clear each other within their group.

@@ -40,14 +40,14 @@ Sent Cmd(int id, int code) { return {WM_COMMAND, id, code}; }
 class ControlsTest : public ::testing::Test {
  protected:
   template <class T>
-  T* Make(const DialogControl& spec, QRect rect = QRect(10, 10, 120, 24)) {
+  T* Make(const DialogControl& entry, QRect rect = QRect(10, 10, 120, 24)) {
     ControlEnvironment env;
     env.sink = [this](const Message& m) { sent_.push_back({m.message, m.id, m.code}); };
     env.pictures = [](std::string_view, qreal) { return QImage(); };
     env.look = DialogClass::kBorDlg;
     control_.reset();
     window_ = std::make_unique<QWidget>();
-    control_ = CreateControl(spec, window_.get(), env);
+    control_ = CreateControl(entry, window_.get(), env);
     control_->Place(rect);
     window_->resize(300, 200);
     window_->show();

@@ -182,16 +182,16 @@ TEST_F(DialogTest, ControlsSitAtTheirDialogUnitRectangles) {
   EXPECT_EQ(units, dialog->base_units());
   EXPECT_EQ(QSize(DluToPixelsX(165, units), DluToPixelsY(95, units)), dialog->size());
   EXPECT_EQ(QStringLiteral("Uji “Dialog”"), dialog->windowTitle());
-  for (const DialogControl& spec : kTestControls) {
-    if (spec.id == -1) continue;
-    SCOPED_TRACE(testing::Message() << "control " << spec.id << " " << spec.text);
-    const QRect want = DluToPixels(spec.rect, units);
-    const QRect got = dialog->FindControl(spec.id)->widget()->geometry();
-    if (spec.control_class == kComboBox) {
+  for (const DialogControl& entry : kTestControls) {
+    if (entry.id == -1) continue;
+    SCOPED_TRACE(testing::Message() << "control " << entry.id << " " << entry.text);
+    const QRect want = DluToPixels(entry.rect, units);
+    const QRect got = dialog->FindControl(entry.id)->widget()->geometry();
+    if (entry.control_class == kComboBox) {
       EXPECT_EQ(want.topLeft(), got.topLeft());
       EXPECT_EQ(want.width(), got.width());
       EXPECT_LT(got.height(), want.height()) << "a drop-down's height includes its open list";
-    } else if (spec.control_class == kStatic) {
+    } else if (entry.control_class == kStatic) {
       EXPECT_TRUE(got.contains(want)) << "a label may reach past its rectangle, never short of it";
       EXPECT_EQ(want.top(), got.top());
       EXPECT_EQ(want.height(), got.height());
