@@ -16,7 +16,7 @@ constexpr int kPanelX[2] = {20, 205};
 constexpr int kPanelY[2] = {14, 162};
 
 std::string Format2d(int n) {
-  char text[8];
+  char text[16];
   std::snprintf(text, sizeof text, "%2d", n);
   return text;
 }
@@ -47,7 +47,7 @@ std::string HijriSchemeLabel(const CalendarSettings& settings) {
   std::string label =
       platform::LoadString(CalendarStrings(), kStrHijriSchemes + static_cast<int>(scheme), 30);
   if (offset != 0) {
-    char text[8];
+    char text[16];
     std::snprintf(text, sizeof text, " %+d", offset);
     label += text;
   }
