@@ -1,9 +1,7 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
-#include <sys/time.h>
 
-#include <ctime>
 
 #include "tests/support/temp_dir.h"
 
@@ -84,16 +82,7 @@ TEST(StreamTest, OpeningAMissingFileForReadingFails) {
 TEST(LastWriteTimeTest, IsTheLocalTimeOfDayInTwoSecondSteps) {
   TempDir dir;
   WriteBytes(dir / "QURAN.DAT", "#1\r\n");
-  std::tm local{};
-  local.tm_year = 2024 - 1900;
-  local.tm_mon = 2;
-  local.tm_mday = 11;
-  local.tm_hour = 9;
-  local.tm_min = 5;
-  local.tm_sec = 7;
-  local.tm_isdst = -1;
-  const timeval times[2] = {{std::mktime(&local), 0}, {std::mktime(&local), 0}};
-  ASSERT_EQ(::utimes((dir / "QURAN.DAT").c_str(), times), 0);
+  ASSERT_TRUE(testing_support::SetLastWriteTime(dir / "QURAN.DAT", 2024, 3, 11, 9, 5, 7));
 
   const auto stamp = LastWriteTime(dir / "quran.dat");
   ASSERT_TRUE(stamp.has_value());

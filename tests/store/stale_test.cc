@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
-#include <sys/time.h>
 
-#include <ctime>
 #include <string>
 
 #include "platform/profile.h"
@@ -14,20 +12,9 @@ namespace {
 using testing_support::TempDir;
 using testing_support::WriteBytes;
 
-// Sets the file's last-write time to the given local date and time.
 void Touch(const std::string& path, int year, int month, int day, int hour, int minute,
            int second) {
-  std::tm local{};
-  local.tm_year = year - 1900;
-  local.tm_mon = month - 1;
-  local.tm_mday = day;
-  local.tm_hour = hour;
-  local.tm_min = minute;
-  local.tm_sec = second;
-  local.tm_isdst = -1;
-  const time_t when = std::mktime(&local);
-  const timeval times[2] = {{when, 0}, {when, 0}};
-  ASSERT_EQ(::utimes(path.c_str(), times), 0);
+  ASSERT_TRUE(testing_support::SetLastWriteTime(path, year, month, day, hour, minute, second));
 }
 
 class IndexIsStaleTest : public ::testing::Test {

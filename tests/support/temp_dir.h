@@ -2,9 +2,11 @@
 // A fresh directory per test, removed with everything in it afterwards, and
 // small helpers to put exact bytes into files and read them back.
 
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -51,6 +53,22 @@ inline void WriteBytes(const std::string& path, const std::string& bytes) {
 inline std::string ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Sets the file's last-write time to a local date and time; false on failure.
+inline bool SetLastWriteTime(const std::string& path, int year, int month, int day, int hour,
+                             int minute, int second) {
+  std::tm local{};
+  local.tm_year = year - 1900;
+  local.tm_mon = month - 1;
+  local.tm_mday = day;
+  local.tm_hour = hour;
+  local.tm_min = minute;
+  local.tm_sec = second;
+  local.tm_isdst = -1;
+  const time_t when = std::mktime(&local);
+  const timeval times[2] = {{when, 0}, {when, 0}};
+  return ::utimes(path.c_str(), times) == 0;
 }
 
 }  // namespace testing_support
