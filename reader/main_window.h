@@ -23,6 +23,7 @@
 #include <string>
 
 #include "platform/gui/controls.h"
+#include "platform/gui/dialog.h"
 #include "platform/gui/edit_box.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/string_table.h"
@@ -98,6 +99,11 @@ class MainWindow : public platform::Procedure, public store::IndexHost {
   QFont box_font_;
   QFont desk_font_;
   int titled_surah_ = 0;
+  // The two modeless dialogs (go to verse, themes), empty while not open.
+  // They keep their own keyboard interface, so the event loop needs no
+  // part in them; they go before the window does.
+  std::unique_ptr<platform::Dialog> go_to_verse_dialog_;
+  std::unique_ptr<platform::Dialog> theme_dialog_;
 };
 
 }  // namespace reader
