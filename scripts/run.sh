@@ -16,8 +16,9 @@ root=$PWD
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKALIMORA_BENCH=OFF >/dev/null
 # Only the programs: the tests are the other command's.
 targets=(kalimora-import)
+known=$(ninja -C build-release -t targets all 2>/dev/null || true)
 for t in kalimora almanu zukel; do
-  ninja -C build-release -t targets all 2>/dev/null | grep -q "^$t:" && targets+=("$t")
+  grep -qx "$t: phony" <<<"$known" && targets+=("$t")
 done
 cmake --build build-release -j "$(nproc)" --target "${targets[@]}"
 

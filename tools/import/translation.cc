@@ -36,8 +36,13 @@ bool ToInt(const JsonValue* value, int& out) {
 }
 
 std::string Ref(int surah, int first, int last) {
-  std::string ref = std::to_string(surah) + ":" + std::to_string(first);
-  if (last != first) ref += "-" + std::to_string(last);
+  std::string ref = std::to_string(surah);
+  ref += ':';
+  ref += std::to_string(first);
+  if (last != first) {
+    ref += '-';
+    ref += std::to_string(last);
+  }
   return ref;
 }
 
