@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/cp1252.h"
+#include "platform/gui/log_font.h"
 
 namespace platform {
 namespace {
@@ -15,27 +16,11 @@ namespace {
 constexpr int kOriginalDpi = 96;
 constexpr int kSystemFontPixels = 13;
 
-bool SameFace(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (fold(a[i]) != fold(b[i])) return false;
-  }
-  return true;
-}
-
+// The desktop face a template's face stands for; an empty face is the
+// system font.
 QString DesktopFace(std::string_view face) {
-  static constexpr std::string_view kSans[] = {"",          "System",        "Arial",       "Helv",
-                                               "Helvetica", "MS Sans Serif", "MS Shell Dlg"};
-  static constexpr std::string_view kMono[] = {"Courier", "Courier New", "Fixedsys", "Terminal"};
-  static constexpr std::string_view kSerif[] = {"Times New Roman", "Tms Rmn", "MS Serif", "Times"};
-  for (auto name : kSans)
-    if (SameFace(face, name)) return QStringLiteral("DejaVu Sans");
-  for (auto name : kMono)
-    if (SameFace(face, name)) return QStringLiteral("DejaVu Sans Mono");
-  for (auto name : kSerif)
-    if (SameFace(face, name)) return QStringLiteral("DejaVu Serif");
-  return QString::fromStdString(Cp1252ToUtf8(face));
+  const std::string desktop = DesktopFaceFor(face.empty() ? "System" : std::string(face));
+  return QString::fromStdString(Cp1252ToUtf8(desktop));
 }
 
 }  // namespace
