@@ -115,6 +115,8 @@ void MainWindow::OnPaint() {
 }
 
 void MainWindow::OnKeyDown(int vk) {
+  // Alt is the menu's key, not the window's.
+  if (vk == platform::VK_MENU) return;
   state_.hit_browsing = false;
   if (DataFileBusy()) return;
   const auto scroll = [this](int lines) {
@@ -181,8 +183,9 @@ void MainWindow::OnCommand(int id, int code) {
 }
 
 void MainWindow::OnSurahBox(int code) {
-  if (DataFileBusy()) return;
-  if (code != platform::CBN_SELCHANGE) return;
+  // Only a choice asks: the box's focus and list notifications would show
+  // the busy message several times for one pick.
+  if (code != platform::CBN_SELCHANGE || DataFileBusy()) return;
   std::string text;
   if (!GetComboSelText(*surah_box_, text)) return;
   const int n = std::atoi(text.c_str());
