@@ -235,6 +235,12 @@ TEST_F(ReaderTest, WithTheDataFileClosedEveryClickSaysWhy) {
   ASSERT_EQ(boxes_.Calls().size(), 1u);
   EXPECT_EQ(boxes_.Calls()[0].text.substr(0, 38), "1.Anda tutup dulu program Editor exter");
   EXPECT_EQ(boxes_.Calls()[0].Icon(), platform::MB_ICONSTOP);
+  // The surah box asks once per choice, not for its focus or its list.
+  window().window().Send(Message::Command(10, platform::CBN_SETFOCUS));
+  window().window().Send(Message::Command(10, platform::CBN_DROPDOWN));
+  EXPECT_EQ(boxes_.Calls().size(), 1u);
+  window().window().Send(Message::Command(10, platform::CBN_SELCHANGE));
+  EXPECT_EQ(boxes_.Calls().size(), 2u);
 }
 
 TEST_F(ReaderTest, ChoosingAFontChangesOnlyThatFontAndItsKeys) {
