@@ -25,7 +25,7 @@
 #include <string>
 
 #include "calendar/calendar_state.h"
-#include "platform/gui/messages.h"
+#include "platform/messages.h"
 #include "platform/gui/window.h"
 
 namespace calendar {

@@ -17,9 +17,9 @@
 #include <array>
 #include <optional>
 
-#include "platform/gui/gdi.h"
-#include "platform/gui/geometry.h"
-#include "platform/gui/messages.h"
+#include "platform/colour.h"
+#include "platform/geometry.h"
+#include "platform/messages.h"
 
 namespace calendar {
 

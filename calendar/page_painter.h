@@ -27,7 +27,7 @@
 
 #include "calendar/calendar_state.h"
 #include "platform/gui/gdi.h"
-#include "platform/gui/geometry.h"
+#include "platform/geometry.h"
 #include "platform/gui/surface.h"
 
 namespace calendar {

@@ -20,7 +20,7 @@
 #include <string>
 
 #include "calendar/hijri_scheme.h"
-#include "platform/gui/gdi.h"
+#include "platform/colour.h"
 
 namespace calendar {
 

@@ -31,7 +31,7 @@
 
 #include "keyboard/keyboard_font.h"
 #include "platform/gui/edit_box.h"
-#include "platform/gui/messages.h"
+#include "platform/messages.h"
 #include "platform/gui/window.h"
 
 class QObject;

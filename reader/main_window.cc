@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/gui/desktop.h"
-#include "platform/gui/dialog_styles.h"
+#include "platform/dialog_styles.h"
 #include "platform/gui/gdi.h"
 #include "platform/gui/menus.h"
 #include "platform/gui/message_box.h"
@@ -127,8 +127,8 @@ void MainWindow::OnKeyDown(int vk) {
     case platform::VK_NEXT: scroll(10); break;
     case platform::VK_UP: scroll(-1); break;
     case platform::VK_DOWN: scroll(1); break;
-    case platform::VK_LEFT: StepVerse(kStepLineUp, 0); break;
-    case platform::VK_RIGHT: StepVerse(kStepLineDown, 0); break;
+    case platform::VK_LEFT: StepVerse(platform::SB_LINEUP, 0); break;
+    case platform::VK_RIGHT: StepVerse(platform::SB_LINEDOWN, 0); break;
     default: break;
   }
 }
@@ -141,8 +141,8 @@ void MainWindow::OnClick(platform::Point point) {
   if (hit->spot.invert) window_->Dc().InvertRect({hit->left, hit->top, hit->right, hit->bottom});
   switch (hit->spot.action) {
     case HotSpotAction::kCommand: OnCommand(hit->spot.command, platform::kFromMenu); break;
-    case HotSpotAction::kPrevVerse: StepVerse(kStepLineUp, 0); break;
-    case HotSpotAction::kNextVerse: StepVerse(kStepLineDown, 0); break;
+    case HotSpotAction::kPrevVerse: StepVerse(platform::SB_LINEUP, 0); break;
+    case HotSpotAction::kNextVerse: StepVerse(platform::SB_LINEDOWN, 0); break;
     case HotSpotAction::kFirstHit:
       state_.current_hit = kNoHitViewed;
       NotYetAvailable();  // browsing the hits of a search

@@ -10,7 +10,7 @@ Step StepTarget(store::VerseRef current, int code, int position) {
   bool beep = false;
   const int count = store::VerseCount(s);
   switch (code) {
-    case kStepLineUp:
+    case platform::SB_LINEUP:
       if (v > 1) {
         --v;
       } else if (s > 1) {
@@ -19,7 +19,7 @@ Step StepTarget(store::VerseRef current, int code, int position) {
         v = store::VerseCount(s);
       }
       break;
-    case kStepLineDown:
+    case platform::SB_LINEDOWN:
       if (v < count) {
         ++v;
       } else if (s < store::kSurahCount) {
@@ -28,13 +28,13 @@ Step StepTarget(store::VerseRef current, int code, int position) {
         v = 1;
       }
       break;
-    case kStepPageUp:
+    case platform::SB_PAGEUP:
       v = std::max(v - 5, 1);
       break;
-    case kStepPageDown:
+    case platform::SB_PAGEDOWN:
       v = std::min(v + 5, std::max(count, 1));
       break;
-    case kStepThumbTrack:
+    case platform::SB_THUMBTRACK:
       v = position;
       break;
     default:

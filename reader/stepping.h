@@ -1,5 +1,5 @@
 #pragma once
-// Where a verse step leads, by the scroll codes of the verse scroll bar:
+// Where a verse step leads, by the scroll codes (SB_) of the verse scroll bar:
 // one verse back or on (crossing into the next surah with a beep), five
 // verses back or on within the surah, or straight to a verse.
 //
@@ -8,15 +8,10 @@
 //   StepTarget({114, 6}, SB_LINEDOWN) ⇒ {114, 6}, no beep
 //   StepTarget({2, 9}, SB_THUMBTRACK, 40) ⇒ {2, 40}
 
+#include "platform/messages.h"
 #include "store/tables.h"
 
 namespace reader {
-
-inline constexpr int kStepLineUp = 0;
-inline constexpr int kStepLineDown = 1;
-inline constexpr int kStepPageUp = 2;
-inline constexpr int kStepPageDown = 3;
-inline constexpr int kStepThumbTrack = 5;
 
 struct Step {
   store::VerseRef verse;

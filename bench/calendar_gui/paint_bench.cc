@@ -14,7 +14,7 @@
 #include "calendar/calendar_window.h"
 #include "calendar/clock.h"
 #include "calendar/page_painter.h"
-#include "platform/gui/messages.h"
+#include "platform/messages.h"
 #include "platform/gui/surface.h"
 
 namespace calendar {

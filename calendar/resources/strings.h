@@ -11,7 +11,7 @@
 //
 //   LoadString(CalendarStrings(), 2012, 30) ⇒ "M\xC4RZ" (MÄRZ)
 
-#include "platform/gui/string_table.h"
+#include "platform/string_table.h"
 
 namespace calendar {
 

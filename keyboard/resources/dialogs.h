@@ -1,7 +1,7 @@
 #pragma once
 // The keyboard's dialog templates.
 
-#include "platform/gui/dialog_template.h"
+#include "platform/dialog_template.h"
 
 namespace keyboard {
 

@@ -55,9 +55,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/gui/dialog_styles.h"
-#include "platform/gui/dialog_template.h"
-#include "platform/gui/messages.h"
+#include "platform/dialog_styles.h"
+#include "platform/dialog_template.h"
+#include "platform/messages.h"
 
 namespace platform {
 

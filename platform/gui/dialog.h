@@ -52,9 +52,9 @@
 #include <vector>
 
 #include "platform/gui/controls.h"
-#include "platform/gui/dialog_template.h"
+#include "platform/dialog_template.h"
 #include "platform/gui/dialog_units.h"
-#include "platform/gui/messages.h"
+#include "platform/messages.h"
 
 namespace platform {
 

@@ -25,7 +25,7 @@
 #include <QRect>
 #include <string_view>
 
-#include "platform/gui/dialog_template.h"
+#include "platform/dialog_template.h"
 
 namespace platform {
 

@@ -28,7 +28,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/gui/messages.h"
+#include "platform/messages.h"
 
 namespace platform {
 

@@ -18,7 +18,7 @@
 #include <QString>
 #include <functional>
 
-#include "platform/gui/dialog_template.h"
+#include "platform/dialog_template.h"
 #include "platform/log_font_record.h"
 
 class QWidget;

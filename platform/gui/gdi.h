@@ -1,10 +1,6 @@
 #pragma once
-// Colours, brushes, pens, stock objects and text-drawing flags of the window
-// surface, mapped onto this desktop.
-//
-// A COLORREF is the 32-bit value 0x00BBGGRR that the settings files store:
-//   RGB(0, 255, 0)   ⇒ 0x0000FF00 (65280, green)
-//   RGB(255, 0, 0)   ⇒ 0x000000FF (255, red)
+// Brushes, pens, stock objects and text-drawing flags of the window surface,
+// mapped onto this desktop; colours themselves are platform/colour.h.
 //
 // Stock objects keep their numbers (brush type n of the calendar is stock
 // object n) and map to fixed desktop resources, not to the system default:
@@ -16,19 +12,10 @@
 
 #include <QColor>
 #include <QFont>
-#include <cstdint>
+
+#include "platform/colour.h"
 
 namespace platform {
-
-using COLORREF = std::uint32_t;
-
-constexpr COLORREF RGB(int red, int green, int blue) {
-  return static_cast<COLORREF>(red & 0xFF) | (static_cast<COLORREF>(green & 0xFF) << 8) |
-         (static_cast<COLORREF>(blue & 0xFF) << 16);
-}
-constexpr int GetRValue(COLORREF c) { return static_cast<int>(c & 0xFF); }
-constexpr int GetGValue(COLORREF c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int GetBValue(COLORREF c) { return static_cast<int>((c >> 16) & 0xFF); }
 
 inline QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 inline COLORREF FromQColor(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }

@@ -23,7 +23,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/gui/messages.h"
+#include "platform/messages.h"
 
 class QWidget;
 

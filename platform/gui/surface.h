@@ -31,7 +31,7 @@
 #include <string_view>
 
 #include "platform/gui/gdi.h"
-#include "platform/gui/geometry.h"
+#include "platform/geometry.h"
 #include "platform/gui/log_font.h"
 
 namespace platform {

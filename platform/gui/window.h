@@ -44,8 +44,8 @@
 #include <vector>
 
 #include "platform/gui/gdi.h"
-#include "platform/gui/geometry.h"
-#include "platform/gui/messages.h"
+#include "platform/geometry.h"
+#include "platform/messages.h"
 #include "platform/gui/surface.h"
 
 namespace platform {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/gui/messages.h"
+#include "platform/messages.h"
 
 namespace reader {
 

@@ -2,7 +2,7 @@
 // The reader's string table: the surah names 1001..1114 and the messages
 // from 1201 on, in Windows-1252.
 
-#include "platform/gui/string_table.h"
+#include "platform/string_table.h"
 
 namespace reader {
 

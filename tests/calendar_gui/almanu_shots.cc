@@ -13,7 +13,7 @@
 #include "calendar/calendar_window.h"
 #include "calendar/clock.h"
 #include "platform/gui/gdi.h"
-#include "platform/gui/messages.h"
+#include "platform/messages.h"
 #include "platform/profile.h"
 
 namespace {

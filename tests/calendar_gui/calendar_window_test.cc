@@ -13,7 +13,7 @@
 #include "calendar/clock.h"
 #include "calendar/page_painter.h"
 #include "platform/gui/message_box.h"
-#include "platform/gui/messages.h"
+#include "platform/messages.h"
 #include "tests/support/temp_dir.h"
 
 namespace calendar {

@@ -11,7 +11,7 @@
 
 #include "platform/gui/menus.h"
 #include "platform/gui/message_box.h"
-#include "platform/gui/messages.h"
+#include "platform/messages.h"
 #include "platform/profile.h"
 #include "reader/fonts.h"
 #include "reader/start_up.h"

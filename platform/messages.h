@@ -21,7 +21,7 @@
 // of the window or dialog they belong to; the call returns when the procedure
 // has handled it (as a sent, not a posted, message).
 
-#include "platform/gui/geometry.h"
+#include "platform/geometry.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/gui/string_table.h"
+#include "platform/string_table.h"
 
 #include <algorithm>
 #include <cstring>

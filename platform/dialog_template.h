@@ -26,7 +26,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/gui/dialog_styles.h"
+#include "platform/dialog_styles.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
 // The string table and LoadString's bounded copy.
-#include "platform/gui/string_table.h"
+#include "platform/string_table.h"
 
 #include <gtest/gtest.h>
 
