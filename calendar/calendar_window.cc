@@ -54,25 +54,13 @@ bool CalendarWindow::OnMessage(const Message& message) {
       state_.today = Today();
       state_.position = PageOfDate(state_.today);
       return true;
-    case platform::WM_PAINT:
-      OnPaint();
-      return false;
-    case platform::WM_LBUTTONDOWN:
-      OnClick(message.point);
-      return true;
-    case platform::WM_KEYDOWN:
-      return OnKey(message.code);
-    case platform::WM_CHAR:
-      OnChar(message.code);
-      return true;
-    case platform::WM_CLOSE:
-      window_->Destroy();
-      return true;
-    case platform::WM_DESTROY:
-      platform::PostQuitMessage(0);
-      return true;
-    default:
-      return false;
+    case platform::WM_PAINT: OnPaint(); return false;
+    case platform::WM_LBUTTONDOWN: OnClick(message.point); return true;
+    case platform::WM_KEYDOWN: return OnKey(message.code);
+    case platform::WM_CHAR: OnChar(message.code); return true;
+    case platform::WM_CLOSE: window_->Destroy(); return true;
+    case platform::WM_DESTROY: platform::PostQuitMessage(0); return true;
+    default: return false;
   }
 }
 
@@ -99,9 +87,7 @@ void CalendarWindow::OnClick(platform::Point point) {
   platform::Surface& dc = window_->Dc();
   if (spot->inverted) dc.InvertRect(spot->rect);
   switch (spot->action) {
-    case HotSpotAction::kKey:
-      OnKey(spot->key);
-      break;
+    case HotSpotAction::kKey: OnKey(spot->key); break;
     case HotSpotAction::kToday:
       state_.today = Today();
       state_.position = PageOfDate(state_.today);
@@ -111,13 +97,9 @@ void CalendarWindow::OnClick(platform::Point point) {
       platform::MessageBox(window_->Widget(), kNoPrintText, kCaptionNotice, platform::MB_ICONHAND);
       dc.InvertRect(spot->rect);
       break;
-    case HotSpotAction::kLanguage:
-      SetLanguage(spot->language);
-      break;
+    case HotSpotAction::kLanguage: SetLanguage(spot->language); break;
     case HotSpotAction::kPaletteGregorian:
-    case HotSpotAction::kPaletteHijri:
-      OpenPalette(point);
-      break;
+    case HotSpotAction::kPaletteHijri: OpenPalette(point); break;
     case HotSpotAction::kSlider:
       state_.position.page = SliderPage(state_.position.page, point.x);
       PaintCalendar();
@@ -153,18 +135,10 @@ void CalendarWindow::SetLanguage(int language) {
 bool CalendarWindow::OnKey(int virtual_key) {
   CalendarSettings& settings = state_.settings;
   switch (virtual_key) {
-    case platform::VK_RIGHT:
-      state_.position = StepYear(state_.position, +1);
-      break;
-    case platform::VK_LEFT:
-      state_.position = StepYear(state_.position, -1);
-      break;
-    case platform::VK_DOWN:
-      state_.position = StepPage(state_.position, +1);
-      break;
-    case platform::VK_UP:
-      state_.position = StepPage(state_.position, -1);
-      break;
+    case platform::VK_RIGHT: state_.position = StepYear(state_.position, +1); break;
+    case platform::VK_LEFT: state_.position = StepYear(state_.position, -1); break;
+    case platform::VK_DOWN: state_.position = StepPage(state_.position, +1); break;
+    case platform::VK_UP: state_.position = StepPage(state_.position, -1); break;
     case platform::VK_TAB:
       platform::MessageBeep(-1);
       settings.mode_masehi = settings.Gregorian() ? 0 : 1;
@@ -174,17 +148,12 @@ bool CalendarWindow::OnKey(int virtual_key) {
       platform::MessageBeep(-1);
       window_->Destroy();
       return true;
-    case kKeyT:
-      settings.font_type = settings.font_type >= 2 ? 0 : settings.font_type + 1;
-      break;
-    case kKeyB:
-      settings.brush_type = settings.brush_type >= 4 ? 0 : settings.brush_type + 1;
-      break;
+    case kKeyT: settings.font_type = settings.font_type >= 2 ? 0 : settings.font_type + 1; break;
+    case kKeyB: settings.brush_type = settings.brush_type >= 4 ? 0 : settings.brush_type + 1; break;
     case kKeyH:
       settings.hijri_scheme = (static_cast<int>(settings.Scheme()) + 1) % kHijriSchemeCount;
       break;
-    default:
-      return false;
+    default: return false;
   }
   PaintCalendar();
   return true;

@@ -25,8 +25,8 @@
 #include <string>
 
 #include "calendar/calendar_state.h"
-#include "platform/messages.h"
 #include "platform/gui/window.h"
+#include "platform/messages.h"
 
 namespace calendar {
 

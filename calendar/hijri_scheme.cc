@@ -102,8 +102,7 @@ IcuHijriScheme* IcuScheme(HijriScheme scheme) {
       thread_local IcuHijriScheme umm_al_qura("islamic-umalqura");
       return umm_al_qura.available() ? &umm_al_qura : nullptr;
     }
-    case HijriScheme::kBuiltIn:
-      break;
+    case HijriScheme::kBuiltIn: break;
   }
   return nullptr;
 }
@@ -142,12 +141,9 @@ bool IcuHijriFromDayNumber(IcuHijriScheme& icu, std::int64_t day, CalendarDate* 
 
 HijriScheme HijriSchemeFromSetting(int value) {
   switch (value) {
-    case 1:
-      return HijriScheme::kCivil;
-    case 2:
-      return HijriScheme::kUmmAlQura;
-    default:
-      return HijriScheme::kBuiltIn;
+    case 1: return HijriScheme::kCivil;
+    case 2: return HijriScheme::kUmmAlQura;
+    default: return HijriScheme::kBuiltIn;
   }
 }
 

@@ -31,12 +31,9 @@ int HijriMonthNameId(int language, int month) {
 
 int StockFontOfType(int font_type) {
   switch (font_type) {
-    case 0:
-      return platform::OEM_FIXED_FONT;
-    case 2:
-      return platform::SYSTEM_FONT;
-    default:
-      return platform::ANSI_VAR_FONT;
+    case 0: return platform::OEM_FIXED_FONT;
+    case 2: return platform::SYSTEM_FONT;
+    default: return platform::ANSI_VAR_FONT;
   }
 }
 

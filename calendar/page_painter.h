@@ -26,8 +26,8 @@
 #include <string_view>
 
 #include "calendar/calendar_state.h"
-#include "platform/gui/gdi.h"
 #include "platform/geometry.h"
+#include "platform/gui/gdi.h"
 #include "platform/gui/surface.h"
 
 namespace calendar {

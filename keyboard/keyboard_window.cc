@@ -95,12 +95,13 @@ class KeyboardWindow::CopyKeyFilter : public QObject {
 KeyboardWindow::KeyboardWindow(KeyboardOptions options) : options_(std::move(options)) {
   if (!options_.choose_font) options_.choose_font = ChooseArabicFont;
   window_ = std::make_unique<platform::Window>(
-      this, platform::WindowOptions{.title = "Zudalin 1.0",
-                                    .client_width = kClientWidth,
-                                    .client_height = kClientHeight,
-                                    .sizing = platform::Sizing::kFixed,
-                                    .maximise_box = false,
-                                    .background = platform::StockBrush(platform::LTGRAY_BRUSH).colour});
+      this,
+      platform::WindowOptions{.title = "Zudalin 1.0",
+                              .client_width = kClientWidth,
+                              .client_height = kClientHeight,
+                              .sizing = platform::Sizing::kFixed,
+                              .maximise_box = false,
+                              .background = platform::StockBrush(platform::LTGRAY_BRUSH).colour});
   QWidget* frame = window_->Widget();
   frame->move(kWindowLeft, kWindowTop);
   const QImage icon = platform::LoadBitmap("ICO_MAIN", frame->devicePixelRatioF());
@@ -131,13 +132,13 @@ bool KeyboardWindow::OnMessage(const Message& message) {
 }
 
 void KeyboardWindow::OnCreate() {
-  arabic_box_ = std::make_unique<platform::EditBox>(
-      window_->Client(), kArabicBoxId, this,
-      platform::EditStyle{.read_only = true,
-                          .border = true,
-                          .horizontal_scroll_bar = true,
-                          .auto_horizontal_scroll = true,
-                          .no_hide_selection = true});
+  arabic_box_ =
+      std::make_unique<platform::EditBox>(window_->Client(), kArabicBoxId, this,
+                                          platform::EditStyle{.read_only = true,
+                                                              .border = true,
+                                                              .horizontal_scroll_bar = true,
+                                                              .auto_horizontal_scroll = true,
+                                                              .no_hide_selection = true});
   arabic_box_->SetGeometry(2, 2, 350, 70);
   QPlainTextEdit* arabic = arabic_box_->Editor();
   // The text is already in drawing order; it starts at the left whatever
@@ -150,12 +151,12 @@ void KeyboardWindow::OnCreate() {
   arabic->setContextMenuPolicy(Qt::NoContextMenu);
   copy_key_filter_ = std::make_unique<CopyKeyFilter>(arabic, this);
 
-  typing_box_ = std::make_unique<platform::EditBox>(
-      window_->Client(), kTypingBoxId, this,
-      platform::EditStyle{.read_only = false,
-                          .border = true,
-                          .horizontal_scroll_bar = true,
-                          .auto_horizontal_scroll = true});
+  typing_box_ =
+      std::make_unique<platform::EditBox>(window_->Client(), kTypingBoxId, this,
+                                          platform::EditStyle{.read_only = false,
+                                                              .border = true,
+                                                              .horizontal_scroll_bar = true,
+                                                              .auto_horizontal_scroll = true});
   typing_box_->SetGeometry(2, 71, 350, 45);
   if (options_.xkb_key_codes) key_filter_ = std::make_unique<KeyFilter>(typing_box_->Editor());
 

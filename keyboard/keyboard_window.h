@@ -31,8 +31,8 @@
 
 #include "keyboard/keyboard_font.h"
 #include "platform/gui/edit_box.h"
-#include "platform/messages.h"
 #include "platform/gui/window.h"
+#include "platform/messages.h"
 
 class QObject;
 
@@ -97,8 +97,8 @@ class KeyboardWindow : public platform::Procedure {
   std::unique_ptr<KeyFilter> key_filter_;
   std::unique_ptr<CopyKeyFilter> copy_key_filter_;
   ArabicBoxFont font_;
-  std::string typed_;   // the typed bytes last shaped (at most 1023)
-  std::string glyphs_;  // their shaping
+  std::string typed_;              // the typed bytes last shaped (at most 1023)
+  std::string glyphs_;             // their shaping
   std::vector<int> glyph_starts_;  // of each glyph in the Arabic box's text
 };
 

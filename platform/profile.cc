@@ -268,10 +268,8 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
   std::string text;
   std::optional<mode_t> old_mode;
   switch (ReadFile(target, text)) {
-    case FileRead::kFailed:
-      return false;
-    case FileRead::kMissing:
-      break;
+    case FileRead::kFailed: return false;
+    case FileRead::kMissing: break;
     case FileRead::kRead: {
       struct stat info;
       if (::stat(target.c_str(), &info) != 0 || ::access(target.c_str(), W_OK) != 0) return false;

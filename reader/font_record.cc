@@ -44,9 +44,8 @@ std::array<NumberField, 13> NumberFields(int default_height) {
 
 platform::LogFont ReadFontRecord(const FontKeys& keys) {
   platform::LogFont record;
-  record.face_name = platform::GetPrivateProfileString(kSection, Key(keys, 0), kDefaultFace,
-                                                       platform::kLogFontFaceMax + 1,
-                                                       keys.settings_path);
+  record.face_name = platform::GetPrivateProfileString(
+      kSection, Key(keys, 0), kDefaultFace, platform::kLogFontFaceMax + 1, keys.settings_path);
   const auto fields = NumberFields(keys.default_height);
   for (size_t i = 0; i < fields.size(); ++i) {
     const int value = platform::GetPrivateProfileInt(kSection, Key(keys, i + 1),
@@ -68,7 +67,8 @@ bool WriteFontRecord(const FontKeys& keys, const platform::LogFont& record) {
   for (size_t i = 0; i < fields.size(); ++i) {
     const int value = fields[i].word != nullptr ? record.*fields[i].word : record.*fields[i].byte;
     ok = platform::WritePrivateProfileString(kSection, Key(keys, i + 1), std::to_string(value),
-                                             keys.settings_path) && ok;
+                                             keys.settings_path) &&
+         ok;
   }
   return ok;
 }

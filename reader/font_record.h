@@ -19,8 +19,9 @@ namespace reader {
 
 // The base key names in the order of reading and writing.
 inline constexpr std::array<std::string_view, 14> kFontKeys = {
-    "Nama",      "Tinggi",     "Lebar",   "Bobot",      "Miring",      "GarisBawah", "Escapement",
-    "Orientasi", "StrikeOut",  "CharSet", "OutAkurasi", "ClipPresisi", "Quality",    "PitchAndFamily"};
+    "Nama",       "Tinggi",      "Lebar",     "Bobot",         "Miring",
+    "GarisBawah", "Escapement",  "Orientasi", "StrikeOut",     "CharSet",
+    "OutAkurasi", "ClipPresisi", "Quality",   "PitchAndFamily"};
 
 inline constexpr std::string_view kBoxFontSuffix = "_BoxFont";
 inline constexpr std::string_view kDeskFontSuffix = "_DeskFont";

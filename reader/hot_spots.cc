@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "reader/resources/commands.h"
+
 namespace reader {
 namespace {
 
@@ -9,17 +11,17 @@ using A = HotSpotAction;
 
 // Negative tops and bottoms are distances from H.
 constexpr std::array<HotSpot, 16> kHotSpots = {{
-    {1, 1, 59, 32, true, A::kCommand, 20},       // go to verse
-    {61, 1, 119, 32, true, A::kCommand, 21},     // word search
-    {121, 1, 179, 32, true, A::kCommand, 23},    // themes
-    {181, 1, 239, 32, true, A::kCommand, 24},    // recitation
-    {241, 1, 299, 32, true, A::kCommand, 27},    // copy verse
-    {301, 1, 359, 32, true, A::kCommand, 38},    // calendar
-    {6, -57, 23, -49, true, A::kCommand, 30},    // exit
-    {112, -57, 128, -49, true, A::kCommand, 22}, // edit mode
-    {6, -57, 25, -49, true, A::kCommand, 30},    // exit, wider
-    {108, -57, 126, -49, true, A::kCommand, 22}, // edit mode, wider
-    {192, -57, 208, -49, true, A::kCommand, 32}, // result list
+    {1, 1, 59, 32, true, A::kCommand, kCmdGoToVerse},         // go to verse
+    {61, 1, 119, 32, true, A::kCommand, kCmdWordSearch},      // word search
+    {121, 1, 179, 32, true, A::kCommand, kCmdThemes},         // themes
+    {181, 1, 239, 32, true, A::kCommand, kCmdRecitation},     // recitation
+    {241, 1, 299, 32, true, A::kCommand, kCmdCopyVerse},      // copy verse
+    {301, 1, 359, 32, true, A::kCommand, kCmdCalendar},       // calendar
+    {6, -57, 23, -49, true, A::kCommand, kCmdExit},           // exit
+    {112, -57, 128, -49, true, A::kCommand, kCmdEditMode},    // edit mode
+    {6, -57, 25, -49, true, A::kCommand, kCmdExit},           // exit, wider
+    {108, -57, 126, -49, true, A::kCommand, kCmdEditMode},    // edit mode, wider
+    {192, -57, 208, -49, true, A::kCommand, kCmdResultList},  // result list
     {237, -59, 286, -47, false, A::kFirstHit},
     {215, -57, 231, -49, true, A::kPrevHit},
     {292, -57, 308, -49, true, A::kNextHit},

@@ -17,8 +17,8 @@ namespace reader {
 inline constexpr int kFrameExtra = 42;
 
 enum class HotSpotAction {
-  kCommand,    // `command` goes through the window's command dispatch
-  kFirstHit,   // the first hit of the last search
+  kCommand,   // `command` goes through the window's command dispatch
+  kFirstHit,  // the first hit of the last search
   kPrevHit,
   kNextHit,
   kPrevVerse,

@@ -4,14 +4,15 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/gui/desktop.h"
 #include "platform/dialog_styles.h"
+#include "platform/gui/desktop.h"
 #include "platform/gui/gdi.h"
 #include "platform/gui/menus.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/shell.h"
 #include "reader/combo_lists.h"
 #include "reader/fonts.h"
+#include "reader/resources/commands.h"
 #include "reader/resources/menu.h"
 #include "reader/resources/strings.h"
 #include "reader/stepping.h"
@@ -43,14 +44,14 @@ std::string Format(int id, Args... args) {
 MainWindow::MainWindow(store::Scripture& scripture, ReaderState& state)
     : scripture_(scripture), state_(state) {
   window_ = std::make_unique<platform::Window>(
-      this, platform::WindowOptions{
-                .title = platform::LoadString(ReaderStrings(), kStrCaption, 30),
-                .client_width = kClientWidth,
-                .client_height = kInitialClientHeight,
-                .sizing = platform::Sizing::kHeightOnly,
-                .min_client_height = kMinClientHeight,
-                .maximise_box = true,
-                .background = platform::SystemColour(platform::COLOR_ACTIVECAPTION)});
+      this,
+      platform::WindowOptions{.title = platform::LoadString(ReaderStrings(), kStrCaption, 30),
+                              .client_width = kClientWidth,
+                              .client_height = kInitialClientHeight,
+                              .sizing = platform::Sizing::kHeightOnly,
+                              .min_client_height = kMinClientHeight,
+                              .maximise_box = true,
+                              .background = platform::SystemColour(platform::COLOR_ACTIVECAPTION)});
   window_->SetMenu(MainMenu());
   window_->SetAccelerators(HotKeys());
   window_->Create();
@@ -78,18 +79,24 @@ bool MainWindow::OnMessage(const Message& message) {
 
 void MainWindow::OnCreate() {
   const platform::ControlEnvironment env{[this](const Message& m) { OnMessage(m); }, {}, {}};
-  surah_control_ = platform::CreateControl(
-      {kSurahBoxId, platform::ControlClass::kComboBox, "", {},
-       platform::WS_CHILD | platform::WS_VISIBLE | platform::WS_VSCROLL | platform::CBS_DROPDOWNLIST},
-      window_->Client(), env);
+  surah_control_ = platform::CreateControl({kSurahBoxId,
+                                            platform::ControlClass::kComboBox,
+                                            "",
+                                            {},
+                                            platform::WS_CHILD | platform::WS_VISIBLE |
+                                                platform::WS_VSCROLL | platform::CBS_DROPDOWNLIST},
+                                           window_->Client(), env);
   surah_box_ = static_cast<platform::ComboControl*>(surah_control_.get());
   surah_box_->Place(QRect(367, 4, 50, 180));
   surah_box_->setFocusPolicy(Qt::ClickFocus);
 
-  scroll_control_ = platform::CreateControl(
-      {kVerseScrollBarId, platform::ControlClass::kScrollBar, "", {},
-       platform::WS_CHILD | platform::WS_VISIBLE | platform::SBS_HORZ},
-      window_->Client(), env);
+  scroll_control_ =
+      platform::CreateControl({kVerseScrollBarId,
+                               platform::ControlClass::kScrollBar,
+                               "",
+                               {},
+                               platform::WS_CHILD | platform::WS_VISIBLE | platform::SBS_HORZ},
+                              window_->Client(), env);
   scroll_bar_ = static_cast<platform::ScrollBarControl*>(scroll_control_.get());
   scroll_bar_->Place(QRect(0, H() - 79, kClientWidth, 17));
   scroll_bar_->setFocusPolicy(Qt::NoFocus);
@@ -155,15 +162,15 @@ void MainWindow::OnClick(platform::Point point) {
 void MainWindow::OnCommand(int id, int code) {
   EnsureVerseBox();
   state_.hit_browsing = false;
-  if (id >= 701 && id <= 730) {
+  if (id >= kCmdJuzFirst && id <= kCmdJuzLast) {
     if (DataFileBusy()) return;
-    const store::VerseRef start = store::JuzStart(id - 700);
+    const store::VerseRef start = store::JuzStart(id - kCmdJuzFirst + 1);
     ShowVerse(start.surah, start.verse);
     return;
   }
   switch (id) {
     case kSurahBoxId: OnSurahBox(code); break;
-    case 22:
+    case kCmdEditMode:
       if (state_.recitation_mode) {
         ShowMessage(kStrNoRecitationEdit, kCaptionNotice, platform::MB_ICONHAND);
       } else {
@@ -171,13 +178,24 @@ void MainWindow::OnCommand(int id, int code) {
       }
       DrawStatusBar();
       break;
-    case 30: window_->Destroy(); break;
-    case 33: ChooseFont(true); break;
-    case 34: ChooseFont(false); break;
-    case 20: case 21: case 23: case 24: case 25: case 27: case 28: case 29:
-    case 31: case 32: case 35: case 36: case 37: case 38: case 39:
-      NotYetAvailable();
-      break;
+    case kCmdExit: window_->Destroy(); break;
+    case kCmdBoxFont: ChooseFont(true); break;
+    case kCmdDeskFont: ChooseFont(false); break;
+    case kCmdGoToVerse:
+    case kCmdWordSearch:
+    case kCmdThemes:
+    case kCmdRecitation:
+    case kCmdSurahTable:
+    case kCmdCopyVerse:
+    case kCmdSaveChanges:
+    case kCmdReindex:
+    case kCmdOpenEditor:
+    case kCmdResultList:
+    case kCmdProgramInfo:
+    case kCmdSetParameter:
+    case kCmdHelp:
+    case kCmdCalendar:
+    case kCmdOtherProgram: NotYetAvailable(); break;
     default: break;  // 11 … 19, 26 and ids not in the table
   }
 }
@@ -275,7 +293,9 @@ void MainWindow::EnsureVerseBox() {
 }
 
 void MainWindow::EnableMenus(unsigned state) {
-  for (int id : {20, 21, 22, 23, 24, 25}) window_->Menu()->EnableMenuItem(id, state);
+  for (int id :
+       {kCmdGoToVerse, kCmdWordSearch, kCmdEditMode, kCmdThemes, kCmdRecitation, kCmdSurahTable})
+    window_->Menu()->EnableMenuItem(id, state);
 }
 
 void MainWindow::ScrollVerseBoxToTop() {
@@ -303,7 +323,9 @@ void MainWindow::IndexRebuilt() {
   window_->Invalidate(false);
 }
 
-void MainWindow::ShowError(int message_id) { ShowMessage(message_id, kCaptionError, platform::MB_OK); }
+void MainWindow::ShowError(int message_id) {
+  ShowMessage(message_id, kCaptionError, platform::MB_OK);
+}
 
 void MainWindow::ReportLayoutProblem(const store::LayoutProblem& problem) {
   using Kind = store::LayoutProblem::Kind;

@@ -85,8 +85,8 @@ void Reader::ShutDown() {
   shut_down_ = true;
   platform::WritePrivateProfileString(kData, "CariTextTotal", std::to_string(state_.hit_total),
                                       state_.settings_path);
-  platform::WritePrivateProfileString(kData, "SedangLihatNomer",
-                                      std::to_string(state_.current_hit), state_.settings_path);
+  platform::WritePrivateProfileString(kData, "SedangLihatNomer", std::to_string(state_.current_hit),
+                                      state_.settings_path);
   scripture_.CloseIndexFile();
   scripture_.CloseDataFile();
 }

@@ -28,17 +28,10 @@ Step StepTarget(store::VerseRef current, int code, int position) {
         v = 1;
       }
       break;
-    case platform::SB_PAGEUP:
-      v = std::max(v - 5, 1);
-      break;
-    case platform::SB_PAGEDOWN:
-      v = std::min(v + 5, std::max(count, 1));
-      break;
-    case platform::SB_THUMBTRACK:
-      v = position;
-      break;
-    default:
-      break;
+    case platform::SB_PAGEUP: v = std::max(v - 5, 1); break;
+    case platform::SB_PAGEDOWN: v = std::min(v + 5, std::max(count, 1)); break;
+    case platform::SB_THUMBTRACK: v = position; break;
+    default: break;
   }
   return {{static_cast<uint16_t>(s), static_cast<uint16_t>(v)}, beep};
 }

@@ -14,8 +14,8 @@
 #include "calendar/calendar_window.h"
 #include "calendar/clock.h"
 #include "calendar/page_painter.h"
-#include "platform/messages.h"
 #include "platform/gui/surface.h"
+#include "platform/messages.h"
 
 namespace calendar {
 namespace {

@@ -45,7 +45,8 @@ struct Fixture {
 
   std::filesystem::path dir;
   NoScreen host;
-  store::Scripture scripture{(std::filesystem::temp_directory_path() / "kalimora-bench.ini").string()};
+  store::Scripture scripture{
+      (std::filesystem::temp_directory_path() / "kalimora-bench.ini").string()};
 };
 
 Fixture& Shared() {

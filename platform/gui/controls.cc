@@ -59,12 +59,9 @@ bool IgnoredFocusChange(const QFocusEvent* event) {
 
 Qt::Alignment TextAlignment(std::uint32_t style) {
   switch (style & 0x3) {
-    case 1:
-      return Qt::AlignHCenter;
-    case 2:
-      return Qt::AlignRight;
-    default:
-      return Qt::AlignLeft;
+    case 1: return Qt::AlignHCenter;
+    case 2: return Qt::AlignRight;
+    default: return Qt::AlignLeft;
   }
 }
 
@@ -133,13 +130,11 @@ char Control::Mnemonic() const {
     case ControlClass::kScrollBar:
     case ControlClass::kEdit:
     case ControlClass::kComboBox:
-    case ControlClass::kListBox:
-      return 0;
+    case ControlClass::kListBox: return 0;
     case ControlClass::kStatic:
       if ((style_ & SS_TYPEMASK) == SS_ICON || (style_ & SS_NOPREFIX)) return 0;
       break;
-    default:
-      break;
+    default: break;
   }
   for (std::size_t i = 0; i + 1 < text_.size(); ++i) {
     if (text_[i] != '&') continue;
@@ -468,24 +463,12 @@ void ShadeControl::paintEvent(QPaintEvent*) {
     }
   };
   switch (control_style() & BSS_KINDMASK) {
-    case BSS_HDIP:
-      horizontal(dark, light);
-      break;
-    case BSS_VDIP:
-      vertical(dark, light);
-      break;
-    case BSS_HBUMP:
-      horizontal(light, dark);
-      break;
-    case BSS_VBUMP:
-      vertical(light, dark);
-      break;
-    case BSS_RGROUP:
-      frame(light, dark);
-      break;
-    default:
-      frame(dark, light);
-      break;
+    case BSS_HDIP: horizontal(dark, light); break;
+    case BSS_VDIP: vertical(dark, light); break;
+    case BSS_HBUMP: horizontal(light, dark); break;
+    case BSS_VBUMP: vertical(light, dark); break;
+    case BSS_RGROUP: frame(light, dark); break;
+    default: frame(dark, light); break;
   }
 }
 
@@ -528,15 +511,9 @@ void StaticControl::Layout() {
     const int extra = needed - placed_.width();
     if (extra > 0) {
       switch (control_style() & 0x3) {
-        case SS_CENTER:
-          area.adjust(-extra / 2, 0, extra - extra / 2, 0);
-          break;
-        case SS_RIGHT:
-          area.adjust(-extra, 0, 0, 0);
-          break;
-        default:
-          area.adjust(0, 0, extra, 0);
-          break;
+        case SS_CENTER: area.adjust(-extra / 2, 0, extra - extra / 2, 0); break;
+        case SS_RIGHT: area.adjust(-extra, 0, 0, 0); break;
+        default: area.adjust(0, 0, extra, 0); break;
       }
     }
   }
@@ -1022,8 +999,7 @@ bool SimpleComboControl::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusOut:
       if (!IgnoredFocusChange(static_cast<QFocusEvent*>(event))) Notify(CBN_KILLFOCUS);
       return false;
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -1210,32 +1186,19 @@ void ScrollBarControl::Report(int code, int position) {
 void ScrollBarControl::Action(int action) {
   int code = -1;
   switch (action) {
-    case QAbstractSlider::SliderSingleStepSub:
-      code = SB_LINEUP;
-      break;
-    case QAbstractSlider::SliderSingleStepAdd:
-      code = SB_LINEDOWN;
-      break;
-    case QAbstractSlider::SliderPageStepSub:
-      code = SB_PAGEUP;
-      break;
-    case QAbstractSlider::SliderPageStepAdd:
-      code = SB_PAGEDOWN;
-      break;
-    case QAbstractSlider::SliderToMinimum:
-      code = SB_TOP;
-      break;
-    case QAbstractSlider::SliderToMaximum:
-      code = SB_BOTTOM;
-      break;
+    case QAbstractSlider::SliderSingleStepSub: code = SB_LINEUP; break;
+    case QAbstractSlider::SliderSingleStepAdd: code = SB_LINEDOWN; break;
+    case QAbstractSlider::SliderPageStepSub: code = SB_PAGEUP; break;
+    case QAbstractSlider::SliderPageStepAdd: code = SB_PAGEDOWN; break;
+    case QAbstractSlider::SliderToMinimum: code = SB_TOP; break;
+    case QAbstractSlider::SliderToMaximum: code = SB_BOTTOM; break;
     case QAbstractSlider::SliderMove:
       if (isSliderDown()) {
         Report(SB_THUMBTRACK, sliderPosition());
         return;
       }
       break;
-    default:
-      break;
+    default: break;
   }
   // The thumb moves only when the program says so.
   setSliderPosition(pos_);

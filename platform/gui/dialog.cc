@@ -16,15 +16,11 @@ namespace {
 bool IsButtonLike(const Control* control) {
   if (control == nullptr) return false;
   switch (control->control_class()) {
-    case ControlClass::kBorBtn:
-      return (control->control_style() & BBS_BITMAP) == 0;
+    case ControlClass::kBorBtn: return (control->control_style() & BBS_BITMAP) == 0;
     case ControlClass::kBorCheck:
-    case ControlClass::kBorRadio:
-      return true;
-    case ControlClass::kButton:
-      return (control->control_style() & BS_TYPEMASK) != BS_GROUPBOX;
-    default:
-      return false;
+    case ControlClass::kBorRadio: return true;
+    case ControlClass::kButton: return (control->control_style() & BS_TYPEMASK) != BS_GROUPBOX;
+    default: return false;
   }
 }
 
@@ -305,15 +301,11 @@ QWidget* DialogItems::Window() const { return items_dialog_; }
 
 bool DialogProcedure::OnMessage(const Message& message) {
   switch (message.message) {
-    case WM_INITDIALOG:
-      return OnInitDialog();
-    case WM_COMMAND:
-      return OnCommand(message.id, message.code);
+    case WM_INITDIALOG: return OnInitDialog();
+    case WM_COMMAND: return OnCommand(message.id, message.code);
     case WM_VSCROLL:
-    case WM_HSCROLL:
-      return OnScroll(message.id, message.code, message.position);
-    default:
-      return false;
+    case WM_HSCROLL: return OnScroll(message.id, message.code, message.position);
+    default: return false;
   }
 }
 

@@ -51,8 +51,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/gui/controls.h"
 #include "platform/dialog_template.h"
+#include "platform/gui/controls.h"
 #include "platform/gui/dialog_units.h"
 #include "platform/messages.h"
 

@@ -26,7 +26,8 @@ constexpr std::array<Style, 4> kStyles = {{
     {"Tebal Miring", FW_BOLD, true},
 }};
 
-constexpr std::array<int, 16> kSizes = {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
+constexpr std::array<int, 16> kSizes = {8,  9,  10, 11, 12, 14, 16, 18,
+                                        20, 22, 24, 26, 28, 36, 48, 72};
 
 class FontChooserProcedure : public DialogProcedure {
  public:
@@ -71,8 +72,7 @@ class FontChooserProcedure : public DialogProcedure {
       case IDCANCEL:
         if (notification == BN_CLICKED) EndDialog(IDCANCEL);
         return true;
-      default:
-        return false;
+      default: return false;
     }
   }
 

@@ -26,61 +26,43 @@ bool IsStockPen(int id) { return id >= WHITE_PEN && id <= NULL_PEN; }
 QFont StockFont(int id) {
   switch (id) {
     case OEM_FIXED_FONT:
-    case ANSI_FIXED_FONT:
-      return Face(kDesktopFixedFace, 11, false, true);
-    case ANSI_VAR_FONT:
-      return Face(kDesktopFace, 11, false, false);
-    case SYSTEM_FIXED_FONT:
-      return Face(kDesktopFixedFace, 13, false, true);
-    default:
-      return Face(kDesktopFace, 14, true, false);
+    case ANSI_FIXED_FONT: return Face(kDesktopFixedFace, 11, false, true);
+    case ANSI_VAR_FONT: return Face(kDesktopFace, 11, false, false);
+    case SYSTEM_FIXED_FONT: return Face(kDesktopFixedFace, 13, false, true);
+    default: return Face(kDesktopFace, 14, true, false);
   }
 }
 
 Brush StockBrush(int id) {
   switch (id) {
-    case LTGRAY_BRUSH:
-      return SolidBrush(RGB(192, 192, 192));
-    case GRAY_BRUSH:
-      return SolidBrush(RGB(128, 128, 128));
-    case DKGRAY_BRUSH:
-      return SolidBrush(RGB(64, 64, 64));
-    case BLACK_BRUSH:
-      return SolidBrush(RGB(0, 0, 0));
-    case NULL_BRUSH:
-      return Brush{true, RGB(0, 0, 0)};
-    default:
-      return SolidBrush(RGB(255, 255, 255));
+    case LTGRAY_BRUSH: return SolidBrush(RGB(192, 192, 192));
+    case GRAY_BRUSH: return SolidBrush(RGB(128, 128, 128));
+    case DKGRAY_BRUSH: return SolidBrush(RGB(64, 64, 64));
+    case BLACK_BRUSH: return SolidBrush(RGB(0, 0, 0));
+    case NULL_BRUSH: return Brush{true, RGB(0, 0, 0)};
+    default: return SolidBrush(RGB(255, 255, 255));
   }
 }
 
 Pen StockPen(int id) {
   switch (id) {
-    case WHITE_PEN:
-      return SolidPen(RGB(255, 255, 255));
-    case NULL_PEN:
-      return Pen{true, RGB(0, 0, 0), 1};
-    default:
-      return SolidPen(RGB(0, 0, 0));
+    case WHITE_PEN: return SolidPen(RGB(255, 255, 255));
+    case NULL_PEN: return Pen{true, RGB(0, 0, 0), 1};
+    default: return SolidPen(RGB(0, 0, 0));
   }
 }
 
 COLORREF SystemColour(int index) {
   switch (index) {
     case COLOR_SCROLLBAR:
-    case COLOR_BTNFACE:
-      return RGB(192, 192, 192);
-    case COLOR_BACKGROUND:
-      return RGB(0, 128, 128);
-    case COLOR_ACTIVECAPTION:
-      return RGB(0, 0, 128);
+    case COLOR_BTNFACE: return RGB(192, 192, 192);
+    case COLOR_BACKGROUND: return RGB(0, 128, 128);
+    case COLOR_ACTIVECAPTION: return RGB(0, 0, 128);
     case COLOR_INACTIVECAPTION:
     case COLOR_MENU:
     case COLOR_WINDOW:
-    case COLOR_CAPTIONTEXT:
-      return RGB(255, 255, 255);
-    default:
-      return RGB(0, 0, 0);
+    case COLOR_CAPTIONTEXT: return RGB(255, 255, 255);
+    default: return RGB(0, 0, 0);
   }
 }
 

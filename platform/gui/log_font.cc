@@ -30,37 +30,25 @@ std::string FaceOf(const LogFont& record) {
 
 QFont::StyleHint HintOf(std::uint8_t pitch_and_family) {
   switch (pitch_and_family & 0xF0) {
-    case FF_ROMAN:
-      return QFont::Serif;
-    case FF_SWISS:
-      return QFont::SansSerif;
-    case FF_MODERN:
-      return QFont::TypeWriter;
-    case FF_SCRIPT:
-      return QFont::Cursive;
-    case FF_DECORATIVE:
-      return QFont::Decorative;
-    default:
-      return QFont::AnyStyle;
+    case FF_ROMAN: return QFont::Serif;
+    case FF_SWISS: return QFont::SansSerif;
+    case FF_MODERN: return QFont::TypeWriter;
+    case FF_SCRIPT: return QFont::Cursive;
+    case FF_DECORATIVE: return QFont::Decorative;
+    default: return QFont::AnyStyle;
   }
 }
 
 std::uint8_t FamilyOf(QFont::StyleHint hint, std::uint8_t fallback) {
   switch (hint) {
-    case QFont::Serif:
-      return FF_ROMAN;
-    case QFont::SansSerif:
-      return FF_SWISS;
+    case QFont::Serif: return FF_ROMAN;
+    case QFont::SansSerif: return FF_SWISS;
     case QFont::TypeWriter:
-    case QFont::Monospace:
-      return FF_MODERN;
-    case QFont::Cursive:
-      return FF_SCRIPT;
+    case QFont::Monospace: return FF_MODERN;
+    case QFont::Cursive: return FF_SCRIPT;
     case QFont::Decorative:
-    case QFont::Fantasy:
-      return FF_DECORATIVE;
-    default:
-      return fallback;
+    case QFont::Fantasy: return FF_DECORATIVE;
+    default: return fallback;
   }
 }
 
@@ -110,14 +98,9 @@ QFont FontFromLogFont(const LogFont& record) {
   font.setStyleHint(hint == QFont::AnyStyle && fixed ? QFont::TypeWriter : hint);
   font.setFixedPitch(fixed);
   switch (record.quality) {
-    case NONANTIALIASED_QUALITY:
-      font.setStyleStrategy(QFont::NoAntialias);
-      break;
-    case ANTIALIASED_QUALITY:
-      font.setStyleStrategy(QFont::PreferAntialias);
-      break;
-    default:
-      break;
+    case NONANTIALIASED_QUALITY: font.setStyleStrategy(QFont::NoAntialias); break;
+    case ANTIALIASED_QUALITY: font.setStyleStrategy(QFont::PreferAntialias); break;
+    default: break;
   }
   font.setWeight(record.weight <= 0 ? QFont::Normal
                                     : QFont::Weight(std::clamp<int>(record.weight, 1, 1000)));

@@ -58,19 +58,12 @@ class MenuCell : public QWidget {
     switch (event->key()) {
       case Qt::Key_Return:
       case Qt::Key_Enter:
-      case Qt::Key_Space:
-        Choose();
-        return;
+      case Qt::Key_Space: Choose(); return;
       case Qt::Key_Up:
-      case Qt::Key_Left:
-        focusNextPrevChild(false);
-        return;
+      case Qt::Key_Left: focusNextPrevChild(false); return;
       case Qt::Key_Down:
-      case Qt::Key_Right:
-        focusNextPrevChild(true);
-        return;
-      default:
-        QWidget::keyPressEvent(event);
+      case Qt::Key_Right: focusNextPrevChild(true); return;
+      default: QWidget::keyPressEvent(event);
     }
   }
   void enterEvent(QEnterEvent*) override {

@@ -15,35 +15,23 @@ BeepRecorder* g_beep_recorder = nullptr;
 
 QString ButtonText(int id) {
   switch (id) {
-    case IDOK:
-      return QStringLiteral("OK");
-    case IDCANCEL:
-      return QStringLiteral("Cancel");
-    case IDYES:
-      return QStringLiteral("&Yes");
-    case IDNO:
-      return QStringLiteral("&No");
-    case IDRETRY:
-      return QStringLiteral("&Retry");
-    case IDABORT:
-      return QStringLiteral("&Abort");
-    default:
-      return QStringLiteral("&Ignore");
+    case IDOK: return QStringLiteral("OK");
+    case IDCANCEL: return QStringLiteral("Cancel");
+    case IDYES: return QStringLiteral("&Yes");
+    case IDNO: return QStringLiteral("&No");
+    case IDRETRY: return QStringLiteral("&Retry");
+    case IDABORT: return QStringLiteral("&Abort");
+    default: return QStringLiteral("&Ignore");
   }
 }
 
 QMessageBox::Icon IconOf(unsigned flags) {
   switch (flags & MB_ICONMASK) {
-    case MB_ICONHAND:
-      return QMessageBox::Critical;
-    case MB_ICONQUESTION:
-      return QMessageBox::Question;
-    case MB_ICONEXCLAMATION:
-      return QMessageBox::Warning;
-    case MB_ICONASTERISK:
-      return QMessageBox::Information;
-    default:
-      return QMessageBox::NoIcon;
+    case MB_ICONHAND: return QMessageBox::Critical;
+    case MB_ICONQUESTION: return QMessageBox::Question;
+    case MB_ICONEXCLAMATION: return QMessageBox::Warning;
+    case MB_ICONASTERISK: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
   }
 }
 
@@ -57,18 +45,12 @@ int DefaultAnswer(unsigned flags) {
 
 std::vector<int> MessageBoxButtons(unsigned flags) {
   switch (flags & MB_TYPEMASK) {
-    case MB_OKCANCEL:
-      return {IDOK, IDCANCEL};
-    case MB_ABORTRETRYIGNORE:
-      return {IDABORT, IDRETRY, IDIGNORE};
-    case MB_YESNOCANCEL:
-      return {IDYES, IDNO, IDCANCEL};
-    case MB_YESNO:
-      return {IDYES, IDNO};
-    case MB_RETRYCANCEL:
-      return {IDRETRY, IDCANCEL};
-    default:
-      return {IDOK};
+    case MB_OKCANCEL: return {IDOK, IDCANCEL};
+    case MB_ABORTRETRYIGNORE: return {IDABORT, IDRETRY, IDIGNORE};
+    case MB_YESNOCANCEL: return {IDYES, IDNO, IDCANCEL};
+    case MB_YESNO: return {IDYES, IDNO};
+    case MB_RETRYCANCEL: return {IDRETRY, IDCANCEL};
+    default: return {IDOK};
   }
 }
 

@@ -30,8 +30,8 @@
 #include <QString>
 #include <string_view>
 
-#include "platform/gui/gdi.h"
 #include "platform/geometry.h"
+#include "platform/gui/gdi.h"
 #include "platform/gui/log_font.h"
 
 namespace platform {

@@ -43,10 +43,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/gui/gdi.h"
 #include "platform/geometry.h"
-#include "platform/messages.h"
+#include "platform/gui/gdi.h"
 #include "platform/gui/surface.h"
+#include "platform/messages.h"
 
 namespace platform {
 

@@ -8,7 +8,10 @@ using enum ControlClass;
 
 constexpr DialogControl kFontControls[] = {
     {1088, kStatic, "&Nama Font:", {10, 3, 40, 9}, SS_LEFT | WS_GROUP},
-    {1136, kComboBox, "", {10, 13, 94, 58},
+    {1136,
+     kComboBox,
+     "",
+     {10, 13, 94, 58},
      CBS_SIMPLE | CBS_SORT | CBS_HASSTRINGS | CBS_OWNERDRAWFIXED | WS_VSCROLL | WS_TABSTOP},
     {1089, kStatic, "&Model Font:", {110, 3, 44, 9}, SS_LEFT | WS_GROUP},
     {1137, kComboBox, "", {110, 13, 64, 58}, CBS_SIMPLE | WS_VSCROLL | WS_TABSTOP},
@@ -22,8 +25,13 @@ constexpr DialogControl kFontControls[] = {
 
 }  // namespace
 
-const DialogTemplate kDlgFont{
-    "DLG_FONT", "Memilih Font baru", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    "Helv", 8, {5, 34, 229, 124}, DialogClass::kStandard, kFontControls};
+const DialogTemplate kDlgFont{"DLG_FONT",
+                              "Memilih Font baru",
+                              WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+                              "Helv",
+                              8,
+                              {5, 34, 229, 124},
+                              DialogClass::kStandard,
+                              kFontControls};
 
 }  // namespace reader

@@ -27,12 +27,9 @@ constexpr HijriScheme kAllSchemes[] = {HijriScheme::kBuiltIn, HijriScheme::kCivi
 
 const char* SchemeName(HijriScheme scheme) {
   switch (scheme) {
-    case HijriScheme::kBuiltIn:
-      return "built-in";
-    case HijriScheme::kCivil:
-      return "civil";
-    case HijriScheme::kUmmAlQura:
-      return "Umm al-Qura";
+    case HijriScheme::kBuiltIn: return "built-in";
+    case HijriScheme::kCivil: return "civil";
+    case HijriScheme::kUmmAlQura: return "Umm al-Qura";
   }
   return "?";
 }

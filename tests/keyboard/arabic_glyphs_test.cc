@@ -88,15 +88,9 @@ TEST(ArabicGlyphTest, LigaturesAreTheirPresentationFormsOfTheirPairs) {
     // The pair's own forms say where the ligature stands in a word.
     const std::string forms{form_of(pair.first), form_of(pair.second)};
     switch (expected.position) {
-      case LigatureForm::kInitial:
-        EXPECT_EQ(forms, "IM");
-        break;
-      case LigatureForm::kFinal:
-        EXPECT_EQ(forms, "MF");
-        break;
-      case LigatureForm::kIsolated:
-        EXPECT_EQ(forms, "IF");
-        break;
+      case LigatureForm::kInitial: EXPECT_EQ(forms, "IM"); break;
+      case LigatureForm::kFinal: EXPECT_EQ(forms, "MF"); break;
+      case LigatureForm::kIsolated: EXPECT_EQ(forms, "IF"); break;
     }
     EXPECT_EQ(glyph.joins_forward, expected.position == LigatureForm::kInitial);
     // Split, it is the pair's two forms, drawn second first.

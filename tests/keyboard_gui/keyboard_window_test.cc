@@ -1,6 +1,8 @@
 // The keyboard started in a folder of its own, driven through its real
 // window: typing into the typing box, clicks on the button picture, the
 // clipboard read back, the font chooser answered by clicking its buttons.
+#include "keyboard/keyboard_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,7 +18,6 @@
 
 #include "keyboard/key_map.h"
 #include "keyboard/keyboard_font.h"
-#include "keyboard/keyboard_window.h"
 #include "keyboard/resources/dialogs.h"
 #include "platform/gui/bitmaps.h"
 #include "platform/gui/dialog.h"
@@ -190,9 +191,12 @@ TEST_F(KeyboardTest, KeysTypeWhatTheGermanLayoutHasThere) {
   // US layout: "[", "{", "y", "q" with Caps Lock, "`"; a key outside the
   // main block, and a key with Ctrl, keep what they are.
   const Press presses[] = {
-      {34, Qt::Key_BracketLeft, Qt::NoModifier, "["},  {34, Qt::Key_BraceLeft, Qt::ShiftModifier, "{"},
-      {29, Qt::Key_Y, Qt::NoModifier, "y"},            {24, Qt::Key_Q, Qt::NoModifier, "Q"},
-      {49, Qt::Key_AsciiTilde, Qt::ShiftModifier, "~"}, {87, Qt::Key_1, Qt::KeypadModifier, "1"},
+      {34, Qt::Key_BracketLeft, Qt::NoModifier, "["},
+      {34, Qt::Key_BraceLeft, Qt::ShiftModifier, "{"},
+      {29, Qt::Key_Y, Qt::NoModifier, "y"},
+      {24, Qt::Key_Q, Qt::NoModifier, "Q"},
+      {49, Qt::Key_AsciiTilde, Qt::ShiftModifier, "~"},
+      {87, Qt::Key_1, Qt::KeypadModifier, "1"},
       {0, Qt::Key_K, Qt::NoModifier, "k"},
   };
   for (const Press& press : presses) {
@@ -278,8 +282,8 @@ TEST_F(KeyboardTest, CancellingTheFontChooserChangesNothing) {
     EXPECT_EQ(dialog.dialog_template().rect, (platform::DluRect{5, 34, 229, 109}));
     EXPECT_EQ(dialog.Caption(), "Memilih Font baru");
     EXPECT_EQ(dialog.ItemText(platform::kFontFaceList), "Amiri");  // the face the box shows
-    dialog.ComboSetCurSel(platform::kFontSizeList, dialog.ComboFindStringExact(
-                                                       platform::kFontSizeList, -1, "16"));
+    dialog.ComboSetCurSel(platform::kFontSizeList,
+                          dialog.ComboFindStringExact(platform::kFontSizeList, -1, "16"));
     QTest::mouseClick(dialog.Item(platform::IDCANCEL), Qt::LeftButton);
   });
   Click(365, 45);

@@ -23,7 +23,7 @@ TEST(StepTargetTest, StepsPagesAndCrossesSurahsWithABeep) {
       {{3, 1}, platform::SB_LINEUP, 0, {2, 286}, true},
       {{2, 9}, platform::SB_THUMBTRACK, 40, {2, 40}, false},
       {{2, 9}, platform::SB_THUMBPOSITION, 40, {2, 9}, false},  // thumb position: nothing
-      {{2, 9}, platform::SB_ENDSCROLL, 0, {2, 9}, false},   // end of scroll: nothing
+      {{2, 9}, platform::SB_ENDSCROLL, 0, {2, 9}, false},       // end of scroll: nothing
       // A surah outside the scripture never reads outside the verse table.
       {{0, 1}, platform::SB_LINEDOWN, 0, {1, 1}, true},
       {{200, 3}, platform::SB_PAGEDOWN, 0, {200, 1}, false},

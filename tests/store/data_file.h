@@ -12,8 +12,7 @@ namespace testing_support {
 // A well-formed QURAN.DAT: for each surah a header "#s" and VerseCount(s)
 // verse lines, each made by `verse_text` (default "s:v (QS. s:v)"), all with
 // CR LF ends.
-inline std::string MakeDataFile(
-    const std::function<std::string(int, int)>& verse_text = nullptr) {
+inline std::string MakeDataFile(const std::function<std::string(int, int)>& verse_text = nullptr) {
   std::string data;
   for (int s = 1; s <= store::kSurahCount; ++s) {
     data += "#";

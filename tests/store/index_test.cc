@@ -54,7 +54,8 @@ TEST_F(IndexTest, EveryVerseOfAWellFormedFileIsFetchedWithItsLineEnd) {
     for (int v = 1; v <= VerseCount(s); ++v) {
       const std::string ref = std::to_string(s) + ":" + std::to_string(v);
       ASSERT_EQ(Fetched(s, v), ref + " (QS. " + ref + ")\r\n");
-      ASSERT_EQ(scripture_.current(), (VerseRef{static_cast<uint16_t>(s), static_cast<uint16_t>(v)}));
+      ASSERT_EQ(scripture_.current(),
+                (VerseRef{static_cast<uint16_t>(s), static_cast<uint16_t>(v)}));
     }
   }
 }

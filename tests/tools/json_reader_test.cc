@@ -21,12 +21,9 @@ TEST(ParseJsonTest, BrokenDocumentsSayWhereTheyBreak) {
     const char* text;
     const char* error;
   } cases[] = {
-      {"[1,", "offset 3: unexpected end"},
-      {R"({"a" 1})", "offset 5: expected ':'"},
-      {R"(["abc)", "offset 5: unterminated string"},
-      {"[1] 2", "offset 4: text after the document"},
-      {"[tru]", "offset 1: unknown word"},
-      {R"(["\x"])", "offset 4: bad escape"},
+      {"[1,", "offset 3: unexpected end"},           {R"({"a" 1})", "offset 5: expected ':'"},
+      {R"(["abc)", "offset 5: unterminated string"}, {"[1] 2", "offset 4: text after the document"},
+      {"[tru]", "offset 1: unknown word"},           {R"(["\x"])", "offset 4: bad escape"},
       {"[-]", "offset 1: expected a value"},
   };
   for (const auto& c : cases) {

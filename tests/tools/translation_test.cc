@@ -22,12 +22,15 @@ Source FullSource() {
 
 TEST(BuildDataFileTest, WritesHeadersVersesAndReferencesWithCrLf) {
   Source source = FullSource();
-  source.surahs[0].name = "Al-F\xC4\x81tihah";          // ā
-  source.surahs[0].verses[0] = "Dengan\tnama \xE2\x80\x98""Allah\xE2\x80\x99\r\n";
+  source.surahs[0].name = "Al-F\xC4\x81tihah";  // ā
+  source.surahs[0].verses[0] =
+      "Dengan\tnama \xE2\x80\x98"
+      "Allah\xE2\x80\x99\r\n";
   const DataFile data = BuildDataFile(source);
   ASSERT_TRUE(data.errors.empty());
   const std::string start =
-      "#1 Al-Fatihah\r\nDengan nama \x91""Allah\x92 (QS. 1:1)\r\nayat 2 (QS. 1:2)\r\n";
+      "#1 Al-Fatihah\r\nDengan nama \x91"
+      "Allah\x92 (QS. 1:1)\r\nayat 2 (QS. 1:2)\r\n";
   EXPECT_EQ(data.bytes.substr(0, start.size()), start);
   EXPECT_EQ(data.verse_lines.size(), static_cast<size_t>(store::kVerseTotal));
   EXPECT_EQ(data.bytes.substr(data.bytes.size() - 20), "ayat 6 (QS. 114:6)\r\n");
@@ -36,8 +39,9 @@ TEST(BuildDataFileTest, WritesHeadersVersesAndReferencesWithCrLf) {
 TEST(BuildDataFileTest, FoldsVersesTheTableDoesNotCountIntoItsLastVerse) {
   const DataFile data = BuildDataFile(FullSource());
   ASSERT_TRUE(data.errors.empty());
-  EXPECT_NE(data.bytes.find("\r\nayat 39 (QS. 80:39)\r\nayat 40 ayat 41 ayat 42 (QS. 80:40-42)\r\n#81"),
-            std::string::npos);
+  EXPECT_NE(
+      data.bytes.find("\r\nayat 39 (QS. 80:39)\r\nayat 40 ayat 41 ayat 42 (QS. 80:40-42)\r\n#81"),
+      std::string::npos);
 }
 
 TEST(BuildDataFileTest, RefusesWhatWouldBreakTheReadersLayout) {
@@ -52,7 +56,8 @@ TEST(BuildDataFileTest, RefusesWhatWouldBreakTheReadersLayout) {
        "verse 2:10 is 1733 bytes long, more than 1727"},
       {"missing verse", [](Source& s) { s.surahs[3].verses.pop_back(); },
        "surah 4 has 175 verses, not 176"},
-      {"missing surah", [](Source& s) { s.surahs.pop_back(); }, "the source has 113 surahs, not 114"},
+      {"missing surah", [](Source& s) { s.surahs.pop_back(); },
+       "the source has 113 surahs, not 114"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -78,7 +83,9 @@ TEST(LoadQuranJsonTest, ReadsSurahNamesAndVersesInOrder) {
 }
 
 TEST(LoadVerseTableTest, ReadsBarsAndTabsSkipsCommentsAndRefusesGaps) {
-  const LoadResult r = LoadVerseTable("\xEF\xBB\xBF" "1|2|B\r\n1\t1\tA|a\n\n# comment\n2|1|C");
+  const LoadResult r = LoadVerseTable(
+      "\xEF\xBB\xBF"
+      "1|2|B\r\n1\t1\tA|a\n\n# comment\n2|1|C");
   ASSERT_TRUE(r.source) << r.error;
   ASSERT_EQ(r.source->surahs.size(), 2u);
   EXPECT_EQ(r.source->surahs[0].verses, (std::vector<std::string>{"A|a", "B"}));

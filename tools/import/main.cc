@@ -49,8 +49,7 @@ std::string Describe(const store::LayoutProblem& problem) {
     case Kind::kLineTooLong:
       return "verse " + std::to_string(problem.surah) + ":" + std::to_string(problem.verse) +
              " is " + std::to_string(problem.found) + " bytes long";
-    case Kind::kWrongSurahCount:
-      return "the file has " + std::to_string(problem.found) + " surahs";
+    case Kind::kWrongSurahCount: return "the file has " + std::to_string(problem.found) + " surahs";
   }
   return "unknown problem";
 }
@@ -75,14 +74,21 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool has_value = i + 1 < argc;
-    if (arg == "--json" && has_value) json_path = argv[++i];
-    else if (arg == "--table" && has_value) table_path = argv[++i];
-    else if (arg == "--output" && has_value) output_path = argv[++i];
-    else if (arg == "--list" && has_value) list_path = argv[++i];
-    else return Fail("usage: kalimora-import (--json FILE | --table FILE) --output QURAN.DAT [--list FILE]");
+    if (arg == "--json" && has_value)
+      json_path = argv[++i];
+    else if (arg == "--table" && has_value)
+      table_path = argv[++i];
+    else if (arg == "--output" && has_value)
+      output_path = argv[++i];
+    else if (arg == "--list" && has_value)
+      list_path = argv[++i];
+    else
+      return Fail(
+          "usage: kalimora-import (--json FILE | --table FILE) --output QURAN.DAT [--list FILE]");
   }
   if (output_path.empty() || json_path.empty() == table_path.empty()) {
-    return Fail("usage: kalimora-import (--json FILE | --table FILE) --output QURAN.DAT [--list FILE]");
+    return Fail(
+        "usage: kalimora-import (--json FILE | --table FILE) --output QURAN.DAT [--list FILE]");
   }
 
   const std::string& source_path = json_path.empty() ? table_path : json_path;
@@ -112,7 +118,8 @@ int main(int argc, char** argv) {
     size_t line = 0;
     for (int s = 1; s <= store::kSurahCount; ++s) {
       for (int v = 1; v <= store::VerseCount(s); ++v) {
-        list += std::to_string(s) + ":" + std::to_string(v) + "\t" + data.verse_lines[line++] + "\n";
+        list +=
+            std::to_string(s) + ":" + std::to_string(v) + "\t" + data.verse_lines[line++] + "\n";
       }
     }
     if (!WriteFile(list_path, list)) {
@@ -124,8 +131,7 @@ int main(int argc, char** argv) {
     std::remove(temporary.c_str());
     return Fail("cannot write " + output_path);
   }
-  std::cout << "kalimora-import: wrote " << output_path << " (" << store::kSurahCount
-            << " surahs, " << data.verse_lines.size() << " verses, " << data.bytes.size()
-            << " bytes)\n";
+  std::cout << "kalimora-import: wrote " << output_path << " (" << store::kSurahCount << " surahs, "
+            << data.verse_lines.size() << " verses, " << data.bytes.size() << " bytes)\n";
   return 0;
 }

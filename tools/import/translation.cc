@@ -57,9 +57,10 @@ LoadResult LoadQuranJson(std::string_view json) {
   for (const JsonValue& entry : *surahs) {
     SourceSurah surah;
     const JsonValue* verses = entry.Member("verses");
-    if (!ToInt(entry.Member("id"), surah.number) || verses == nullptr || verses->array() == nullptr) {
-      return {std::nullopt, "surah " + std::to_string(source.surahs.size() + 1) +
-                                ": no \"id\" or no \"verses\""};
+    if (!ToInt(entry.Member("id"), surah.number) || verses == nullptr ||
+        verses->array() == nullptr) {
+      return {std::nullopt,
+              "surah " + std::to_string(source.surahs.size() + 1) + ": no \"id\" or no \"verses\""};
     }
     if (const JsonValue* name = entry.Member("transliteration"); name && name->string()) {
       surah.name = *name->string();
@@ -99,7 +100,8 @@ LoadResult LoadVerseTable(std::string_view text) {
     if (line.empty() || line[0] == '#') continue;  // blank lines and comments
 
     const size_t first = line.find_first_of("|\t");
-    const size_t second = first == std::string_view::npos ? first : line.find_first_of("|\t", first + 1);
+    const size_t second =
+        first == std::string_view::npos ? first : line.find_first_of("|\t", first + 1);
     if (second == std::string_view::npos) {
       return {std::nullopt, "line " + std::to_string(line_number) + ": expected surah|verse|text"};
     }
@@ -113,12 +115,13 @@ LoadResult LoadVerseTable(std::string_view text) {
         surah < 1 || surah > 1000 || verse < 1 || verse > 10000) {
       return {std::nullopt, "line " + std::to_string(line_number) + ": bad surah or verse number"};
     }
-    auto [it, inserted] = verses[static_cast<int>(surah)].emplace(static_cast<int>(verse),
-                                                                  std::string(line.substr(second + 1)));
+    auto [it, inserted] = verses[static_cast<int>(surah)].emplace(
+        static_cast<int>(verse), std::string(line.substr(second + 1)));
     if (!inserted) {
-      return {std::nullopt, "line " + std::to_string(line_number) + ": verse " +
-                                Ref(static_cast<int>(surah), static_cast<int>(verse),
-                                    static_cast<int>(verse)) + " given twice"};
+      return {std::nullopt,
+              "line " + std::to_string(line_number) + ": verse " +
+                  Ref(static_cast<int>(surah), static_cast<int>(verse), static_cast<int>(verse)) +
+                  " given twice"};
     }
   }
   Source source;
