@@ -19,27 +19,8 @@
 #include "store/tables.h"
 
 namespace reader {
-namespace {
 
 using platform::Message;
-
-constexpr int kMessageBufferSize = 201;
-
-// The text n of the string table with printf arguments, cut to what the
-// message buffer holds.
-template <typename... Args>
-std::string Format(int id, Args... args) {
-  const std::string pattern = platform::LoadString(ReaderStrings(), id, kMessageBufferSize);
-  if constexpr (sizeof...(args) == 0) {
-    return pattern;
-  } else {
-    char text[kMessageBufferSize];
-    std::snprintf(text, sizeof text, pattern.c_str(), args...);
-    return text;
-  }
-}
-
-}  // namespace
 
 MainWindow::MainWindow(store::Scripture& scripture, ReaderState& state)
     : scripture_(scripture), state_(state) {
@@ -333,18 +314,19 @@ void MainWindow::ReportLayoutProblem(const store::LayoutProblem& problem) {
   switch (problem.kind) {
     case Kind::kWrongVerseCount: {
       const std::string name(store::SurahNameText(problem.surah));
-      text = Format(kStrLayoutVerseCount, problem.surah, name.substr(name.rfind(' ') + 1).c_str(),
-                    problem.found, problem.expected);
+      text =
+          FormatMessage(kStrLayoutVerseCount, problem.surah,
+                        name.substr(name.rfind(' ') + 1).c_str(), problem.found, problem.expected);
       break;
     }
     case Kind::kLineTooLong:
-      text = Format(kStrLayoutLineTooLong, problem.surah, problem.verse, problem.found,
-                    problem.expected);
+      text = FormatMessage(kStrLayoutLineTooLong, problem.surah, problem.verse, problem.found,
+                           problem.expected);
       break;
     case Kind::kWrongSurahCount:
-      text = Format(kStrLayoutSurahCount, problem.found, problem.expected);
+      text = FormatMessage(kStrLayoutSurahCount, problem.found, problem.expected);
       break;
-    case Kind::kNoHeaderFirst: text = Format(kStrLayoutNoHeader); break;
+    case Kind::kNoHeaderFirst: text = FormatMessage(kStrLayoutNoHeader); break;
   }
   platform::MessageBox(window_->Widget(), text, kCaptionNotice, platform::MB_ICONEXCLAMATION);
 }

@@ -66,6 +66,8 @@ class MainWindow : public platform::Procedure, public store::IndexHost {
   void EnableMenus(unsigned state);
   void ScrollVerseBoxToTop();
   bool DataFileBusy();
+  // String-table message `id` in a message box owned by the window.
+  int ShowMessage(int id, const char* caption, unsigned flags);
   // The outer height the bottom positions are measured from.
   int H() const;
 
@@ -86,7 +88,6 @@ class MainWindow : public platform::Procedure, public store::IndexHost {
   void OnSurahBox(int code);
   void ChooseFont(bool box);
   void NotYetAvailable();
-  int ShowMessage(int id, const char* caption, unsigned flags);
 
   store::Scripture& scripture_;
   ReaderState& state_;

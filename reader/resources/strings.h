@@ -2,6 +2,9 @@
 // The reader's string table: the surah names 1001..1114 and the messages
 // from 1201 on, in Windows-1252.
 
+#include <cstdio>
+#include <string>
+
 #include "platform/string_table.h"
 
 namespace reader {
@@ -23,6 +26,24 @@ inline constexpr int kStrLayoutNoHeader = 1243;
 inline constexpr char kCaptionError[] = "Salah";
 inline constexpr char kCaptionNotice[] = "Informasi";
 
+// Every message is loaded into a buffer of this size before it is shown.
+inline constexpr int kMessageBufferSize = 201;
+
 const platform::StringTable& ReaderStrings();
+
+// Text `id` of the string table with printf arguments, cut to what the
+// message buffer holds:
+//   FormatMessage(1217, 12) ⇒ "\n\n[ jumlah temuan kata: 12 ]"
+template <typename... Args>
+std::string FormatMessage(int id, Args... args) {
+  const std::string pattern = platform::LoadString(ReaderStrings(), id, kMessageBufferSize);
+  if constexpr (sizeof...(args) == 0) {
+    return pattern;
+  } else {
+    char text[kMessageBufferSize];
+    std::snprintf(text, sizeof text, pattern.c_str(), args...);
+    return text;
+  }
+}
 
 }  // namespace reader
