@@ -94,4 +94,12 @@ bool RemoveFile(const std::string& name);
 bool RenameFile(const std::string& from, const std::string& to);
 bool FileExists(const std::string& name);
 
+// Puts `bytes` into a new file beside `target` (same folder, so the same file
+// system), flushes it to the disk and renames it over `target`, keeping the
+// old file's permission bits. A kill or a failure at any moment leaves either
+// the old file or the new one whole, never a part; on failure the old file
+// is untouched and false is returned. `target` is a path, not looked up by
+// ResolveName.
+bool ReplaceFile(const std::string& target, std::string_view bytes);
+
 }  // namespace platform

@@ -1,6 +1,5 @@
 #include "platform/profile.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -183,40 +182,6 @@ std::string WriteTarget(const std::string& path) {
   return target;
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<size_t>(written));
-  }
-  return true;
-}
-
-// Puts `bytes` into a new file beside `target` and renames it over
-// `target`. `old_mode` is the permission bits of the file being replaced.
-bool ReplaceFile(const std::string& target, std::string_view bytes,
-                 std::optional<mode_t> old_mode) {
-  std::string temp;
-  int fd = -1;
-  for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-    temp = target + ".~" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return false;
-  }
-  if (fd < 0) return false;
-  bool ok = WriteAll(fd, bytes);
-  // Some file systems keep no permission bits; the content matters more.
-  if (ok && old_mode && ::fchmod(fd, *old_mode) != 0) ok = errno == EPERM || errno == ENOTSUP;
-  ok = ok && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) ::unlink(temp.c_str());
-  return ok;
-}
-
 }  // namespace
 
 int GetPrivateProfileString(const std::string& section, const std::string& key,
@@ -302,7 +267,7 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
     out.append(key_name).append("=").append(line_value).append(kCrLf);
   }
   if (old_mode && out == text) return true;  // the font record is rewritten at every start
-  return ReplaceFile(target, out, old_mode);
+  return ReplaceFile(target, out);
 }
 
 }  // namespace platform

@@ -1,6 +1,11 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <iterator>
 
 #include "tests/support/temp_dir.h"
 
@@ -91,6 +96,44 @@ TEST(LastWriteTimeTest, IsTheLocalTimeOfDayInTwoSecondSteps) {
   auto stream = OpenStream(dir / "quran.dat", "rb");
   EXPECT_EQ(LastWriteTime(*stream)->word, stamp->word);
   EXPECT_FALSE(LastWriteTime(dir / "missing").has_value());
+}
+
+TEST(ReplaceFileTest, NewBytesUnderTheOldNameWithItsPermissions) {
+  TempDir dir;
+  const std::string target = dir / "TEMA.TMA";
+  WriteBytes(target, "old\r\n");
+  ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+  ASSERT_TRUE(ReplaceFile(target, "new\r\nbytes\r\n"));
+  EXPECT_EQ(ReadBytes(target), "new\r\nbytes\r\n");
+  struct stat info;
+  ASSERT_EQ(::stat(target.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  // Nothing but the file itself is left in the folder.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
+TEST(ReplaceFileTest, AFailedRenameLeavesWhatWasThereAndNoTemporaryFile) {
+  TempDir dir;
+  // A folder in the way: the new bytes are written, but cannot take its name.
+  std::filesystem::create_directories(dir / "TEMA.TMA/inside");
+  EXPECT_FALSE(ReplaceFile(dir / "TEMA.TMA", "new"));
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "TEMA.TMA/inside"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
+TEST(ReplaceFileTest, AReadOnlyFolderLeavesTheOldFileWhole) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  TempDir dir;
+  const std::string target = dir / "TEMA.TMA";
+  WriteBytes(target, "kept\r\n");
+  ASSERT_EQ(::chmod(dir.path().c_str(), 0500), 0);
+  EXPECT_FALSE(ReplaceFile(target, "lost"));
+  ::chmod(dir.path().c_str(), 0700);
+  EXPECT_EQ(ReadBytes(target), "kept\r\n");
 }
 
 }  // namespace
