@@ -279,6 +279,8 @@ void MainWindow::EnableMenus(unsigned state) {
     window_->Menu()->EnableMenuItem(id, state);
 }
 
+void MainWindow::SetEditMode(bool on) { state_.edit_mode = on; }
+
 void MainWindow::ScrollVerseBoxToTop() {
   if (verse_box_) verse_box_->LineScroll(1 - verse_box_->GetLineCount());
 }

@@ -64,6 +64,9 @@ class MainWindow : public platform::Procedure, public store::IndexHost {
   void StepVerse(int code, int position);
   void EnsureVerseBox();
   void EnableMenus(unsigned state);
+  // Switches edit mode: the verse box takes typing, the save command and the
+  // menu text follow, and the lamp with the next DrawStatusBar.
+  void SetEditMode(bool on);
   void ScrollVerseBoxToTop();
   bool DataFileBusy();
   // String-table message `id` in a message box owned by the window.
