@@ -17,5 +17,5 @@ kalimora_need() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-KALIMORA_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+KALIMORA_BUILD_PACKAGES=(g++ clang-format cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev libicu-dev xvfb xauth fonts-dejavu-core fonts-hosny-amiri)

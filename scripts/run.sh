@@ -12,15 +12,16 @@ source scripts/real_text.sh
 kalimora_need "${KALIMORA_BUILD_PACKAGES[@]}"
 
 program=${1:-kalimora}
+case $program in
+  kalimora) binary=reader/kalimora ;;
+  almanu) binary=calendar/almanu ;;
+  zukel) binary=keyboard/zukel ;;
+  *) echo "Unknown program $program: kalimora, almanu or zukel" >&2; exit 2 ;;
+esac
 root=$PWD
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKALIMORA_BENCH=OFF >/dev/null
 # Only the programs: the tests are the other command's.
-targets=(kalimora-import)
-known=$(ninja -C build-release -t targets all 2>/dev/null || true)
-for t in kalimora almanu zukel; do
-  grep -qx "$t: phony" <<<"$known" && targets+=("$t")
-done
-cmake --build build-release -j "$(nproc)" --target "${targets[@]}"
+cmake --build build-release -j "$(nproc)" --target kalimora almanu zukel kalimora-import
 
 workdir="${KALIMORA_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/kalimora}"
 mkdir -p "$workdir"
@@ -35,15 +36,10 @@ if ! ls "$workdir" | grep -qix 'kalimo.hlp'; then
   cp help/kalimo.hlp "$workdir/"
 fi
 
-binary=$(find build-release -maxdepth 3 -type f -name "$program" -perm -u+x | head -n 1)
-if [ -z "$binary" ]; then
-  echo "The working directory $workdir is ready; the program $program is not built yet."
-  exit 0
-fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   echo "No display: start this from a desktop session, or under a virtual one with" >&2
   echo "  xvfb-run -a scripts/run.sh $program" >&2
   exit 1
 fi
 cd "$workdir"
-exec "$root/$binary"
+exec "$root/build-release/$binary"

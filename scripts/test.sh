@@ -9,8 +9,6 @@ source scripts/real_text.sh
 kalimora_need "${KALIMORA_BUILD_PACKAGES[@]}"
 
 jobs=$(nproc)
-export XDG_RUNTIME_DIR=$(mktemp -d)
-trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
 run_suite() {  # build-dir, extra cmake args...
   local dir=$1; shift
@@ -18,6 +16,10 @@ run_suite() {  # build-dir, extra cmake args...
   cmake --build "$dir" -j "$jobs"
   ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 600
 }
+
+echo "== format =="
+find platform store reader calendar keyboard tools tests bench \( -name '*.cc' -o -name '*.h' \) -print0 \
+  | xargs -0 clang-format --dry-run -Werror
 
 echo "== build =="
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
