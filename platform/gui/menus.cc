@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 #include <QWidgetAction>
 #include <algorithm>
+#include <utility>
 
 #include "platform/gui/qt_text.h"
-#include "platform/gui/window.h"
 
 namespace platform {
 namespace {
@@ -122,8 +122,8 @@ class ColumnRule : public QWidget {
 
 }  // namespace
 
-MenuBar::MenuBar(Window& window, const std::vector<MenuItem>& bar)
-    : window_(window), bar_(new QMenuBar(window.Widget())) {
+MenuBar::MenuBar(QWidget* parent, const std::vector<MenuItem>& bar, Sink send)
+    : send_(std::move(send)), bar_(new QMenuBar(parent)) {
   for (const MenuItem& item : bar) {
     if (item.flags & MF_SEPARATOR) continue;
     if ((item.flags & MF_POPUP) || !item.items.empty()) {
@@ -207,7 +207,7 @@ MenuBar::Entry& MenuBar::Register(QAction* action, const MenuItem& item) {
     // Only the program changes a check mark.
     if (const Entry* e = Find(id); e != nullptr && e->action == action)
       action->setChecked(e->state & MF_CHECKED);
-    window_.Send(Message::Command(id, kFromMenu));
+    send_(Message::Command(id, kFromMenu));
   });
   return entry;
 }

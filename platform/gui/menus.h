@@ -30,10 +30,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/messages.h"
 
 namespace platform {
 
@@ -74,13 +77,13 @@ struct Accelerator {
   int command = 0;
 };
 
-class Window;
-
 // The menu bar of one window. Items are found by command id; when several
-// items share an id, the first in the table is meant.
+// items share an id, the first in the table is meant. A chosen item goes to
+// `send` as {WM_COMMAND, id, kFromMenu}; the window passes its own dispatch.
 class MenuBar {
  public:
-  MenuBar(Window& window, const std::vector<MenuItem>& bar);
+  using Sink = std::function<void(const Message&)>;
+  MenuBar(QWidget* parent, const std::vector<MenuItem>& bar, Sink send);
   ~MenuBar();
   MenuBar(const MenuBar&) = delete;
   MenuBar& operator=(const MenuBar&) = delete;
@@ -116,7 +119,7 @@ class MenuBar {
   const Entry* Find(int id) const;
   Entry* Find(int id);
 
-  Window& window_;
+  Sink send_;
   QPointer<QMenuBar> bar_;
   std::multimap<int, Entry> entries_;
 };

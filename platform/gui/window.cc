@@ -394,7 +394,7 @@ void Window::ClientResized(QSize size) {
 
 void Window::SetMenu(const std::vector<MenuItem>& bar) {
   menu_.reset();
-  menu_ = std::make_unique<MenuBar>(*this, bar);
+  menu_ = std::make_unique<MenuBar>(Widget(), bar, [this](const Message& m) { Send(m); });
   frame_->layout()->setMenuBar(menu_->Widget());
   ApplySize(client_->width(), client_->height());
 }
