@@ -5,15 +5,18 @@
 namespace calendar {
 namespace {
 
-std::optional<CalendarDate>& FixedToday() {
-  static std::optional<CalendarDate> date;
-  return date;
-}
+FixedToday* fixed_today = nullptr;
 
 }  // namespace
 
+FixedToday::FixedToday(CalendarDate date) : previous_(fixed_today), date_(date) {
+  fixed_today = this;
+}
+
+FixedToday::~FixedToday() { fixed_today = previous_; }
+
 CalendarDate Today() {
-  if (FixedToday()) return *FixedToday();
+  if (fixed_today != nullptr) return fixed_today->date_;
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
@@ -21,7 +24,5 @@ CalendarDate Today() {
           .day = static_cast<std::uint8_t>(local.tm_mday),
           .month = static_cast<std::uint8_t>(local.tm_mon + 1)};
 }
-
-void SetTodayForTesting(std::optional<CalendarDate> date) { FixedToday() = date; }
 
 }  // namespace calendar

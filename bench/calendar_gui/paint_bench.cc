@@ -57,7 +57,7 @@ BENCHMARK(BM_WholePage)->Unit(benchmark::kMicrosecond);
 
 void BM_KeyInShownWindow(benchmark::State& run) {
   QTemporaryDir dir;
-  SetTodayForTesting(CalendarDate{.year = 1995, .day = 10, .month = 1});
+  FixedToday today(CalendarDate{.year = 1995, .day = 10, .month = 1});
   CalendarWindow window((dir.path() + "/almanu.ini").toStdString());
   window.Show();
   window.window().UpdateWindow();

@@ -26,11 +26,7 @@ using testing_support::WriteBytes;
 
 class CalendarWindowTest : public ::testing::Test {
  protected:
-  void SetUp() override { SetTodayForTesting(CalendarDate{.year = 1995, .day = 10, .month = 1}); }
-  void TearDown() override {
-    SetTodayForTesting(std::nullopt);
-    platform::ClearPostedQuit();
-  }
+  void TearDown() override { platform::ClearPostedQuit(); }
 
   CalendarWindow& Open() {
     window_ = std::make_unique<CalendarWindow>(dir_ / "almanu.ini");
@@ -49,6 +45,7 @@ class CalendarWindowTest : public ::testing::Test {
   PagePosition Position() { return window_->state().position; }
   QColor Pixel(int x, int y) { return window_->window().Dc().Pixel(x, y); }
 
+  FixedToday today_{CalendarDate{.year = 1995, .day = 10, .month = 1}};
   TempDir dir_;
   platform::MessageBoxRecorder boxes_;
   platform::BeepRecorder beeps_;
@@ -62,7 +59,7 @@ TEST_F(CalendarWindowTest, OpensFixedOnTodaysPage) {
   };
   for (const Case& c : {Case{{1995, 10, 1}, {1995, 1}}, Case{{1995, 15, 5}, {1995, 2}},
                         Case{{2026, 1, 9}, {2026, 3}}, Case{{2026, 31, 8}, {2026, 2}}}) {
-    SetTodayForTesting(c.today);
+    today_.Set(c.today);
     Open();
     EXPECT_EQ(Position(), c.page) << int(c.today.day) << "/" << int(c.today.month);
   }
@@ -119,7 +116,7 @@ TEST_F(CalendarWindowTest, HotSpotsAndKeysMoveByPageAndYear) {
 }
 
 TEST_F(CalendarWindowTest, YearsStayWithinTheCalendarsRange) {
-  SetTodayForTesting(CalendarDate{.year = 2, .day = 3, .month = 1});
+  today_.Set(CalendarDate{.year = 2, .day = 3, .month = 1});
   Open();
   Key(Qt::Key_Left);
   Key(Qt::Key_Left);
@@ -130,7 +127,7 @@ TEST_F(CalendarWindowTest, YearsStayWithinTheCalendarsRange) {
   Key(Qt::Key_Tab);  // before 1 Muharram 1: blank cells, no digits
   EXPECT_EQ(Caption(), "Kalender Hijriyah -636 H");
   EXPECT_EQ(Pixel(400, 180), platform::ToQColor(kDisplayColour));
-  SetTodayForTesting(CalendarDate{.year = 9999, .day = 1, .month = 12});
+  today_.Set(CalendarDate{.year = 9999, .day = 1, .month = 12});
   Click(400, 180);
   Key(Qt::Key_Down);
   Key(Qt::Key_Right);

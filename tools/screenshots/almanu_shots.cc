@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     if (shot.hijri_scheme != 0)
       platform::WritePrivateProfileString("Desktop", "SkemaHijriyah",
                                           std::to_string(shot.hijri_scheme), ini);
-    calendar::SetTodayForTesting(shot.today);
+    calendar::FixedToday today(shot.today);
     calendar::CalendarWindow window(ini);
     window.Show();
     window.window().UpdateWindow();
