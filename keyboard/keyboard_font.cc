@@ -2,13 +2,9 @@
 
 #include <QFontDatabase>
 #include <QRawFont>
-#include <filesystem>
-#include <system_error>
 
-#include "keyboard/resources/dialogs.h"
 #include "keyboard/shaping.h"
 #include "platform/arabic_glyphs.h"
-#include "platform/gui/font_chooser.h"
 #include "platform/gui/log_font.h"
 #include "platform/gui/qt_text.h"
 
@@ -33,17 +29,6 @@ QRawFont RawFontOf(QFont font) {
 
 }  // namespace
 
-std::string KeyboardSettingsPath(const std::string& directory) {
-  if (directory.empty() || directory.back() == '/') return directory + kSettingsFile;
-  return directory + '/' + kSettingsFile;
-}
-
-reader::FontKeys KeyboardFontKeys() {
-  std::error_code error;
-  const std::filesystem::path here = std::filesystem::current_path(error);
-  return {KeyboardSettingsPath(error ? std::string(".") : here.string()), "", kDefaultFontHeight};
-}
-
 bool HasArabicForms(const QString& family) {
   if (!QFontDatabase::families().contains(family, Qt::CaseInsensitive)) return false;
   const QRawFont raw = RawFontOf(QFont(family));
@@ -51,16 +36,14 @@ bool HasArabicForms(const QString& family) {
          Supports(raw, kArabicProbe);
 }
 
-QString ArabicFaceFor(const std::string& face_name) {
-  const QString stored = platform::ToQString(face_name);
-  if (HasArabicForms(stored)) return stored;
-  const QString fallback = QString::fromLatin1(kArabicFace);
-  return HasArabicForms(fallback) ? fallback : stored;
+std::string ArabicFaceFor(const std::string& face_name) {
+  if (HasArabicForms(platform::ToQString(face_name))) return face_name;
+  return HasArabicForms(QString::fromLatin1(kArabicFace)) ? kArabicFace : face_name;
 }
 
 ArabicBoxFont ArabicFontFor(const platform::LogFont& record) {
   platform::LogFont shown = record;
-  shown.face_name = platform::ToCp1252(ArabicFaceFor(record.face_name));
+  shown.face_name = ArabicFaceFor(record.face_name);
   ArabicBoxFont result;
   result.font = platform::FontFromLogFont(shown);
   result.font.setStyleStrategy(
@@ -76,24 +59,8 @@ ArabicBoxFont ArabicFontFor(const platform::LogFont& record) {
   return result;
 }
 
-bool ChooseArabicFont(QWidget* owner, platform::LogFont& record) {
-  platform::FontChooserOptions options;
-  options.face_filter = HasArabicForms;
-  return platform::ChooseFont(owner, record, kDlgFont, options);
-}
-
-bool FontFromSettings(ArabicBoxFont& slot, bool ask, const FontChooser& chooser, QWidget* owner) {
-  const reader::FontKeys keys = KeyboardFontKeys();
-  platform::LogFont record = reader::ReadFontRecord(keys);
-  if (ask) {
-    platform::LogFont offered = record;
-    offered.face_name = platform::ToCp1252(ArabicFaceFor(record.face_name));
-    if (!chooser || !chooser(owner, offered)) return false;
-    record = offered;
-  }
-  slot = ArabicFontFor(record);
-  reader::WriteFontRecord(keys, record);
-  return true;
+platform::FontChooserOptions ArabicChooserOptions() {
+  return {.face_filter = HasArabicForms, .shown_face = ArabicFaceFor};
 }
 
 }  // namespace keyboard

@@ -8,13 +8,17 @@
 #include <QTextDocument>
 #include <QTextOption>
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "keyboard/arabic_letters.h"
+#include "keyboard/font_keys.h"
 #include "keyboard/key_map.h"
+#include "keyboard/resources/dialogs.h"
 #include "keyboard/shaping.h"
 #include "platform/arabic_glyphs.h"
 #include "platform/gui/bitmaps.h"
+#include "platform/gui/font_settings.h"
 #include "platform/gui/gdi.h"
 
 namespace keyboard {
@@ -93,7 +97,6 @@ class KeyboardWindow::CopyKeyFilter : public QObject {
 };
 
 KeyboardWindow::KeyboardWindow(KeyboardOptions options) : options_(std::move(options)) {
-  if (!options_.choose_font) options_.choose_font = ChooseArabicFont;
   window_ = std::make_unique<platform::Window>(
       this,
       platform::WindowOptions{.title = "Zudalin 1.0",
@@ -223,7 +226,10 @@ void KeyboardWindow::ShowArabicText() {
 
 void KeyboardWindow::ChooseFont(bool ask) {
   const bool split = font_.split_ligatures;
-  if (!FontFromSettings(font_, ask, options_.choose_font, window_->Widget())) return;
+  const std::optional<platform::LogFont> record = platform::FontFromSettings(
+      ask, KeyboardFontKeys(), window_->Widget(), kDlgFont, ArabicChooserOptions());
+  if (!record) return;
+  font_ = ArabicFontFor(*record);
   arabic_box_->SetFont(font_.font);
   if (font_.split_ligatures != split && !glyphs_.empty()) ShowArabicText();
 }

@@ -11,6 +11,8 @@
 //   WM_COMMAND 11   ⇒ EN_CHANGE, EN_SETFOCUS: the first 1023 typed bytes
 //                     shaped into the Arabic box; other codes, and all of
 //                     control 10, are ignored
+//   WM_COMMAND 13   ⇒ the font chooser from DLG_FONT; a confirmed font goes
+//                     to the Arabic box and into zudpad.ini
 //   WM_DESTROY      ⇒ PostQuitMessage(0)
 //
 // The Arabic box holds the glyph codes as Unicode presentation forms in a
@@ -56,8 +58,6 @@ inline constexpr char kPresentationFormsMime[] = "text/x-zukel-presentation-form
 struct KeyboardOptions {
   // Key events carry X keyboard codes (the xcb and wayland platforms).
   bool xkb_key_codes = false;
-  // Asked by the font command; the keyboard's DLG_FONT chooser when empty.
-  FontChooser choose_font;
 };
 
 class KeyboardWindow : public platform::Procedure {

@@ -6,13 +6,14 @@
 
 #include "platform/dialog_styles.h"
 #include "platform/gui/desktop.h"
+#include "platform/gui/font_settings.h"
 #include "platform/gui/gdi.h"
 #include "platform/gui/menus.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/shell.h"
 #include "reader/combo_lists.h"
-#include "reader/fonts.h"
 #include "reader/resources/commands.h"
+#include "reader/resources/dialogs.h"
 #include "reader/resources/menu.h"
 #include "reader/resources/strings.h"
 #include "reader/stepping.h"
@@ -84,8 +85,10 @@ void MainWindow::OnCreate() {
 
   FillNumberCombo(*surah_box_, store::kSurahCount, 1);
 
-  FontFromSettings(desk_font_, false, {state_.settings_path, kDeskFontSuffix, kDeskFontHeight},
-                   window_->Widget());
+  platform::FontFromSettings(
+      desk_font_, false,
+      {state_.settings_path, platform::kDeskFontSuffix, platform::kDeskFontHeight},
+      window_->Widget(), kDlgFont);
   surah_box_->setFont(desk_font_);
 }
 
@@ -194,12 +197,15 @@ void MainWindow::OnSurahBox(int code) {
 
 void MainWindow::ChooseFont(bool box) {
   if (box) {
-    FontFromSettings(box_font_, true, {state_.settings_path, kBoxFontSuffix, kBoxFontHeight},
-                     window_->Widget());
+    platform::FontFromSettings(
+        box_font_, true, {state_.settings_path, platform::kBoxFontSuffix, platform::kBoxFontHeight},
+        window_->Widget(), kDlgFont);
     if (verse_box_) verse_box_->SetFont(box_font_);
   } else {
-    FontFromSettings(desk_font_, true, {state_.settings_path, kDeskFontSuffix, kDeskFontHeight},
-                     window_->Widget());
+    platform::FontFromSettings(
+        desk_font_, true,
+        {state_.settings_path, platform::kDeskFontSuffix, platform::kDeskFontHeight},
+        window_->Widget(), kDlgFont);
     surah_box_->setFont(desk_font_);
   }
 }
@@ -266,8 +272,9 @@ void MainWindow::EnsureVerseBox() {
   verse_box_ = std::make_unique<platform::EditBox>(window_->Client(), kVerseBoxId, this, style);
   verse_box_->SetGeometry(0, 33, kClientWidth, H() - 111);
   verse_box_->LimitText(platform::EditBox::kMaxLimit);
-  FontFromSettings(box_font_, false, {state_.settings_path, kBoxFontSuffix, kBoxFontHeight},
-                   window_->Widget());
+  platform::FontFromSettings(
+      box_font_, false, {state_.settings_path, platform::kBoxFontSuffix, platform::kBoxFontHeight},
+      window_->Widget(), kDlgFont);
   verse_box_->SetFont(box_font_);
   verse_box_->Widget()->show();
   ShowVerse(1, 1);

@@ -28,7 +28,6 @@
 #include "platform/gui/window.h"
 #include "platform/messages.h"
 #include "platform/string_table.h"
-#include "reader/font_record.h"
 #include "reader/hot_spots.h"
 #include "reader/reader_state.h"
 #include "store/scripture.h"

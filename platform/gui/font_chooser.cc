@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "platform/cp1252.h"
 #include "platform/gui/dialog.h"
@@ -110,6 +111,8 @@ class FontChooserProcedure : public DialogProcedure {
   const FontChooserOptions& options_;
 };
 
+FontChooserRecorder* g_font_recorder = nullptr;
+
 }  // namespace
 
 int HeightForPoints(int points) { return -((points * 96 + 36) / 72); }
@@ -122,11 +125,38 @@ int PointsForHeight(int height) {
 bool ChooseFont(QWidget* owner, LogFont& record, const DialogTemplate& tmpl,
                 const FontChooserOptions& options) {
   LogFont changed = record;
+  if (options.shown_face) changed.face_name = options.shown_face(record.face_name);
+  if (g_font_recorder != nullptr) {
+    return g_font_recorder->Choose(
+        {.record = changed, .dialog_template = &tmpl, .owned = owner != nullptr}, record);
+  }
   FontChooserProcedure procedure(changed, options);
   DialogOptions dialog_options;
   dialog_options.cancel_id = IDCANCEL;
   dialog_options.default_id = IDOK;
   if (RunModalDialog(tmpl, owner, procedure, dialog_options) != IDOK) return false;
+  record = changed;
+  return true;
+}
+
+FontChooserRecorder::FontChooserRecorder() : previous_(g_font_recorder) { g_font_recorder = this; }
+FontChooserRecorder::~FontChooserRecorder() { g_font_recorder = previous_; }
+
+void FontChooserRecorder::SetNextAnswer(int id, Change change) {
+  answers_.push_back({id, std::move(change)});
+}
+
+bool FontChooserRecorder::Choose(FontChooserCall call, LogFont& record) {
+  Answer answer{IDCANCEL, {}};
+  if (!answers_.empty()) {
+    answer = std::move(answers_.front());
+    answers_.pop_front();
+  }
+  call.answer = answer.id == IDOK ? IDOK : IDCANCEL;
+  LogFont changed = call.record;
+  calls_.push_back(std::move(call));
+  if (answer.id != IDOK) return false;
+  if (answer.change) answer.change(changed);
   record = changed;
   return true;
 }

@@ -110,12 +110,6 @@ class KeyboardTest : public ::testing::Test {
   std::unique_ptr<KeyboardWindow> keyboard_;
 };
 
-TEST(KeyboardSettingsPathTest, ASeparatorStandsBetweenUnlessTheDirectoryEndsInOne) {
-  EXPECT_EQ(KeyboardSettingsPath("/"), "/zudpad.ini");
-  EXPECT_EQ(KeyboardSettingsPath("/a"), "/a/zudpad.ini");
-  EXPECT_EQ(KeyboardSettingsPath("/home/ani/kalimora"), "/home/ani/kalimora/zudpad.ini");
-}
-
 TEST_F(KeyboardTest, StartWritesTheRecordAndShowsAnEmptyBoxInTheArabicFace) {
   Start();
   EXPECT_EQ(window().window().Title(), "Zudalin 1.0");

@@ -9,11 +9,12 @@
 #include <string>
 #include <variant>
 
+#include "platform/gui/font_chooser.h"
 #include "platform/gui/menus.h"
 #include "platform/gui/message_box.h"
 #include "platform/messages.h"
 #include "platform/profile.h"
-#include "reader/fonts.h"
+#include "reader/resources/dialogs.h"
 #include "reader/start_up.h"
 #include "tests/store/data_file.h"
 #include "tests/support/temp_dir.h"
@@ -246,22 +247,27 @@ TEST_F(ReaderTest, WithTheDataFileClosedEveryClickSaysWhy) {
 TEST_F(ReaderTest, ChoosingAFontChangesOnlyThatFontAndItsKeys) {
   Start();
   Click(200, 120);
-  SetFontChooser([](QWidget*, platform::LogFont& record) {
+  platform::FontChooserRecorder fonts;
+  fonts.SetNextAnswer(platform::IDOK, [](platform::LogFont& record) {
     record.height = -16;
     record.italic = 1;
-    return true;
   });
+  fonts.SetNextAnswer(platform::IDCANCEL);
   window().window().Menu()->Action(33)->trigger();
   EXPECT_EQ(Setting("Fonts", "Tinggi_BoxFont"), "-16");
   EXPECT_EQ(Setting("Fonts", "Miring_BoxFont"), "1");
   EXPECT_EQ(window().verse_box()->Font().pixelSize(), 16);
   EXPECT_TRUE(window().verse_box()->Font().italic());
 
-  SetFontChooser([](QWidget*, platform::LogFont&) { return false; });
   window().window().Menu()->Action(34)->trigger();
   EXPECT_EQ(Setting("Fonts", "Tinggi_DeskFont"), "-11");
   EXPECT_EQ(window().desk_font().pixelSize(), 11);
-  SetFontChooser(nullptr);
+  // Each chooser starts from its own record, in the reader's template.
+  ASSERT_EQ(fonts.Calls().size(), 2u);
+  EXPECT_EQ(fonts.Calls()[0].record.height, -13);
+  EXPECT_EQ(fonts.Calls()[1].record.height, -11);
+  EXPECT_EQ(fonts.Calls()[1].dialog_template, &kDlgFont);
+  EXPECT_TRUE(fonts.Calls()[1].owned);
 }
 
 }  // namespace

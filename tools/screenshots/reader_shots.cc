@@ -14,9 +14,6 @@
 #include <memory>
 #include <variant>
 
-#include "platform/gui/font_chooser.h"
-#include "reader/fonts.h"
-#include "reader/resources/dialogs.h"
 #include "reader/start_up.h"
 
 namespace {
@@ -49,9 +46,6 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QString out = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();
   std::filesystem::current_path(argv[1]);
-  reader::SetFontChooser([](QWidget* owner, platform::LogFont& record) {
-    return platform::ChooseFont(owner, record, reader::kDlgFont);
-  });
   auto started = reader::Reader::Start();
   if (const int* code = std::get_if<int>(&started)) return *code;
   auto& reader = *std::get<std::unique_ptr<reader::Reader>>(started);

@@ -1,11 +1,11 @@
-#include "reader/font_record.h"
+#include "platform/font_record.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/profile.h"
 #include "tests/support/temp_dir.h"
 
-namespace reader {
+namespace platform {
 namespace {
 
 using testing_support::ReadBytes;
@@ -20,8 +20,8 @@ class FontRecordTest : public ::testing::Test {
 };
 
 TEST_F(FontRecordTest, DefaultsWrittenBackGiveAllTwentyEightKeys) {
-  const platform::LogFont box = ReadFontRecord(box_);
-  platform::LogFont expected;
+  const LogFont box = ReadFontRecord(box_);
+  LogFont expected;
   expected.face_name = "MS Sans Serif";
   expected.height = -13;
   expected.weight = 400;
@@ -49,27 +49,26 @@ TEST_F(FontRecordTest, ValuesKeepTheirFieldWidths) {
   WriteBytes(dir_ / "kalimo.ini",
              "[Fonts]\r\nMiring_BoxFont=300\r\nTinggi_BoxFont=-16\r\n"
              "Nama_BoxFont=A Face Name Of More Than Thirty-One Letters\r\n");
-  const platform::LogFont record = ReadFontRecord(box_);
+  const LogFont record = ReadFontRecord(box_);
   EXPECT_EQ(record.italic, 44);
   EXPECT_EQ(record.height, -16);
   EXPECT_EQ(record.face_name, "A Face Name Of More Than Thirty");
   EXPECT_EQ(record.face_name.size(), 31u);
   ASSERT_TRUE(WriteFontRecord(box_, record));
-  EXPECT_EQ(platform::GetPrivateProfileInt("Fonts", "Miring_BoxFont", 0, box_.settings_path), 44);
-  EXPECT_EQ(platform::GetPrivateProfileInt("Fonts", "Tinggi_BoxFont", 0, box_.settings_path), -16);
+  EXPECT_EQ(GetPrivateProfileInt("Fonts", "Miring_BoxFont", 0, box_.settings_path), 44);
+  EXPECT_EQ(GetPrivateProfileInt("Fonts", "Tinggi_BoxFont", 0, box_.settings_path), -16);
   // The desktop font's keys are untouched.
   EXPECT_EQ(ReadFontRecord(desk_).height, -11);
 }
 
 TEST_F(FontRecordTest, TheKeyboardsRecordHasNoSuffix) {
   const FontKeys keyboard{dir_ / "zudpad.ini", "", -13};
-  platform::LogFont record = ReadFontRecord(keyboard);
+  LogFont record = ReadFontRecord(keyboard);
   record.face_name = "Amiri";
   ASSERT_TRUE(WriteFontRecord(keyboard, record));
-  EXPECT_EQ(platform::GetPrivateProfileString("Fonts", "Nama", "", 40, keyboard.settings_path),
-            "Amiri");
+  EXPECT_EQ(GetPrivateProfileString("Fonts", "Nama", "", 40, keyboard.settings_path), "Amiri");
   EXPECT_EQ(ReadFontRecord(keyboard), record);
 }
 
 }  // namespace
-}  // namespace reader
+}  // namespace platform

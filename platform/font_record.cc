@@ -1,10 +1,10 @@
-#include "reader/font_record.h"
+#include "platform/font_record.h"
 
 #include <cstdint>
 
 #include "platform/profile.h"
 
-namespace reader {
+namespace platform {
 namespace {
 
 constexpr char kSection[] = "Fonts";
@@ -17,12 +17,11 @@ std::string Key(const FontKeys& keys, size_t i) {
 // The fields in key-table order after the face name, each with its default.
 struct NumberField {
   int default_value;
-  std::int16_t platform::LogFont::*word;
-  std::uint8_t platform::LogFont::*byte;
+  std::int16_t LogFont::*word;
+  std::uint8_t LogFont::*byte;
 };
 
 std::array<NumberField, 13> NumberFields(int default_height) {
-  using platform::LogFont;
   return {{
       {default_height, &LogFont::height, nullptr},
       {0, &LogFont::width, nullptr},
@@ -42,14 +41,14 @@ std::array<NumberField, 13> NumberFields(int default_height) {
 
 }  // namespace
 
-platform::LogFont ReadFontRecord(const FontKeys& keys) {
-  platform::LogFont record;
-  record.face_name = platform::GetPrivateProfileString(
-      kSection, Key(keys, 0), kDefaultFace, platform::kLogFontFaceMax + 1, keys.settings_path);
+LogFont ReadFontRecord(const FontKeys& keys) {
+  LogFont record;
+  record.face_name = GetPrivateProfileString(kSection, Key(keys, 0), kDefaultFace,
+                                             kLogFontFaceMax + 1, keys.settings_path);
   const auto fields = NumberFields(keys.default_height);
   for (size_t i = 0; i < fields.size(); ++i) {
-    const int value = platform::GetPrivateProfileInt(kSection, Key(keys, i + 1),
-                                                     fields[i].default_value, keys.settings_path);
+    const int value = GetPrivateProfileInt(kSection, Key(keys, i + 1), fields[i].default_value,
+                                           keys.settings_path);
     if (fields[i].word != nullptr) {
       record.*fields[i].word = static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
     } else {
@@ -59,18 +58,17 @@ platform::LogFont ReadFontRecord(const FontKeys& keys) {
   return record;
 }
 
-bool WriteFontRecord(const FontKeys& keys, const platform::LogFont& record) {
-  bool ok = platform::WritePrivateProfileString(
-      kSection, Key(keys, 0), record.face_name.substr(0, platform::kLogFontFaceMax),
-      keys.settings_path);
+bool WriteFontRecord(const FontKeys& keys, const LogFont& record) {
+  bool ok = WritePrivateProfileString(
+      kSection, Key(keys, 0), record.face_name.substr(0, kLogFontFaceMax), keys.settings_path);
   const auto fields = NumberFields(keys.default_height);
   for (size_t i = 0; i < fields.size(); ++i) {
     const int value = fields[i].word != nullptr ? record.*fields[i].word : record.*fields[i].byte;
-    ok = platform::WritePrivateProfileString(kSection, Key(keys, i + 1), std::to_string(value),
-                                             keys.settings_path) &&
+    ok = WritePrivateProfileString(kSection, Key(keys, i + 1), std::to_string(value),
+                                   keys.settings_path) &&
          ok;
   }
   return ok;
 }
 
-}  // namespace reader
+}  // namespace platform
