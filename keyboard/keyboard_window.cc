@@ -7,7 +7,6 @@
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QTextOption>
-#include <array>
 #include <optional>
 #include <utility>
 
@@ -27,17 +26,6 @@ namespace {
 using platform::Message;
 
 constexpr std::size_t kTextBufferSize = 1024;
-
-struct HotSpot {
-  int left, top, right, bottom;  // right and bottom outside
-  int command;
-};
-constexpr std::array<HotSpot, 4> kHotSpots = {{
-    {360, 12, 381, 31, kCommandCopy},
-    {388, 12, 408, 31, kCommandClear},
-    {360, 37, 381, 56, kCommandFont},
-    {377, 100, 394, 108, kCommandClose},
-}};
 
 QString FromUtf16(std::u16string_view text) {
   return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
@@ -169,13 +157,10 @@ void KeyboardWindow::OnCreate() {
 void KeyboardWindow::OnPaint() { window_->Dc().BlitBitmap(kBoardLeft, kBoardTop, "BMP_BOARD"); }
 
 void KeyboardWindow::OnClick(platform::Point point) {
-  for (const HotSpot& spot : kHotSpots) {
-    if (platform::HitTest(window_->Dc(), point, spot.left, spot.top, spot.right, spot.bottom,
-                          true)) {
-      OnCommand(spot.command, platform::kFromMenu);
-      return;
-    }
-  }
+  const HotSpot* spot = HotSpotAt(point);
+  if (spot == nullptr) return;
+  window_->Dc().InvertRect(spot->rect);
+  OnCommand(spot->command, platform::kFromMenu);
 }
 
 void KeyboardWindow::OnCommand(int id, int code) {

@@ -6,8 +6,9 @@
 // One procedure, OnMessage, dispatches everything:
 //   WM_CREATE       ⇒ the two boxes, the font from zudpad.ini (written back)
 //   WM_PAINT        ⇒ BMP_BOARD
-//   WM_LBUTTONDOWN  ⇒ the first hot-spot that holds the point, inverted, as
-//                     its command: 14 copy, 15 clear, 13 font, 12 close
+//   WM_LBUTTONDOWN  ⇒ the first hot-spot that holds the point (hot_spots.h),
+//                     inverted, as its command: 14 copy, 15 clear, 13 font,
+//                     12 close
 //   WM_COMMAND 11   ⇒ EN_CHANGE, EN_SETFOCUS: the first 1023 typed bytes
 //                     shaped into the Arabic box; other codes, and all of
 //                     control 10, are ignored
@@ -31,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "keyboard/hot_spots.h"
 #include "keyboard/keyboard_font.h"
 #include "platform/gui/edit_box.h"
 #include "platform/gui/window.h"
@@ -42,10 +44,6 @@ namespace keyboard {
 
 inline constexpr int kArabicBoxId = 10;
 inline constexpr int kTypingBoxId = 11;
-inline constexpr int kCommandClose = 12;
-inline constexpr int kCommandFont = 13;
-inline constexpr int kCommandCopy = 14;
-inline constexpr int kCommandClear = 15;
 // The window is 420 × 139 with its caption and one-pixel border.
 inline constexpr int kClientWidth = 418;
 inline constexpr int kClientHeight = 118;
