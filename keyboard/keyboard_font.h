@@ -14,8 +14,8 @@
 #include <QString>
 #include <string>
 
+#include "platform/font_record.h"
 #include "platform/gui/font_chooser.h"
-#include "platform/log_font_record.h"
 
 namespace keyboard {
 

@@ -30,7 +30,7 @@
 #include <vector>
 
 #include "platform/dialog_template.h"
-#include "platform/log_font_record.h"
+#include "platform/font_record.h"
 #include "platform/messages.h"
 
 class QWidget;

@@ -19,7 +19,6 @@
 #include "platform/dialog_template.h"
 #include "platform/font_record.h"
 #include "platform/gui/font_chooser.h"
-#include "platform/log_font_record.h"
 
 class QWidget;
 

@@ -24,7 +24,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/log_font_record.h"
+#include "platform/font_record.h"
 
 namespace platform {
 
