@@ -1,5 +1,6 @@
 #include "platform/gui/log_font.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <algorithm>
@@ -52,6 +53,20 @@ std::uint8_t FamilyOf(QFont::StyleHint hint, std::uint8_t fallback) {
   }
 }
 
+// The pinned desktop face that stands in for a face that is not installed,
+// or for a record that names none: the fixed face for fixed pitch and for the
+// modern family, the serif face for the Roman family, else the proportional
+// face. Pinned, so that the text looks the same on every desktop, whatever
+// other families it has installed and whatever its language.
+const char* PinnedFaceFor(std::uint8_t pitch_and_family) {
+  if ((pitch_and_family & 0x03) == FIXED_PITCH) return kDesktopFixedFace;
+  switch (HintOf(pitch_and_family)) {
+    case QFont::TypeWriter: return kDesktopFixedFace;
+    case QFont::Serif: return kDesktopSerifFace;
+    default: return kDesktopFace;
+  }
+}
+
 // The largest pixel size whose cell (ascent + descent) is at most `cell`.
 int PixelsForCell(QFont font, int cell) {
   int pixels = cell;
@@ -88,13 +103,18 @@ QFont FontFromLogFont(const LogFont& record) {
   QFont font;
   const QFont::StyleHint hint = HintOf(record.pitch_and_family);
   const bool fixed = (record.pitch_and_family & 0x03) == FIXED_PITCH;
-  QString family = ToQString(DesktopFaceFor(FaceOf(record)));
+  const QString pinned = QString::fromLatin1(PinnedFaceFor(record.pitch_and_family));
+  const QString family = ToQString(DesktopFaceFor(FaceOf(record)));
   if (family.isEmpty()) {
-    family = QString::fromLatin1(fixed || hint == QFont::TypeWriter ? kDesktopFixedFace
-                                 : hint == QFont::Serif             ? kDesktopSerifFace
-                                                                    : kDesktopFace);
+    font.setFamily(pinned);
+  } else if (QFontDatabase::hasFamily(family)) {
+    font.setFamily(family);
+  } else {
+    // The font keeps the record's face as its family (so the record comes
+    // back unchanged) and is drawn in the pinned face, which Qt tries before
+    // it asks the system's font matcher for anything close.
+    font.setFamilies({family, pinned});
   }
-  font.setFamily(family);
   font.setStyleHint(hint == QFont::AnyStyle && fixed ? QFont::TypeWriter : hint);
   font.setFixedPitch(fixed);
   switch (record.quality) {

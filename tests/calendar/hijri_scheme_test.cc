@@ -1,5 +1,6 @@
 #include "calendar/hijri_scheme.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unicode/calendar.h>
 #include <unicode/locid.h>
@@ -163,13 +164,13 @@ TEST(HijriSchemeTest, MonthLengthsOfTheSchemes) {
     for (int month = 1; month <= 12; ++month) {
       const int length =
           HijriMonthLength(HijriScheme::kUmmAlQura, static_cast<std::int16_t>(year), month);
-      EXPECT_TRUE(length == 29 || length == 30) << month << "/" << year;
+      EXPECT_THAT(length, testing::AnyOf(29, 30)) << month << "/" << year;
       days += length;
       if (length != HijriMonthLength(HijriScheme::kCivil, static_cast<std::int16_t>(year), month)) {
         ++table_departures;
       }
     }
-    EXPECT_TRUE(days == 354 || days == 355) << year;
+    EXPECT_THAT(days, testing::AnyOf(354, 355)) << year;
   }
   EXPECT_GT(table_departures, 1000);
 

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "tests/calendar/calendar_test_util.h"
 #include "tests/support/temp_dir.h"
 
 namespace calendar {

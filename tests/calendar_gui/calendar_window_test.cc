@@ -14,6 +14,8 @@
 #include "calendar/page_painter.h"
 #include "platform/gui/message_box.h"
 #include "platform/messages.h"
+#include "tests/calendar/calendar_test_util.h"
+#include "tests/support/qt_printers.h"
 #include "tests/support/temp_dir.h"
 
 namespace calendar {

@@ -15,6 +15,7 @@
 #include "calendar/hijri_scheme.h"
 #include "platform/gui/gdi.h"
 #include "platform/gui/surface.h"
+#include "tests/support/qt_printers.h"
 
 namespace calendar {
 namespace {
@@ -231,7 +232,7 @@ TEST_F(PagePainterTest, SettingsOutOfRangeAreDrawnAsTheDefaults) {
   state_.texts = LoadLanguageTexts(state_.settings.EffectiveLanguage() * 1000);
   dc_.Erase(RGB(255, 255, 255));
   Paint(2, 1995);
-  EXPECT_TRUE(dc_.Image() == defaults);
+  EXPECT_TRUE(testing_support::SameImage(dc_.Image(), defaults));
 }
 
 TEST_F(PagePainterTest, TheSchemeStripNamesAChosenSchemeAndOffset) {

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -12,6 +13,11 @@
 #include "tests/keyboard/unicode_arabic.h"
 
 namespace keyboard {
+
+inline void PrintTo(const TypedSpan& span, std::ostream* out) {
+  *out << "[" << span.begin << ", " << span.end << ")";
+}
+
 namespace {
 
 using unicode_data::kKeysInClassOrder;

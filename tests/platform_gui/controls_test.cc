@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/gui/dialog_units.h"
+#include "tests/support/qt_printers.h"
 
 namespace platform {
 namespace {

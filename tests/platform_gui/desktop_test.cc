@@ -6,6 +6,8 @@
 #include <QCursor>
 #include <QGuiApplication>
 
+#include "tests/support/qt_printers.h"
+
 namespace platform {
 namespace {
 

@@ -24,14 +24,7 @@
 #include <string>
 #include <vector>
 
-// Readable rectangles and points in failure messages.
-inline void PrintTo(const QRect& r, std::ostream* out) {
-  *out << "(" << r.x() << ", " << r.y() << ") " << r.width() << " x " << r.height();
-}
-inline void PrintTo(const QPoint& p, std::ostream* out) {
-  *out << "(" << p.x() << ", " << p.y() << ")";
-}
-inline void PrintTo(const QSize& s, std::ostream* out) { *out << s.width() << " x " << s.height(); }
+#include "tests/support/qt_printers.h"
 
 namespace platform {
 namespace {
@@ -192,7 +185,9 @@ TEST_F(DialogTest, ControlsSitAtTheirDialogUnitRectangles) {
       EXPECT_EQ(want.width(), got.width());
       EXPECT_LT(got.height(), want.height()) << "a drop-down's height includes its open list";
     } else if (entry.control_class == kStatic) {
-      EXPECT_TRUE(got.contains(want)) << "a label may reach past its rectangle, never short of it";
+      EXPECT_TRUE(got.contains(want))
+          << "a label may reach past its rectangle, never short of it: "
+          << testing::PrintToString(got) << " does not hold " << testing::PrintToString(want);
       EXPECT_EQ(want.top(), got.top());
       EXPECT_EQ(want.height(), got.height());
     } else {

@@ -6,6 +6,8 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 
+#include "tests/support/qt_printers.h"
+
 namespace platform {
 namespace {
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/gui/desktop.h"
+#include "tests/support/qt_printers.h"
 
 namespace platform {
 namespace {

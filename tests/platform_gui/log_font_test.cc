@@ -6,6 +6,8 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 
+#include "tests/support/qt_printers.h"
+
 namespace platform {
 namespace {
 
@@ -63,6 +65,44 @@ TEST(LogFontTest, AttributesAndFacesMapFaithfully) {
   // Only the first 31 characters of a face name count.
   EXPECT_EQ(FontFromLogFont(Record(-12, std::string(31, 'x') + "IGNORED")).family(),
             QString(31, u'x'));
+}
+
+// The face drawn for a face that is not installed is pinned by the pitch and
+// family, not whatever the system's matcher finds closest (which, with large
+// font families installed, depends on the desktop's language).
+TEST(LogFontTest, MissingFaceFallsBackToAPinnedFaceByPitchAndFamily) {
+  struct Case {
+    std::uint8_t pitch_and_family;
+    const char* drawn;
+  };
+  const Case cases[] = {
+      {FF_MODERN | FIXED_PITCH, "DejaVu Sans Mono"},
+      {FF_DONTCARE | FIXED_PITCH, "DejaVu Sans Mono"},
+      {FF_ROMAN | FIXED_PITCH, "DejaVu Sans Mono"},
+      {FF_MODERN | VARIABLE_PITCH, "DejaVu Sans Mono"},
+      {FF_ROMAN | VARIABLE_PITCH, "DejaVu Serif"},
+      {FF_SWISS | VARIABLE_PITCH, "DejaVu Sans"},
+      {FF_SCRIPT | VARIABLE_PITCH, "DejaVu Sans"},
+      {FF_DECORATIVE | DEFAULT_PITCH, "DejaVu Sans"},
+      {FF_DONTCARE | DEFAULT_PITCH, "DejaVu Sans"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "pitch and family " << int(c.pitch_and_family));
+    const LogFont record = Record(-12, "No Such Face", c.pitch_and_family);
+    const QFont font = FontFromLogFont(record);
+    EXPECT_EQ(QFontInfo(font).family(), QString::fromLatin1(c.drawn));
+    EXPECT_EQ(QFontInfo(FontFromLogFont(Record(-12, "", c.pitch_and_family))).family(),
+              QString::fromLatin1(c.drawn));
+    // The record keeps the face it names.
+    EXPECT_EQ(LogFontFromFont(font, record).face_name, "No Such Face");
+  }
+  // An installed face is drawn as named, whatever the pitch and family say.
+  EXPECT_EQ(QFontInfo(FontFromLogFont(Record(-12, "DejaVu Sans Mono", FF_ROMAN | VARIABLE_PITCH)))
+                .family(),
+            QStringLiteral("DejaVu Sans Mono"));
+  EXPECT_EQ(
+      QFontInfo(FontFromLogFont(Record(-12, "dejavu serif", FF_MODERN | FIXED_PITCH))).family(),
+      QStringLiteral("DejaVu Serif"));
 }
 
 TEST(LogFontTest, PositiveHeightIsTheCell) {

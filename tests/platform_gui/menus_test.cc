@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/gui/window.h"
+#include "tests/support/qt_printers.h"
 
 namespace platform {
 namespace {

@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <functional>
 
+#include "tests/support/qt_printers.h"
+
 namespace platform {
 namespace {
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/gui/bitmaps.h"
+#include "tests/support/qt_printers.h"
 
 namespace platform {
 namespace {

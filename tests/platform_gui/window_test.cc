@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/gui/controls.h"
+#include "tests/support/qt_printers.h"
 
 namespace platform {
 namespace {
