@@ -5,8 +5,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPalette>
 #include <QPainterPath>
 #include <QPolygon>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextLayout>
@@ -1148,7 +1150,15 @@ ScrollBarControl::ScrollBarControl(const DialogControl& entry, const ControlEnvi
   text_.clear();
   SetRange(0, 0);
   setSingleStep(1);
-  setTracking(false);
+  // A dragged thumb reports every position it passes (SB_THUMBTRACK) and the
+  // one it is let go at (SB_THUMBPOSITION).
+  setTracking(true);
+  // The thumb as a raised face on a darker groove, as the classic desktop
+  // draws it, whatever the style's own light-on-light colours.
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, QColor(192, 192, 192));
+  colours.setColor(QPalette::Button, QColor(236, 236, 236));
+  setPalette(colours);
   connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) { Action(action); });
   connect(this, &QAbstractSlider::sliderReleased, this,
           [this] { Report(SB_THUMBPOSITION, sliderPosition()); });
@@ -1164,6 +1174,7 @@ void ScrollBarControl::SetRange(int min, int max) {
   // The desktop's scroll bar ignores clicks without a range; one step more
   // and a thumb filling the groove keep the arrows alive and look empty.
   const bool empty = max_ == min_;
+  const QSignalBlocker quiet(this);
   setRange(min_, empty ? min_ + 1 : max_);
   setPageStep(empty ? 1000 : 1);
   pos_ = std::clamp(pos_, min_, max_);
@@ -1171,6 +1182,8 @@ void ScrollBarControl::SetRange(int min, int max) {
 }
 
 int ScrollBarControl::SetPos(int pos) {
+  // The program moving the thumb is no action of the user's.
+  const QSignalBlocker quiet(this);
   const int before = pos_;
   pos_ = std::clamp(pos, min_, max_);
   setValue(pos_);
@@ -1197,17 +1210,25 @@ void ScrollBarControl::Action(int action) {
         Report(SB_THUMBTRACK, sliderPosition());
         return;
       }
+      // The mouse wheel: one line a notch, the way it turned.
+      if (sliderPosition() != pos_) code = sliderPosition() > pos_ ? SB_LINEDOWN : SB_LINEUP;
       break;
     default: break;
   }
   // The thumb moves only when the program says so.
-  setSliderPosition(pos_);
+  {
+    const QSignalBlocker quiet(this);
+    setSliderPosition(pos_);
+  }
   if (code >= 0) Report(code, pos_);
 }
 
 void ScrollBarControl::mouseReleaseEvent(QMouseEvent* event) {
   QScrollBar::mouseReleaseEvent(event);
-  setSliderPosition(pos_);
+  {
+    const QSignalBlocker quiet(this);
+    setSliderPosition(pos_);
+  }
   if (pending_end_) {
     pending_end_ = false;
     Send(Message::Scroll(message(), id(), SB_ENDSCROLL, pos_));

@@ -4,7 +4,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
+#include <QWheelEvent>
 #include <memory>
 #include <string>
 #include <variant>
@@ -180,6 +184,54 @@ TEST_F(ReaderTest, ScrollBarPagesWithinTheSurah) {
   EXPECT_EQ(window().scroll_bar()->GetPos(), 3);
   window().window().Send(Message::Scroll(platform::WM_HSCROLL, 11, platform::SB_PAGEUP, 0));
   EXPECT_EQ(Position(), "2:1");
+}
+
+// The centre of a scroll bar's thumb, moved `along` (0..1) of the groove's
+// free length further.
+QPoint ThumbPoint(QScrollBar* bar, double along) {
+  QStyleOptionSlider option;
+  option.initFrom(bar);
+  option.orientation = bar->orientation();
+  option.minimum = bar->minimum();
+  option.maximum = bar->maximum();
+  option.sliderPosition = bar->sliderPosition();
+  option.sliderValue = bar->value();
+  option.singleStep = bar->singleStep();
+  option.pageStep = bar->pageStep();
+  const QRect thumb =
+      bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+  const QRect groove =
+      bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, bar);
+  return thumb.center() + QPoint(static_cast<int>(along * (groove.width() - thumb.width())), 0);
+}
+
+TEST_F(ReaderTest, DraggingTheThumbStepsAsItGoesAndTheWheelStepsToo) {
+  Start();
+  Click(200, 120);
+  window().ShowVerse(2, 1);
+  QScrollBar* bar = window().scroll_bar();
+  const QPoint grab = ThumbPoint(bar, 0);
+  const QPoint halfway = ThumbPoint(bar, 0.5);
+  QTest::mousePress(bar, Qt::LeftButton, {}, grab);
+  for (int x = grab.x(); x < halfway.x(); x += 20) QTest::mouseMove(bar, {x, grab.y()});
+  QTest::mouseMove(bar, halfway);
+  const std::string held = Position();
+  EXPECT_NE(held, "2:1");
+  EXPECT_EQ(Verse().substr(0, 1), "2") << "the verse box follows the thumb";
+  QTest::mouseRelease(bar, Qt::LeftButton, {}, halfway);
+  EXPECT_EQ(Position(), held) << "letting go keeps the verse";
+  EXPECT_EQ(bar->sliderPosition(), bar->value());
+  EXPECT_EQ(window().scroll_bar()->GetPos(), reader_->scripture().current().verse);
+
+  // Two notches of the wheel towards the end: two verses on.
+  const int verse = reader_->scripture().current().verse;
+  for (int notch = 0; notch < 2; ++notch) {
+    QWheelEvent wheel(QPointF(bar->rect().center()),
+                      QPointF(bar->mapToGlobal(bar->rect().center())), {}, {0, -120}, Qt::NoButton,
+                      {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(bar, &wheel);
+  }
+  EXPECT_EQ(reader_->scripture().current().verse, verse + 2);
 }
 
 TEST_F(ReaderTest, SurahBoxAndJuzMenuMoveToTheirFirstVerse) {
