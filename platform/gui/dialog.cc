@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "platform/gui/controls_text.h"
+#include "platform/gui/window.h"
 
 namespace platform {
 namespace {
@@ -565,12 +566,14 @@ bool Dialog::ArrowInGroup(Control* focused, bool forward) {
 int RunModalDialog(const DialogTemplate& tmpl, QWidget* owner, DialogProcedure& procedure,
                    const DialogOptions& options) {
   // On the heap: an owner that goes away during the run takes the dialog along.
+  const QPointer<QWidget> owner_alive(owner);
   QPointer<Dialog> dialog = new Dialog(tmpl, owner, options);
   dialog->setWindowModality(owner != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
   dialog->Start(&procedure);
   if (dialog != nullptr && !dialog->ended()) dialog->exec();
   const int result = dialog != nullptr && dialog->ended() ? dialog->end_result() : -1;
   delete dialog.data();
+  RepaintAfterModal(owner_alive);
   return result;
 }
 

@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <map>
 
 #include "platform/gui/qt_text.h"
+#include "platform/gui/window.h"
 
 namespace platform {
 namespace {
@@ -59,6 +61,7 @@ int MessageBox(QWidget* owner, std::string_view text, std::string_view caption, 
     return g_box_recorder->Answer(
         MessageBoxCall{std::string(text), std::string(caption), flags, owner != nullptr, 0});
   }
+  const QPointer<QWidget> owner_alive(owner);
   QMessageBox box(owner);
   box.setIcon(IconOf(flags));
   box.setWindowTitle(ToQString(caption));
@@ -79,6 +82,7 @@ int MessageBox(QWidget* owner, std::string_view text, std::string_view caption, 
   if (ids.size() == 1) box.setEscapeButton(default_button);
   box.setDefaultButton(default_button);
   box.exec();
+  RepaintAfterModal(owner_alive);
   const auto found = answers.find(box.clickedButton());
   if (found != answers.end()) return found->second;
   return ids.size() == 1 ? ids.front() : IDCANCEL;

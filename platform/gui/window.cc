@@ -84,6 +84,8 @@ void PostQuitMessage(int exit_code) {
 std::optional<int> PostedQuitCode() { return g_quit_code; }
 void ClearPostedQuit() { g_quit_code.reset(); }
 
+const QEvent::Type kRepaintAfterModal = static_cast<QEvent::Type>(QEvent::registerEventType());
+
 // The top-level widget: menu bar above the client area.
 class Window::Frame : public QWidget {
  public:
@@ -95,6 +97,15 @@ class Window::Frame : public QWidget {
   QVBoxLayout* layout() const { return layout_; }
 
  protected:
+  // The old desktop painted again what a dialog or a message box had covered
+  // when it closed; this one keeps the window's pixels. RepaintAfterModal
+  // gives the paint, so what was drawn for the moment (an inverted hot-spot)
+  // is drawn anew, as it was there.
+  bool event(QEvent* event) override {
+    if (event->type() != kRepaintAfterModal) return QWidget::event(event);
+    owner_->SchedulePaint(false);
+    return true;
+  }
   void closeEvent(QCloseEvent* event) override {
     event->ignore();
     owner_->CloseRequested();
@@ -105,6 +116,12 @@ class Window::Frame : public QWidget {
   Window* owner_;
   QVBoxLayout* layout_;
 };
+
+void RepaintAfterModal(QWidget* owner) {
+  if (owner == nullptr) return;
+  QEvent event(kRepaintAfterModal);
+  QCoreApplication::sendEvent(owner->window(), &event);
+}
 
 // Shows, over the children, what the surface drew on them.
 class Window::Overlay : public QWidget {

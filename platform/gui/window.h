@@ -16,8 +16,9 @@
 //   WM_PAINT       at the first showing, after a size change and after
 //                  Invalidate(); the surface is erased to the background first
 //                  (unless Invalidate(false)) and anything drawn over children
-//                  is gone. The procedure draws through Dc() as at any time;
-//                  children show over what it draws.
+//                  is gone. Also, without erasing, when a modal dialog or
+//                  message box it owns closes. The procedure draws through
+//                  Dc() as at any time; children show over what it draws.
 //   WM_LBUTTONDOWN a left click in the client area, not on a child (a double
 //                  click comes as a second WM_LBUTTONDOWN)
 //   WM_KEYDOWN     a key while the client area itself has the focus
@@ -153,6 +154,11 @@ class Window {
 // for a loop of the program's own: PostedQuitCode() gives the code, or
 // nothing while none was posted; ClearPostedQuit() forgets it.
 void PostQuitMessage(int exit_code);
+
+// A modal dialog or message box owned by `owner` (a widget of a Window) has
+// closed: the window gets a paint cycle without erasing, as the old desktop
+// painted what the box had covered. Nothing for other widgets or null.
+void RepaintAfterModal(QWidget* owner);
 std::optional<int> PostedQuitCode();
 void ClearPostedQuit();
 

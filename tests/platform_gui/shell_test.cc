@@ -11,6 +11,8 @@
 #include <QTest>
 #include <string>
 
+#include "tests/support/wait_until.h"
+
 namespace platform {
 namespace {
 
@@ -76,7 +78,8 @@ TEST(ShellTest, TheArgumentArrivesAsOneArgumentUntouchedAndNothingWaits) {
   clock.start();
   ASSERT_TRUE(StartProgram("editor.exe", argument, bin.path().toStdString()));
   EXPECT_LT(clock.elapsed(), 2000);
-  QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out) && QFile(out).size() > 0, 5000);
+  EXPECT_TRUE(
+      testing_support::WaitUntil([&] { return QFile::exists(out) && QFile(out).size() > 0; }));
   QFile file(out);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll().toStdString(), argument + "\n");

@@ -8,12 +8,15 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <cstdlib>
 #include <functional>
 #include <vector>
 
 #include "platform/gui/controls.h"
+#include "platform/gui/message_box.h"
 #include "tests/support/qt_printers.h"
+#include "tests/support/wait_until.h"
 
 namespace platform {
 namespace {
@@ -245,6 +248,32 @@ TEST(VirtualKeyTest, QtKeysToVirtualKeys) {
       {Qt::Key_Eacute, 0},
   };
   for (const auto& [qt, vk] : keys) EXPECT_EQ(VirtualKeyFromQt(qt), vk) << qt;
+}
+
+TEST_F(WindowTest, AnInversionClearsWhenAMessageBoxOverTheWindowCloses) {
+  // As a toolbar button does: inverted at the click, a message, and the
+  // window's paint draws the button anew.
+  procedure.on_message = [this](const Message& m) {
+    if (m.message == WM_PAINT) window.Dc().FillRect({0, 0, 60, 32}, SolidBrush(RGB(200, 200, 0)));
+    if (m.message == WM_LBUTTONDOWN) {
+      window.Dc().InvertRect({0, 0, 60, 32});
+      auto* closer = new QTimer;
+      QObject::connect(closer, &QTimer::timeout, closer, [closer] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+          closer->deleteLater();
+          QTest::keyClick(box, Qt::Key_Return);
+        }
+      });
+      closer->start(5);
+      MessageBox(window.Widget(), "Fungsi ini belum tersedia", "Informasi", MB_OK);
+    }
+    return false;
+  };
+  ShowAndPaint();
+  QTest::mouseClick(window.Client(), Qt::LeftButton, {}, QPoint(30, 10));
+  EXPECT_EQ(window.Dc().Pixel(30, 10), QColor(55, 55, 255));  // inverted under the box
+  testing_support::WaitUntil([this] { return window.Dc().Pixel(30, 10) == QColor(200, 200, 0); });
+  EXPECT_EQ(window.Dc().Pixel(30, 10), QColor(200, 200, 0));
 }
 
 }  // namespace
