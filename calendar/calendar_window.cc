@@ -1,8 +1,6 @@
 #include "calendar/calendar_window.h"
 
 #include <QApplication>
-#include <QIcon>
-#include <QPixmap>
 #include <algorithm>
 #include <utility>
 
@@ -27,7 +25,7 @@ CalendarWindow::CalendarWindow(std::string settings_path)
   options.maximise_box = false;
   options.background = platform::SystemColour(platform::COLOR_WINDOW);
   window_ = std::make_unique<platform::Window>(this, options);
-  window_->Widget()->setWindowIcon(QIcon(QPixmap::fromImage(platform::LoadBitmap("ICO_MAIN"))));
+  window_->SetIcon("ICO_MAIN");
   window_->Widget()->move(70, 100);
   window_->Create();
   state_.settings = LoadCalendarSettings(settings_path_);

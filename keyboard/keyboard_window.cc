@@ -95,8 +95,7 @@ KeyboardWindow::KeyboardWindow(KeyboardOptions options) : options_(std::move(opt
                               .background = platform::StockBrush(platform::LTGRAY_BRUSH).colour});
   QWidget* frame = window_->Widget();
   frame->move(kWindowLeft, kWindowTop);
-  const QImage icon = platform::LoadBitmap("ICO_MAIN", frame->devicePixelRatioF());
-  if (!icon.isNull()) frame->setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+  window_->SetIcon("ICO_MAIN");
   window_->Client()->setToolTip(KeyMapToolTip());
   window_->Create();
 }

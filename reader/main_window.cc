@@ -1,5 +1,10 @@
 #include "reader/main_window.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -34,6 +39,7 @@ MainWindow::MainWindow(store::Scripture& scripture, ReaderState& state)
                               .min_client_height = kMinClientHeight,
                               .maximise_box = true,
                               .background = platform::SystemColour(platform::COLOR_ACTIVECAPTION)});
+  window_->SetIcon("ICON_0");
   window_->SetMenu(MainMenu());
   window_->SetAccelerators(HotKeys());
   window_->Create();
@@ -89,7 +95,7 @@ void MainWindow::OnCreate() {
       desk_font_, false,
       {state_.settings_path, platform::kDeskFontSuffix, platform::kDeskFontHeight},
       window_->Widget(), kDlgFont);
-  surah_box_->setFont(desk_font_);
+  SetSurahBoxFont(desk_font_);
 }
 
 void MainWindow::OnSize() {
@@ -206,7 +212,38 @@ void MainWindow::ChooseFont(bool box) {
         desk_font_, true,
         {state_.settings_path, platform::kDeskFontSuffix, platform::kDeskFontHeight},
         window_->Widget(), kDlgFont);
-    surah_box_->setFont(desk_font_);
+    SetSurahBoxFont(desk_font_);
+  }
+}
+
+// The surah box stands between the toolbar and the window's edge, within the
+// toolbar's height. A desktop font in which its 50 pixels cannot show "114"
+// widens it towards the toolbar and then the edge; a font too large even
+// then is taken at the largest size that fits.
+void MainWindow::SetSurahBoxFont(const QFont& font) {
+  constexpr int kLeftmost = 361, kRight = 417, kWidth = 50, kMaxWidth = 58, kMaxHeight = 28,
+                kListHeight = 180;
+  QFont fitted = font;
+  for (;;) {
+    surah_box_->setFont(fitted);
+    const int needed = QFontMetrics(fitted).horizontalAdvance(QStringLiteral("114")) + 2;
+    int width = kWidth;
+    for (; width <= kMaxWidth; ++width) {
+      QStyleOptionComboBox option;
+      option.initFrom(surah_box_);
+      option.rect = QRect(0, 0, width, surah_box_->height());
+      const QRect field = surah_box_->style()->subControlRect(
+          QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, surah_box_);
+      if (field.width() >= needed) break;
+    }
+    const bool fits = width <= kMaxWidth && surah_box_->height() <= kMaxHeight;
+    const int pixels = QFontInfo(fitted).pixelSize();
+    if (fits || pixels <= 6) {
+      width = std::min(width, kMaxWidth);
+      surah_box_->Place(QRect(std::max(kLeftmost, kRight - width), 4, width, kListHeight));
+      return;
+    }
+    fitted.setPixelSize(pixels - 1);
   }
 }
 

@@ -89,6 +89,7 @@ class MainWindow : public platform::Procedure, public store::IndexHost {
   void OnCommand(int id, int code);
   void OnSurahBox(int code);
   void ChooseFont(bool box);
+  void SetSurahBoxFont(const QFont& font);
   void NotYetAvailable();
 
   store::Scripture& scripture_;

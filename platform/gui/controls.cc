@@ -7,7 +7,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
+#include <QPointer>
 #include <QPolygon>
+#include <QProxyStyle>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -780,10 +782,36 @@ int ItemListControl::SelectString(int start, std::string_view prefix) {
 // ---------------------------------------------------------------------------
 // ComboControl
 
+namespace {
+
+// Styles that open a drop-down list as a menu over the box (Fusion among
+// them) let it grow to the screen's height; the template gives the list's
+// height, so it drops below the box and scrolls.
+class ListBelowTheBox : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* answer) const override {
+    if (hint == SH_ComboBox_Popup) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, answer);
+  }
+};
+
+QStyle* DropDownStyle() {
+  static QPointer<QStyle> style;
+  if (style.isNull()) {
+    style = new ListBelowTheBox;
+    style->setParent(qApp);
+  }
+  return style;
+}
+
+}  // namespace
+
 ComboControl::ComboControl(const DialogControl& entry, const ControlEnvironment& env,
                            QWidget* parent)
     : QComboBox(parent), ItemListControl(entry, env) {
   text_.clear();
+  setStyle(DropDownStyle());
   if ((entry.style & CBS_KINDMASK) == CBS_DROPDOWN) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);

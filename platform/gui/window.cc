@@ -4,16 +4,19 @@
 #include <QChildEvent>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QRegion>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "platform/cp1252.h"
+#include "platform/gui/bitmaps.h"
 #include "platform/gui/menus.h"
 #include "platform/gui/qt_text.h"
 
@@ -313,6 +316,14 @@ void Window::SetTitle(std::string_view title) {
 }
 
 std::string Window::Title() const { return title_; }
+
+bool Window::SetIcon(std::string_view name) {
+  // Drawn at twice its size, so the desktop's larger icons stay sharp.
+  const QImage picture = LoadBitmap(name, 2.0);
+  if (picture.isNull()) return false;
+  frame_->setWindowIcon(QIcon(QPixmap::fromImage(picture)));
+  return true;
+}
 
 Rect Window::GetClientRect() const { return {0, 0, client_->width(), client_->height()}; }
 

@@ -93,6 +93,9 @@ class Window {
   Surface& Dc() { return dc_; }
 
   void SetTitle(std::string_view title);  // Windows-1252
+  // The frame's icon from an icon resource ("ICON_0"); false when there is
+  // no such picture.
+  bool SetIcon(std::string_view name);
   std::string Title() const;
   Rect GetClientRect() const;  // (0, 0, width, height)
   void SetClientSize(int width, int height);

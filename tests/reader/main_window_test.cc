@@ -4,11 +4,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QIcon>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QWheelEvent>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <variant>
@@ -104,6 +110,7 @@ TEST_F(ReaderTest, FirstStartBuildsTheIndexAndShutdownWritesTheHitNumbers) {
   EXPECT_TRUE(boxes_.Calls().empty());
   EXPECT_FALSE(ReadBytes("wosrt.lst").empty());
   EXPECT_EQ(window().window().Title(), "KALIMORA versi 1.0");
+  EXPECT_FALSE(window().window().Widget()->windowIcon().isNull());
   EXPECT_EQ(window().verse_box(), nullptr);
   reader_->ShutDown();
   EXPECT_EQ(Setting("Data", "CariTextTotal"), "0");
@@ -232,6 +239,38 @@ TEST_F(ReaderTest, DraggingTheThumbStepsAsItGoesAndTheWheelStepsToo) {
     QApplication::sendEvent(bar, &wheel);
   }
   EXPECT_EQ(reader_->scripture().current().verse, verse + 2);
+}
+
+TEST_F(ReaderTest, TheSurahBoxShowsThreeDigitsInAnyDesktopFont) {
+  const struct {
+    const char* height;
+    const char* weight;
+    int pixels;  // the size the box takes; 0: smaller than asked
+  } cases[] = {{"-11", "400", 11}, {"-16", "400", 16}, {"-27", "700", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("height ") + c.height + ", weight " + c.weight);
+    platform::WritePrivateProfileString("Fonts", "Nama_DeskFont", "DejaVu Sans", "kalimo.ini");
+    platform::WritePrivateProfileString("Fonts", "Tinggi_DeskFont", c.height, "kalimo.ini");
+    platform::WritePrivateProfileString("Fonts", "Bobot_DeskFont", c.weight, "kalimo.ini");
+    Start();
+    QComboBox* box = window().surah_box();
+    box->setCurrentIndex(113);
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                     QStyle::SC_ComboBoxEditField, box);
+    EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance("114"), field.width());
+    EXPECT_LE(box->geometry().bottom(), 32) << "within the toolbar";
+    EXPECT_LE(box->geometry().right(), kClientWidth - 1);
+    const int taken = QFontInfo(box->font()).pixelSize();
+    if (c.pixels != 0) {
+      EXPECT_EQ(taken, c.pixels);
+    } else {
+      EXPECT_LT(taken, -std::atoi(c.height));
+    }
+    EXPECT_EQ(Setting("Fonts", "Tinggi_DeskFont"), c.height) << "the record keeps the choice";
+    reader_.reset();
+  }
 }
 
 TEST_F(ReaderTest, SurahBoxAndJuzMenuMoveToTheirFirstVerse) {
