@@ -2,6 +2,7 @@
 // clicks at the window's own coordinates, keys, menu items and the surah box.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -28,6 +29,7 @@
 #include "reader/start_up.h"
 #include "tests/store/data_file.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/wait_until.h"
 
 namespace reader {
 namespace {
@@ -271,6 +273,20 @@ TEST_F(ReaderTest, TheSurahBoxShowsThreeDigitsInAnyDesktopFont) {
     EXPECT_EQ(Setting("Fonts", "Tinggi_DeskFont"), c.height) << "the record keeps the choice";
     reader_.reset();
   }
+}
+
+TEST_F(ReaderTest, TheSurahListDropsBelowTheBoxWithTheTemplatesHeight) {
+  Start();
+  QComboBox* box = window().surah_box();
+  QTest::mouseClick(box, Qt::LeftButton);
+  QWidget* list = box->view()->window();
+  ASSERT_TRUE(testing_support::WaitUntil([&] { return list->isVisible(); }));
+  const QRect shown(list->mapToGlobal(QPoint(0, 0)), list->size());
+  const QPoint box_bottom = box->mapToGlobal(QPoint(0, box->height()));
+  EXPECT_GE(shown.top(), box_bottom.y() - 1) << "below the box, not over it";
+  EXPECT_LE(box->height() + shown.height(), 180 + 2) << "no taller than the template's 180";
+  EXPECT_GT(shown.height(), 60);
+  QTest::keyClick(box->view(), Qt::Key_Escape);
 }
 
 TEST_F(ReaderTest, SurahBoxAndJuzMenuMoveToTheirFirstVerse) {
