@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <map>
 
 #include "platform/gui/qt_text.h"
@@ -81,6 +82,14 @@ int MessageBox(QWidget* owner, std::string_view text, std::string_view caption, 
   }
   if (ids.size() == 1) box.setEscapeButton(default_button);
   box.setDefaultButton(default_button);
+  // Over the owner's window, or the middle of the screen without one,
+  // whatever the window manager would choose.
+  box.adjustSize();
+  const QWidget* over = owner != nullptr ? owner->window() : nullptr;
+  const QRect area = over != nullptr           ? over->frameGeometry()
+                     : box.screen() != nullptr ? box.screen()->availableGeometry()
+                                               : QRect();
+  if (!area.isNull()) box.move(area.center() - QPoint(box.width() / 2, box.height() / 2));
   box.exec();
   RepaintAfterModal(owner_alive);
   const auto found = answers.find(box.clickedButton());

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -93,6 +94,26 @@ TEST(MessageBoxTest, RealBoxShowsTextIconAndAnswersByButton) {
   EXPECT_EQ(caption, QStringLiteral("Informasi"));
   EXPECT_EQ(text, QStringLiteral("Tidak mungkin ayat\ntilawah mundur \u2019"));
   EXPECT_EQ(icon, QMessageBox::Critical);
+}
+
+TEST(MessageBoxTest, ABoxStandsOverItsOwnerOrTheMiddleOfTheScreen) {
+  QWidget owner;
+  owner.setGeometry(40, 30, 420, 260);
+  owner.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+  const QRect screen = owner.screen()->availableGeometry();
+  for (QWidget* over : {&owner, static_cast<QWidget*>(nullptr)}) {
+    const QPoint expected = over != nullptr ? owner.frameGeometry().center() : screen.center();
+    QPoint centre;
+    WhenShown([&](QMessageBox* box) {
+      centre = box->geometry().center();
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    MessageBox(over, "Fungsi ini belum tersedia\ndalam versi ini.", "Informasi", MB_OK);
+    EXPECT_LE((centre - expected).manhattanLength(), 8)
+        << (over != nullptr ? "owned" : "no owner") << ": centre " << centre.x() << ","
+        << centre.y() << ", expected " << expected.x() << "," << expected.y();
+  }
 }
 
 TEST(MessageBoxTest, EscapeAnswersCancelOrTheOneOk) {
