@@ -1,6 +1,7 @@
 #include "reader/start_up.h"
 
 #include <QApplication>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -17,16 +18,25 @@ namespace {
 
 constexpr char kData[] = "Data";
 
-int Fail(int message_id, int exit_code) {
-  platform::MessageBox(nullptr, platform::LoadString(ReaderStrings(), message_id, 201),
-                       kCaptionError, platform::MB_OK | platform::MB_ICONHAND);
-  return exit_code;
-}
-
-std::string SettingsPath() {
+std::filesystem::path WorkingDirectory() {
   std::error_code error;
   const std::filesystem::path here = std::filesystem::current_path(error);
-  return (error ? std::filesystem::path(".") : here) / "kalimo.ini";
+  return error ? std::filesystem::path(".") : here;
+}
+
+std::string SettingsPath() { return WorkingDirectory() / "kalimo.ini"; }
+
+// A start-up failure names the working directory in full: the text is built
+// in a buffer that holds the whole path, not cut to the message buffer.
+int Fail(int message_id, int exit_code) {
+  const std::string pattern = platform::LoadString(ReaderStrings(), message_id, kMessageBufferSize);
+  const std::string directory = WorkingDirectory().string();
+  std::string text(pattern.size() + directory.size(), '\0');
+  const int length =
+      std::snprintf(text.data(), text.size() + 1, pattern.c_str(), directory.c_str());
+  text.resize(length > 0 ? static_cast<size_t>(length) : 0);
+  platform::MessageBox(nullptr, text, kCaptionError, platform::MB_OK | platform::MB_ICONHAND);
+  return exit_code;
 }
 
 }  // namespace
@@ -47,7 +57,9 @@ std::variant<std::unique_ptr<Reader>, int> Reader::Start() {
   store::Scripture& scripture = reader->scripture_;
   if (!scripture.OpenDataFile()) {
     reader->shut_down_ = true;
-    return Fail(kStrDataFileMissingAtStart, -3);
+    // There but not writable is not missing: say which.
+    const bool readable = platform::OpenStream("quran.dat", "rb") != nullptr;
+    return Fail(readable ? kStrDataFileReadOnly : kStrDataFileMissingAtStart, -3);
   }
   reader->main_window_ = std::make_unique<MainWindow>(scripture, reader->state_);
   MainWindow& window = *reader->main_window_;

@@ -15,11 +15,15 @@ const platform::StringTable& ReaderStrings() {
          "    file, jika anda telah merubahnya."},
         {1209, "Edit Tilawah tidak boleh"},
         {1212,
-         "File KALIMO.HLP tidak ketemu\nPeriksa Directory kerja KALIMORA\ndi Program Manager "
-         "(pilih icon\nKALIMORA lalu tekan ALT+ENTER)"},
+         "File KALIMO.HLP tidak ketemu\n"
+         "di folder kerja KALIMORA:\n%s\n\n"
+         "Jalankan lagi perintah mulai KALIMORA;\n"
+         "perintah itu menyiapkan folder ini."},
         {1213,
-         "File QURAN.DAT tidak ketemu\nPeriksa Directory kerja KALIMORA\ndi Program Manager "
-         "(pilih icon\nKALIMORA lalu tekan ALT+ENTER)"},
+         "File QURAN.DAT tidak ketemu\n"
+         "di folder kerja KALIMORA:\n%s\n\n"
+         "Jalankan lagi perintah mulai KALIMORA;\n"
+         "perintah itu menyiapkan folder ini."},
         {1214,
          "File Tema belum ada. File baru akan disimpan\ndalam file %s\n(atau tulis nama baru di "
          "menu set parameter)"},
@@ -38,6 +42,12 @@ const platform::StringTable& ReaderStrings() {
          "File QURAN.DAT tidak sesuai susunannya:\nayat %d:%d panjangnya %d byte, lebih dari\n"
          "%d byte, dan tidak tampil utuh."},
         {1242, "File QURAN.DAT tidak sesuai susunannya:\nfile berisi %d surat, seharusnya %d."},
+        {1244,
+         "File QURAN.DAT tidak boleh ditulis\n"
+         "di folder kerja KALIMORA:\n%s\n\n"
+         "KALIMORA menyimpan ayat yang diedit di file itu.\n"
+         "Berikan hak tulis atas file dan foldernya,\n"
+         "lalu mulai lagi."},
         {1243,
          "File QURAN.DAT tidak sesuai susunannya:\nfile tidak dimulai dengan baris \"#\"\n"
          "surat pertama."},

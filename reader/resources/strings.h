@@ -22,6 +22,8 @@ inline constexpr int kStrLayoutVerseCount = 1240;
 inline constexpr int kStrLayoutLineTooLong = 1241;
 inline constexpr int kStrLayoutSurahCount = 1242;
 inline constexpr int kStrLayoutNoHeader = 1243;
+// QURAN.DAT is there, but the reader may not write it.
+inline constexpr int kStrDataFileReadOnly = 1244;
 
 inline constexpr char kCaptionError[] = "Salah";
 inline constexpr char kCaptionNotice[] = "Informasi";

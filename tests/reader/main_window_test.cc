@@ -1,6 +1,8 @@
 // The reader started in a folder of its own, driven through its real window:
 // clicks at the window's own coordinates, keys, menu items and the surah box.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -16,6 +18,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <variant>
@@ -100,11 +103,25 @@ TEST_F(ReaderTest, AMissingFileEndsTheStartWithItsMessageAndCode) {
   EXPECT_EQ(boxes_.Calls()[0].text.substr(0, 28), "File KALIMO.HLP tidak ketemu");
   EXPECT_EQ(boxes_.Calls()[1].text.substr(0, 27), "File QURAN.DAT tidak ketemu");
   for (const auto& box : boxes_.Calls()) {
+    // The whole working directory, and what to do on this desktop.
+    EXPECT_NE(box.text.find(std::filesystem::current_path().string() + "\n"), std::string::npos)
+        << box.text;
+    EXPECT_NE(box.text.find("Jalankan lagi perintah mulai KALIMORA"), std::string::npos);
     EXPECT_EQ(box.caption, "Salah");
     EXPECT_EQ(box.Icon(), platform::MB_ICONSTOP);
     EXPECT_FALSE(box.owned);
   }
   EXPECT_EQ(ReadBytes("kalimo.ini"), "");  // nothing written by a failed start
+}
+
+TEST_F(ReaderTest, AScriptureFileThatMayNotBeWrittenIsNotCalledMissing) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
+  ASSERT_EQ(::chmod("QURAN.DAT", 0444), 0);
+  EXPECT_EQ(StartCode(), -3);
+  ASSERT_EQ(boxes_.Calls().size(), 1u);
+  EXPECT_EQ(boxes_.Calls()[0].text.substr(0, 34), "File QURAN.DAT tidak boleh ditulis");
+  EXPECT_NE(boxes_.Calls()[0].text.find(std::filesystem::current_path().string()),
+            std::string::npos);
 }
 
 TEST_F(ReaderTest, FirstStartBuildsTheIndexAndShutdownWritesTheHitNumbers) {
