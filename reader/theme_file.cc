@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <unordered_set>
 
 #include "platform/files.h"
 #include "platform/profile.h"
@@ -27,6 +28,12 @@ constexpr int kReferenceRoom = 201;
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string LowerCaseAscii(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = LowerAscii(c);
+  return lower;
+}
 
 bool SameName(std::string_view a, std::string_view b) {
   a = TrimBlanks(a);
@@ -191,13 +198,10 @@ std::vector<std::string> ReadThemeNames(const ThemeFiles& files, ThemeHost& host
     return {};
   }
   std::vector<std::string> names;
+  std::unordered_set<std::string> seen;  // lower-cased
   ForEachLine(*text, [&](std::string_view, std::string_view content) {
     const std::optional<std::string_view> name = HeaderName(content);
-    if (!name) return;
-    for (const std::string& known : names) {
-      if (SameName(known, *name)) return;
-    }
-    names.emplace_back(*name);
+    if (name && seen.insert(LowerCaseAscii(*name)).second) names.emplace_back(*name);
   });
   return names;
 }
