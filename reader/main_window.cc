@@ -22,6 +22,7 @@
 #include "reader/resources/menu.h"
 #include "reader/resources/strings.h"
 #include "reader/stepping.h"
+#include "reader/theme_dialog.h"
 #include "store/tables.h"
 
 namespace reader {
@@ -171,9 +172,13 @@ void MainWindow::OnCommand(int id, int code) {
     case kCmdExit: window_->Destroy(); break;
     case kCmdBoxFont: ChooseFont(true); break;
     case kCmdDeskFont: ChooseFont(false); break;
+    case kCmdThemes:
+      theme_dialog_.reset();
+      theme_dialog_ = CreateThemeDialog(*this, scripture_, state_);
+      theme_dialog_->show();
+      break;
     case kCmdGoToVerse:
     case kCmdWordSearch:
-    case kCmdThemes:
     case kCmdRecitation:
     case kCmdSurahTable:
     case kCmdCopyVerse:

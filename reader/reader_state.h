@@ -18,6 +18,9 @@ struct ReaderState {
   bool edit_mode = false;
   bool recitation_mode = false;
   bool hit_browsing = false;
+  // The item of the (sorted) theme list the theme dialog selects when it
+  // opens; -1: none. Kept for the run, not saved.
+  int theme_position = 0;
 };
 
 }  // namespace reader

@@ -23,6 +23,35 @@ constexpr DialogControl kFontControls[] = {
     {1092, kStatic, "Test Penulisan Font", {9, 80, 174, 37}, SS_CENTER | SS_NOPREFIX, true},
 };
 
+constexpr std::uint32_t kSortedSimpleCombo = CBS_SIMPLE | CBS_SORT | CBS_OEMCONVERT |
+                                             CBS_AUTOHSCROLL | CBS_DISABLENOSCROLL | WS_VSCROLL |
+                                             WS_TABSTOP;
+
+constexpr DialogControl kTemaControls[] = {
+    {406, kComboBox, "", {3, 18, 162, 62}, kSortedSimpleCombo},
+    {300, kComboBox, "", {170, 18, 39, 62}, kSortedSimpleCombo},
+    {400, kButton, "-", {5, 4, 12, 12}, BS_PUSHBUTTON | WS_TABSTOP},
+    {401, kButton, "+", {20, 4, 12, 12}, BS_PUSHBUTTON | WS_TABSTOP},
+    {1302, kBorBtn, "&I", {36, 1, 25, 14}, WS_TABSTOP},
+    {1309, kBorBtn, "&S", {68, 1, 36, 15}, WS_TABSTOP},
+    {1303, kBorBtn, "&L", {105, 1, 29, 16}, BS_DEFPUSHBUTTON | WS_TABSTOP},
+    {405, kBorBtn, "&D", {137, 1, 33, 16}, WS_TABSTOP},
+    {403, kButton, "-", {177, 4, 12, 12}, BS_PUSHBUTTON | WS_TABSTOP},
+    {404, kButton, "+", {192, 4, 12, 12}, BS_PUSHBUTTON | WS_TABSTOP},
+};
+
+constexpr DialogControl kDelTemaControls[] = {
+    {1301, kBorBtn, "", {66, 35, 30, 16}, BS_DEFPUSHBUTTON | WS_TABSTOP},
+    {1300, kBorBtn, "", {21, 35, 27, 15}, WS_TABSTOP},
+    {-1, kStatic, "ICON_0", {5, 8, 18, 18}, SS_ICON},
+    {-1, kBorShade, "", {30, 2, 83, 27}, BSS_GROUP},
+    {-1,
+     kStatic,
+     "Anda yakin untuk menghapus TEMA ini, berikut daftar Suratnya?",
+     {32, 4, 80, 24},
+     SS_CENTER},
+};
+
 }  // namespace
 
 const DialogTemplate kDlgFont{"DLG_FONT",
@@ -33,5 +62,23 @@ const DialogTemplate kDlgFont{"DLG_FONT",
                               {5, 34, 229, 124},
                               DialogClass::kStandard,
                               kFontControls};
+
+const DialogTemplate kDlgTema{"DLG_TEMA",
+                              "",
+                              WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+                              "Arial",
+                              8,
+                              {10, 121, 212, 80},
+                              DialogClass::kBorDlg,
+                              kTemaControls};
+
+const DialogTemplate kDlgDelTema{"DLG_DELTEMA",
+                                 "Informasi",
+                                 WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+                                 "Arial",
+                                 8,
+                                 {48, 16, 116, 54},
+                                 DialogClass::kBorDlg,
+                                 kDelTemaControls};
 
 }  // namespace reader

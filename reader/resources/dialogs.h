@@ -8,4 +8,8 @@ namespace reader {
 // The font chooser's layout, with the standard chooser's control ids.
 extern const platform::DialogTemplate kDlgFont;
 
+// The theme dialog (modeless) and its confirmation before a theme is deleted.
+extern const platform::DialogTemplate kDlgTema;
+extern const platform::DialogTemplate kDlgDelTema;
+
 }  // namespace reader

@@ -51,6 +51,15 @@ const platform::StringTable& ReaderStrings() {
         {1243,
          "File QURAN.DAT tidak sesuai susunannya:\nfile tidak dimulai dengan baris \"#\"\n"
          "surat pertama."},
+        {1250, "File Tema %s\ntidak bisa ditulis. Isinya tetap\nseperti semula."},
+        {1251, "File cadangan %s\ntidak bisa ditulis. File Tema\ntidak diubah."},
+        {1252,
+         "Nama TEMA tidak boleh memuat \"]\"\natau pindah baris, dan tidak boleh\n"
+         "diawali \"=\"."},
+        {1253, "Ayat \"%s\" tidak bisa disimpan\ndalam file %s"},
+        {1254, "Tulis atau pilih dulu\nnama TEMA."},
+        {1255, "\"%s\"\nsudah tertulis"},
+        {1256, "\"%s\" sudah tertulis"},
     };
     for (int s = 1; s <= store::kSurahCount; ++s) t.Add(1000 + s, store::SurahNameText(s));
     return t;

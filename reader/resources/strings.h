@@ -24,6 +24,15 @@ inline constexpr int kStrLayoutSurahCount = 1242;
 inline constexpr int kStrLayoutNoHeader = 1243;
 // QURAN.DAT is there, but the reader may not write it.
 inline constexpr int kStrDataFileReadOnly = 1244;
+// The theme dialog and the theme file (1214, 1250 and 1251 name a file).
+inline constexpr int kStrThemeFileMissing = 1214;
+inline constexpr int kStrThemeFileNotWritten = 1250;
+inline constexpr int kStrThemeBackupNotWritten = 1251;
+inline constexpr int kStrThemeNameRefused = 1252;
+inline constexpr int kStrReferenceNotWritten = 1253;
+inline constexpr int kStrNoThemeChosen = 1254;
+inline constexpr int kStrThemeExists = 1255;
+inline constexpr int kStrReferenceExists = 1256;
 
 inline constexpr char kCaptionError[] = "Salah";
 inline constexpr char kCaptionNotice[] = "Informasi";

@@ -1,0 +1,276 @@
+#include "reader/theme_dialog.h"
+
+#include <filesystem>
+#include <vector>
+
+#include "platform/gui/message_box.h"
+#include "platform/gui/shell.h"
+#include "reader/combo_lists.h"
+#include "reader/main_window.h"
+#include "reader/resources/dialogs.h"
+#include "reader/resources/strings.h"
+#include "store/tables.h"
+
+namespace reader {
+namespace {
+
+using platform::CB_ERR;
+
+// The limits of the fields: a new theme name, a typed reference, a reference
+// read for removal or for showing.
+constexpr std::size_t kNewThemeChars = 80;
+constexpr std::size_t kTypedReferenceChars = 39;
+constexpr std::size_t kReferenceChars = 200;
+
+constexpr char kTitle[] = "Kumpulan tema ayat: ";
+
+// The string-table text with its "%s" places filled in order, the whole of
+// every argument kept (a path or a name may be longer than the message
+// buffer, and may hold "%").
+std::string FillIn(int message_id, const std::vector<std::string>& arguments) {
+  const std::string pattern = platform::LoadString(ReaderStrings(), message_id, kMessageBufferSize);
+  std::string text;
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern.compare(i, 2, "%s") == 0 && next < arguments.size()) {
+      text += arguments[next++];
+      ++i;
+    } else {
+      text += pattern[i];
+    }
+  }
+  return text;
+}
+
+// DELETETEMA: OK ends with 1, Batal and Esc with 0.
+class DeleteThemeConfirmation : public platform::DialogProcedure {
+ public:
+  bool OnCommand(int id, int) override {
+    if (id == kButtonOk) {
+      EndDialog(1);
+    } else if (id == kButtonBatal || id == platform::IDCANCEL) {
+      EndDialog(0);
+    } else {
+      return false;
+    }
+    return true;
+  }
+};
+
+}  // namespace
+
+ThemeDialog::ThemeDialog(MainWindow& main_window, store::Scripture& scripture, ReaderState& state)
+    : main_window_(main_window),
+      scripture_(scripture),
+      state_(state),
+      files_{state.settings_path,
+             std::filesystem::path(state.settings_path).parent_path().string()} {}
+
+bool ThemeDialog::OnInitDialog() {
+  SetItemFont(kThemeListId, main_window_.desk_font());
+  SetItemFont(kReferenceListId, main_window_.desk_font());
+  for (const std::string& name : ReadThemeNames(files_, *this)) {
+    ComboAddString(kThemeListId, name);
+  }
+  ComboSetCurSel(kThemeListId, state_.theme_position);
+  FillReferences(ThemeField());
+  const std::string path = ThemeFilePath(files_);
+  SetCaption(kTitle + path.substr(path.rfind('/') + 1));
+  return true;
+}
+
+bool ThemeDialog::OnCommand(int id, int notification) {
+  switch (id) {
+    case kThemeListId:
+      if (notification == platform::CBN_SELCHANGE) ThemeChosen();
+      return true;
+    case kReferenceListId:
+      if (notification == platform::CBN_DBLCLK) ShowReference();
+      return true;
+    default: break;
+  }
+  if (notification != platform::BN_CLICKED) return false;
+  switch (id) {
+    case kAddThemeId: AddTheme(); return true;
+    case kDeleteThemeId: DeleteTheme(); return true;
+    case kAddReferenceId:
+      AddReference(std::string(TrimBlanks(ItemText(kReferenceListId, kTypedReferenceChars))));
+      return true;
+    case kCopyVerseId: {
+      const store::VerseRef current = scripture_.current();
+      AddReference(std::to_string(current.surah) + ":" + std::to_string(current.verse));
+      return true;
+    }
+    case kRemoveReferenceId: RemoveReference(); return true;
+    case kButtonLihat: ShowReference(); return true;
+    case kButtonInfo:
+      platform::ShowHelp(Window(), "kalimo.hlp", platform::HELP_CONTEXT, kHelpTopicThemes);
+      return true;
+    case kButtonSelesai:
+    case platform::IDCANCEL: EndDialog(0); return true;
+    default: return false;
+  }
+}
+
+void ThemeDialog::ShowThemeMessage(int message_id, const std::string& argument) {
+  Tell(message_id, argument);
+}
+
+void ThemeDialog::Tell(int message_id, const std::string& argument,
+                       const std::string& second_argument) {
+  platform::MessageBox(Window(), FillIn(message_id, {argument, second_argument}), kCaptionNotice,
+                       platform::MB_OK | platform::MB_ICONEXCLAMATION);
+}
+
+std::string ThemeDialog::ThemeField() const {
+  return std::string(TrimBlanks(ItemText(kThemeListId)));
+}
+
+void ThemeDialog::FillReferences(const std::string& theme) {
+  ComboResetContent(kReferenceListId);
+  for (const std::string& reference : ReadThemeReferences(files_, theme)) {
+    ComboAddString(kReferenceListId, reference);
+  }
+  ComboSetCurSel(kReferenceListId, 0);
+  loaded_theme_ = theme;
+}
+
+// Makes the reference list that of the theme in the field. A name that is
+// not in the theme list is added to it (when `add_when_new`, after the same
+// checks as a new theme). False, after a message, when there is no theme to
+// write to.
+bool ThemeDialog::LoadThemeOfField(bool add_when_new) {
+  const std::string theme = ThemeField();
+  const auto same = [](const std::string& a, const std::string& b) {
+    return UpperCaseAscii(a) == UpperCaseAscii(b);
+  };
+  if (add_when_new && theme.empty()) {
+    Tell(kStrNoThemeChosen);
+    return false;
+  }
+  if (same(theme, loaded_theme_)) return true;
+  int index = ComboFindStringExact(kThemeListId, -1, theme);
+  if (index == CB_ERR && add_when_new) {
+    if (!IsAcceptableThemeName(theme)) {
+      Tell(kStrThemeNameRefused);
+      return false;
+    }
+    index = ComboAddString(kThemeListId, theme);
+  }
+  if (index != CB_ERR) {
+    state_.theme_position = index;
+    ComboSetCurSel(kThemeListId, index);
+  }
+  FillReferences(index != CB_ERR ? ThemeField() : theme);
+  return true;
+}
+
+void ThemeDialog::AddTheme() {
+  const std::string name(TrimBlanks(ItemText(kThemeListId, kNewThemeChars)));
+  const int found = ComboFindStringExact(kThemeListId, -1, name);
+  if (found != CB_ERR) {
+    Tell(kStrThemeExists, name);
+    return;
+  }
+  if (name.empty()) return;
+  if (!IsAcceptableThemeName(name)) {
+    Tell(kStrThemeNameRefused);
+    return;
+  }
+  const int index = ComboAddString(kThemeListId, name);
+  state_.theme_position = index;
+  ComboSetCurSel(kThemeListId, index);
+  ComboResetContent(kReferenceListId);
+  loaded_theme_ = name;
+}
+
+void ThemeDialog::DeleteTheme() {
+  DeleteThemeConfirmation confirmation;
+  if (platform::RunModalDialog(kDlgDelTema, Window(), confirmation) != 1) return;
+  if (RewriteThemeSection(files_, *this, ThemeField(), true, {}) == Rewrite::kDone) {
+    TakeOutGoneTheme();
+  }
+}
+
+void ThemeDialog::AddReference(std::string reference) {
+  if (reference.empty() && ComboFindStringExact(kReferenceListId, -1, reference) == CB_ERR) {
+    return;
+  }
+  if (!LoadThemeOfField(true)) return;
+  if (ComboFindStringExact(kReferenceListId, -1, reference) != CB_ERR) {
+    Tell(kStrReferenceExists, reference);
+    return;
+  }
+  const int index = ComboAddString(kReferenceListId, reference);
+  ComboSetCurSel(kReferenceListId, index);
+  const int key = ComboGetCount(kReferenceListId);
+  if (!WriteThemeReference(files_, ThemeField(), key, reference)) {
+    ComboDeleteString(kReferenceListId, index);
+    ComboSetCurSel(kReferenceListId, 0);
+    Tell(kStrReferenceNotWritten, reference, ThemeFilePath(files_));
+  }
+}
+
+void ThemeDialog::RemoveReference() {
+  const std::string reference = ItemText(kReferenceListId, kReferenceChars);
+  LoadThemeOfField(false);
+  const int found = ComboFindStringExact(kReferenceListId, -1, reference);
+  if (found == CB_ERR) return;
+  ComboDeleteString(kReferenceListId, found);
+  ComboSetCurSel(kReferenceListId, 0);
+  std::vector<std::string> kept;
+  for (int i = 0; i < ComboGetCount(kReferenceListId); ++i) {
+    std::string item;
+    ComboGetLBText(kReferenceListId, i, item);
+    kept.push_back(std::move(item));
+  }
+  if (RewriteThemeSection(files_, *this, ThemeField(), false, kept) != Rewrite::kDone) {
+    // The file keeps the reference: so does the list.
+    FillReferences(loaded_theme_);
+    return;
+  }
+  if (kept.empty()) {
+    TakeOutGoneTheme();
+  } else {
+    ComboSetCurSel(kReferenceListId, 0);
+  }
+}
+
+void ThemeDialog::TakeOutGoneTheme() {
+  const int index = ComboFindStringExact(kThemeListId, -1, ThemeField());
+  state_.theme_position = index;
+  if (index == CB_ERR) return;
+  ComboDeleteString(kThemeListId, index);
+  ComboSetCurSel(kThemeListId, 0);
+  FillReferences(ThemeField());
+}
+
+void ThemeDialog::ThemeChosen() {
+  std::string name;
+  if (!GetComboSelText(*ItemList(kThemeListId), name)) return;
+  state_.theme_position = ComboFindStringExact(kThemeListId, -1, name);
+  FillReferences(name);
+}
+
+void ThemeDialog::ShowReference() {
+  const std::string text = ItemText(kReferenceListId, kReferenceChars);
+  if (text.empty()) return;
+  const ReferenceNumbers numbers = ParseThemeReference(text);
+  // A pair that names no verse changes nothing: the current verse stays the
+  // one on screen.
+  if (numbers.surah < 1 || numbers.surah > store::kSurahCount || numbers.verse < 1 ||
+      numbers.verse > store::VerseCount(numbers.surah)) {
+    return;
+  }
+  main_window_.ShowVerse(numbers.surah, numbers.verse);
+}
+
+std::unique_ptr<platform::Dialog> CreateThemeDialog(MainWindow& main_window,
+                                                    store::Scripture& scripture,
+                                                    ReaderState& state) {
+  return platform::CreateModelessDialog(
+      kDlgTema, main_window.window().Widget(),
+      std::make_unique<ThemeDialog>(main_window, scripture, state));
+}
+
+}  // namespace reader
