@@ -343,7 +343,8 @@ TEST_F(ReaderTest, ToolbarClickInvertsItsButtonAndTheExitSpotEndsTheReader) {
 TEST_F(ReaderTest, AcceleratorsSendTheirCommandsUnlessGrayed) {
   Start();
   Key(Qt::Key_F5);
-  EXPECT_EQ(boxes_.Calls().size(), 1u);  // the theme dialog is not here yet
+  ASSERT_EQ(boxes_.Calls().size(), 1u);  // the theme dialog finds no theme file
+  EXPECT_EQ(boxes_.Calls()[0].text.substr(0, 20), "File Tema belum ada.");
   window().EnableMenus(platform::MF_GRAYED);
   Key(Qt::Key_F5);
   EXPECT_EQ(boxes_.Calls().size(), 1u);
