@@ -1,19 +1,27 @@
 // kalimora-screenshots DIR OUT: starts the reader in DIR (which holds
 // QURAN.DAT and kalimo.hlp) and saves pictures of its windows into OUT:
 // the main window before and after the first click, a verse further on, the
-// juz menu, the font chooser and the message shown while an outside editor holds the text.
+// juz menu, the font chooser, the theme dialog beside the main window (with two
+// themes of its own in DIR/tema.tma when DIR has no theme file) and the
+// message shown while an outside editor holds the text.
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <memory>
 #include <variant>
 
+#include "platform/gui/dialog.h"
 #include "reader/start_up.h"
 
 namespace {
@@ -34,6 +42,38 @@ void GrabNextModal(const QString& path) {
 void Save(reader::MainWindow& window, const QString& path) {
   QApplication::processEvents();
   window.window().Widget()->grab().save(path);
+}
+
+// The main window and a dialog as they stand on the screen, in one picture:
+// on a desktop the screen itself with the window frames, elsewhere the two
+// windows drawn where they are.
+void SaveTogether(QWidget* window, QWidget* dialog, const QString& path) {
+  QEventLoop settle;
+  QTimer::singleShot(500, &settle, &QEventLoop::quit);
+  settle.exec();
+  const QRect area = window->frameGeometry() | dialog->frameGeometry();
+  if (QGuiApplication::platformName() == "xcb") {
+    window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(path);
+    return;
+  }
+  QImage picture(area.size(), QImage::Format_RGB32);
+  picture.fill(Qt::black);
+  QPainter painter(&picture);
+  for (QWidget* widget : {window, dialog}) {
+    painter.drawPixmap(widget->geometry().topLeft() - area.topLeft(), widget->grab());
+  }
+  painter.end();
+  picture.save(path);
+}
+
+platform::Dialog* VisibleDialog(std::string_view name) {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    auto* dialog = dynamic_cast<platform::Dialog*>(widget);
+    if (dialog != nullptr && dialog->isVisible() && dialog->dialog_template().name == name) {
+      return dialog;
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -68,6 +108,19 @@ int main(int argc, char** argv) {
 
   GrabNextModal(out + "/kalimora-font-chooser.png");
   window.window().Send(platform::Message::Command(33, platform::kFromMenu));
+
+  if (!std::filesystem::exists("tema.tma") && !std::filesystem::exists("TEMA.TMA")) {
+    std::ofstream("tema.tma", std::ios::binary)
+        << "[Sabar]\r\n1=2:153\r\n2=3:200\r\n3=2:45\r\n4=39:10\r\n5=103:3\r\n\r\n"
+           "[Syukur]\r\n1=14:7\r\n2=2:152\r\n3=31:12\r\n";
+  }
+  window.ShowVerse(2, 153);
+  window.window().Send(platform::Message::Command(23, platform::kFromMenu));
+  if (platform::Dialog* themes = VisibleDialog("DLG_TEMA")) {
+    themes->ComboSetCurSel(300, themes->ComboFindStringExact(300, -1, "2:153"));
+    SaveTogether(window.window().Widget(), themes, out + "/kalimora-themes.png");
+    themes->hide();
+  }
 
   reader.scripture().CloseDataFile();
   GrabNextModal(out + "/kalimora-1206.png");
