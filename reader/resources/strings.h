@@ -24,10 +24,8 @@ inline constexpr int kStrLayoutSurahCount = 1242;
 inline constexpr int kStrLayoutNoHeader = 1243;
 // QURAN.DAT is there, but the reader may not write it.
 inline constexpr int kStrDataFileReadOnly = 1244;
-// The theme dialog and the theme file (1214, 1250 and 1251 name a file).
-inline constexpr int kStrThemeFileMissing = 1214;
-inline constexpr int kStrThemeFileNotWritten = 1250;
-inline constexpr int kStrThemeBackupNotWritten = 1251;
+// The theme dialog's own (the theme file's 1214, 1250 and 1251 are named in
+// reader/theme_file.h).
 inline constexpr int kStrThemeNameRefused = 1252;
 inline constexpr int kStrReferenceNotWritten = 1253;
 inline constexpr int kStrNoThemeChosen = 1254;

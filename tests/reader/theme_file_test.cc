@@ -278,6 +278,26 @@ TEST_F(ThemeFileTest, ARewriteKeepsTheFileALinkAndTheBackupBesideTheProgram) {
   EXPECT_FALSE(std::filesystem::exists(Path("data/tema.bak")));
 }
 
+// A rename across file systems cannot be done: the new content is made
+// beside the theme file, and only the backup goes to the working directory.
+TEST_F(ThemeFileTest, AThemeFileOnAnotherFileSystemIsRewrittenInItsOwnFolder) {
+  struct stat here, there;
+  if (::stat("/dev/shm", &there) != 0 || ::stat(dir_.path().c_str(), &here) != 0 ||
+      here.st_dev == there.st_dev) {
+    GTEST_SKIP() << "no second file system at /dev/shm";
+  }
+  char other[] = "/dev/shm/kalimora-XXXXXX";
+  ASSERT_NE(::mkdtemp(other), nullptr);
+  const std::string path = std::string(other) + "/doa.tma";
+  WriteBytes(path, kExample);
+  SetThemeSetting(path);
+  EXPECT_EQ(RewriteKeeping("Sabar", {"3:200"}), Rewrite::kDone);
+  EXPECT_EQ(ReadBytes(path), "[Syukur]\r\n1=14:7\r\n\r\n[Sabar]\r\n1=3:200\r\n");
+  EXPECT_EQ(ReadBytes(Path("tema.bak")), kExample);
+  EXPECT_THAT(host_.shown, IsEmpty());
+  std::filesystem::remove_all(other);
+}
+
 TEST_F(ThemeFileTest, WhenARewriteCannotBeWrittenTheOldFileStaysWholeAndTheUserIsTold) {
   // No backup can be written where a folder of that name stands.
   WriteBytes(Path("tema.tma"), kExample);
