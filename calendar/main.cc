@@ -7,9 +7,11 @@
 #include "calendar/calendar_window.h"
 #include "calendar/settings.h"
 #include "platform/gui/gdi.h"
+#include "platform/gui/session.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  const auto app = platform::StartApplication(argc, argv, "org.kalimora.Almanu");
+  if (!app) return 1;
   platform::UseDesktopFont();
   std::error_code error;
   const std::filesystem::path here = std::filesystem::current_path(error);

@@ -5,10 +5,12 @@
 
 #include "keyboard/keyboard_window.h"
 #include "platform/gui/gdi.h"
+#include "platform/gui/session.h"
 #include "platform/gui/window.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  const auto app = platform::StartApplication(argc, argv, "org.kalimora.Zukel");
+  if (!app) return 1;
   platform::UseDesktopFont();
   const QString platform_name = QGuiApplication::platformName();
   keyboard::KeyboardOptions options;
