@@ -46,9 +46,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-hosny-amiri")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+# CPack puts the summary above this as the synopsis line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "Qur'an study aid in Indonesian translation
-Kalimora reads the Indonesian translation of the Qur'an verse by verse,
+    "Kalimora reads the Indonesian translation of the Qur'an verse by verse,
 searches it for words, gathers verses under themes of the user's own, shows
 passages for recitation and lets the user correct the text. Its menus,
 dialogs and messages are in Indonesian.

@@ -47,8 +47,12 @@ surah, in Windows-1252 with CR LF line ends; verses 40 to 42 of surah 80
 stand together in one line.
 
 License: the package's package.json names ${license}; the license text it
-carries, LICENSE.txt, is the ${license_title} Public License. The translation
-is passed on here under the terms of that text, which follows in full.
+carries, LICENSE.txt, is the
+
+  ${license_title} Public License.
+
+The translation is passed on here under the terms of that text, which follows
+in full.
 
 ${license_text}")
 endif()

@@ -44,13 +44,15 @@ const std::string kPrefix = KALIMORA_INSTALL_PREFIX;
 struct Program {
   std::string binary;  // in bin/
   std::string id;      // desktop entry, metadata and icon name
+  // The class in WM_CLASS of the program's window under X11, as Qt sets it:
+  // the program's file name.
   std::string wm_class;
 };
 
 const Program kPrograms[] = {
-    {"kalimora", "org.kalimora.Kalimora", "Kalimora"},
-    {"almanu", "org.kalimora.Almanu", "Almanu"},
-    {"zukel", "org.kalimora.Zukel", "Zukel"},
+    {"kalimora", "org.kalimora.Kalimora", "kalimora"},
+    {"almanu", "org.kalimora.Almanu", "almanu"},
+    {"zukel", "org.kalimora.Zukel", "zukel"},
 };
 
 constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
