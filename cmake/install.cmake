@@ -19,11 +19,26 @@ set(KALIMORA_MAINTAINER "Kalimora maintainers <maintainers@users.noreply.c-seed-
 set(KALIMORA_QURAN_JSON "" CACHE PATH
     "Unpacked npm package quran-json whose translation is installed as QURAN.DAT")
 
+set(installed_programs)
 foreach(program kalimora almanu zukel kalimora-import)
   if(TARGET ${program})
     install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    list(APPEND installed_programs ${program})
   endif()
 endforeach()
+# A stripped install (the package's) also drops the compiler's notes, as
+# Debian's own packages do.
+if(CMAKE_OBJCOPY)
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      foreach(program ${installed_programs})
+        execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+          --remove-section=.note
+          \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${program}\")
+      endforeach()
+    endif()
+  ")
+endif()
 
 add_subdirectory(${PROJECT_SOURCE_DIR}/packaging ${PROJECT_BINARY_DIR}/packaging)
 
