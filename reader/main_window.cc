@@ -17,11 +17,14 @@
 #include "platform/gui/message_box.h"
 #include "platform/gui/shell.h"
 #include "reader/combo_lists.h"
+#include "reader/go_to_verse_dialog.h"
+#include "reader/recitation_dialog.h"
 #include "reader/resources/commands.h"
 #include "reader/resources/dialogs.h"
 #include "reader/resources/menu.h"
 #include "reader/resources/strings.h"
 #include "reader/stepping.h"
+#include "reader/surah_table_dialog.h"
 #include "reader/theme_dialog.h"
 #include "store/tables.h"
 
@@ -178,9 +181,12 @@ void MainWindow::OnCommand(int id, int code) {
       theme_dialog_->show();
       break;
     case kCmdGoToVerse:
+      go_to_verse_dialog_.reset();
+      go_to_verse_dialog_ = OpenGoToVerse(*this, scripture_, state_);
+      break;
+    case kCmdRecitation: RunRecitation(*this, scripture_, state_); break;
+    case kCmdSurahTable: RunSurahTable(*this); break;
     case kCmdWordSearch:
-    case kCmdRecitation:
-    case kCmdSurahTable:
     case kCmdCopyVerse:
     case kCmdSaveChanges:
     case kCmdReindex:
@@ -268,14 +274,18 @@ void MainWindow::ShowVerse(int surah, int verse) {
   if (verse_box_) verse_box_->SetTextCp1252(scripture_.verse_buffer());
   const store::VerseRef current = scripture_.current();
   if (titled_surah_ != current.surah) {
-    titled_surah_ = current.surah;
     const std::string name = platform::LoadString(ReaderStrings(), 1000 + current.surah, 20);
-    window_->SetTitle(name.substr(name.rfind(' ') + 1));
-    scroll_bar_->SetRange(1, store::VerseCount(current.surah));
-    surah_box_->SetCurSel(current.surah - 1);
+    TitleSurah(current.surah, name.substr(name.rfind(' ') + 1));
   }
   scroll_bar_->SetPos(current.verse);
   DrawStatusBar();
+}
+
+void MainWindow::TitleSurah(int surah, std::string_view title) {
+  titled_surah_ = surah;
+  window_->SetTitle(title);
+  scroll_bar_->SetRange(1, store::VerseCount(surah));
+  surah_box_->SetCurSel(surah - 1);
 }
 
 void MainWindow::DrawStatusBar() {

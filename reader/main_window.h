@@ -21,6 +21,7 @@
 #include <QFont>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/gui/controls.h"
 #include "platform/gui/dialog.h"
@@ -59,6 +60,9 @@ class MainWindow : public platform::Procedure, public store::IndexHost {
 
   // The routines the other windows and dialogs of the reader call.
   void ShowVerse(int surah, int verse);
+  // The title names `surah` as `title`, and the surah box and the verse
+  // scroll bar's range follow, as when ShowVerse first shows a verse of it.
+  void TitleSurah(int surah, std::string_view title);
   void DrawStatusBar();
   void StepVerse(int code, int position);
   void EnsureVerseBox();

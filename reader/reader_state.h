@@ -21,6 +21,9 @@ struct ReaderState {
   // The item of the (sorted) theme list the theme dialog selects when it
   // opens; -1: none. Kept for the run, not saved.
   int theme_position = 0;
+  // The surah the go-to-verse dialog's spin used last; 0 before its first
+  // use. It outlives the dialog.
+  uint8_t spin_surah = 0;
 };
 
 }  // namespace reader

@@ -699,8 +699,9 @@ bool ItemListControl::sorted() const {
 int ItemListControl::AddString(std::string_view text) {
   int index = RawCount();
   if (sorted()) {
+    const Collation compare = collation_ != nullptr ? collation_ : CompareFolded;
     index = 0;
-    while (index < RawCount() && CompareFolded(RawItem(index), text) <= 0) ++index;
+    while (index < RawCount() && compare(RawItem(index), text) <= 0) ++index;
   }
   RawInsert(index, text);
   return index;

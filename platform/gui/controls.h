@@ -323,6 +323,10 @@ class ItemListControl : public Control {
   int FindStringExact(int start, std::string_view text) const;
   int SelectString(int start, std::string_view prefix);  // FindString, then SetCurSel
   bool sorted() const;
+  // The order in which a sorted box keeps what AddString adds, as strcmp
+  // answers; null (the default) compares bytes with letters in one case.
+  using Collation = int (*)(std::string_view a, std::string_view b);
+  void SetCollation(Collation collation) { collation_ = collation; }
 
  protected:
   // The raw item store of the widget; nothing is sent.
@@ -333,6 +337,9 @@ class ItemListControl : public Control {
   virtual void RawClear() = 0;
   virtual int RawSelection() const = 0;
   virtual void RawSelect(int index) = 0;  // -1: none
+
+ private:
+  Collation collation_ = nullptr;
 };
 
 // COMBOBOX CBS_DROPDOWNLIST and CBS_DROPDOWN. The template's height is that

@@ -52,7 +52,63 @@ constexpr DialogControl kDelTemaControls[] = {
      SS_CENTER},
 };
 
+// The label "&Ayat" stands before the verse list it names, so that its
+// mnemonic leads there.
+constexpr DialogControl kCariAyatControls[] = {
+    {1111, kStatic, "&Surat", {10, 4, 17, 8}, SS_RIGHT},
+    {70, kComboBox, "", {29, 3, 28, 72}, CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP},
+    {2222, kStatic, "&Ayat", {91, 5, 16, 8}, SS_LEFT},
+    {71, kComboBox, "", {61, 3, 28, 72}, CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP},
+    {1302, kBorBtn, "&I", {3, 17, 25, 14}, WS_TABSTOP | WS_GROUP},
+    {1300, kBorBtn, "&B", {31, 17, 27, 15}, WS_TABSTOP},
+    {1301, kBorBtn, "&O", {59, 17, 26, 15}, BS_DEFPUSHBUTTON | WS_TABSTOP},
+    {1303, kBorBtn, "&L", {87, 17, 26, 14}, WS_TABSTOP},
+    {-1, kBorShade, "", {4, 2, 108, 14}, BSS_GROUP},
+    {99, kScrollBar, "", {115, 5, 11, 22}, SBS_VERT | WS_TABSTOP | WS_GROUP},
+};
+
+constexpr DialogControl kLnSuratControls[] = {
+    {300,
+     kListBox,
+     "",
+     {4, 4, 74, 96},
+     LBS_NOTIFY | LBS_SORT | WS_BORDER | WS_VSCROLL | WS_TABSTOP},
+    {1307, kBorBtn, "&N", {80, 7, 28, 14}, WS_TABSTOP | WS_GROUP},
+    {1306, kBorBtn, "&A", {80, 22, 28, 14}, WS_TABSTOP},
+    {1302, kBorBtn, "&I", {81, 44, 25, 14}, WS_TABSTOP},
+    {1300, kBorBtn, "&B", {81, 60, 27, 15}, WS_TABSTOP},
+    {1301, kBorBtn, "&O", {81, 76, 25, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP},
+};
+
+constexpr DialogControl kTilawahControls[] = {
+    {-1, kStatic, "Nama &Surat:", {7, 8, 39, 8}, SS_LEFT},
+    {70, kComboBox, "", {55, 7, 71, 72}, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
+    {-1, kStatic, "Buka dari &Ayat", {7, 24, 45, 8}, SS_LEFT},
+    {100, kEdit, "", {61, 22, 16, 12}, WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP},
+    {-1, kStatic, "s/d", {81, 24, 11, 8}, SS_LEFT},
+    {101, kEdit, "", {96, 22, 16, 12}, WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP},
+    {55, kBorCheck, "&window lebar", {6, 39, 56, 8}, BS_AUTOCHECKBOX | WS_TABSTOP},
+    {1302, kBorBtn, "&I", {11, 55, 25, 14}, WS_TABSTOP | WS_GROUP},
+    {1300, kBorBtn, "&B", {52, 55, 27, 15}, WS_TABSTOP},
+    {1301, kBorBtn, "&O", {92, 55, 26, 15}, BS_DEFPUSHBUTTON | WS_TABSTOP},
+    {-1, kBorShade, "", {3, 4, 127, 48}, BSS_GROUP},
+};
+
+constexpr std::uint32_t kDialogFrame = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+
 }  // namespace
+
+// clang-format off
+const DialogTemplate kDlgCariAyat{
+    "DLG_CARIAYAT", "Cari ayat", kDialogFrame | WS_VISIBLE, "", 0, {38, 48, 128, 33},
+    DialogClass::kBorDlg, kCariAyatControls};
+const DialogTemplate kDlgLnSurat{
+    "DLG_LNSURAT", "Tabel Nama Surat", kDialogFrame, "", 0, {46, 1, 111, 103},
+    DialogClass::kBorDlg, kLnSuratControls};
+const DialogTemplate kDlgTilawah{
+    "DLG_TILAWAH", "Tilawah al-Qur'an", kDialogFrame, "Arial", 8, {56, 36, 133, 75},
+    DialogClass::kBorDlg, kTilawahControls};
+// clang-format on
 
 const DialogTemplate kDlgFont{"DLG_FONT",
                               "Memilih Font baru",

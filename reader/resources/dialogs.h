@@ -7,6 +7,11 @@ namespace reader {
 
 // The font chooser's layout, with the standard chooser's control ids.
 extern const platform::DialogTemplate kDlgFont;
+// Going to a verse by its numbers (modeless), the surah name table, and the
+// range of a recitation.
+extern const platform::DialogTemplate kDlgCariAyat;
+extern const platform::DialogTemplate kDlgLnSurat;
+extern const platform::DialogTemplate kDlgTilawah;
 
 // The theme dialog (modeless) and its confirmation before a theme is deleted.
 extern const platform::DialogTemplate kDlgTema;

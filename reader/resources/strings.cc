@@ -60,6 +60,7 @@ const platform::StringTable& ReaderStrings() {
         {1254, "Tulis atau pilih dulu\nnama TEMA."},
         {1255, "\"%s\"\nsudah tertulis"},
         {1256, "\"%s\" sudah tertulis"},
+        {1260, "Nomor ayat tilawah\nharus dari 1 s/d %d."},
     };
     for (int s = 1; s <= store::kSurahCount; ++s) t.Add(1000 + s, store::SurahNameText(s));
     return t;

@@ -31,6 +31,9 @@ inline constexpr int kStrReferenceNotWritten = 1253;
 inline constexpr int kStrNoThemeChosen = 1254;
 inline constexpr int kStrThemeExists = 1255;
 inline constexpr int kStrReferenceExists = 1256;
+// The recitation dialog's range boxes.
+inline constexpr int kStrRecitationBackwards = 1215;
+inline constexpr int kStrRecitationNoVerse = 1260;
 
 inline constexpr char kCaptionError[] = "Salah";
 inline constexpr char kCaptionNotice[] = "Informasi";

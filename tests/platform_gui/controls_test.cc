@@ -108,6 +108,16 @@ TEST_F(ControlsTest, SortedBoxesIgnoreCaseAndKeepInsertedPositions) {
   EXPECT_THAT(items, ElementsAre("Abasa", "Ali", "an-Naas", "baqarah", "BAQARAH"));
   EXPECT_EQ(0, list->InsertString(0, "zzz")) << "inserting keeps the given place";
   EXPECT_EQ("zzz", list->ItemText(0));
+
+  // A program's own order: here longest first.
+  list->ResetContent();
+  list->SetCollation([](std::string_view a, std::string_view b) {
+    return a.size() == b.size() ? 0 : a.size() > b.size() ? -1 : 1;
+  });
+  for (const char* name : {"bb", "a", "ccc", "dd"}) list->AddString(name);
+  items.clear();
+  for (int i = 0; i < list->GetCount(); ++i) items.push_back(list->ItemText(i));
+  EXPECT_THAT(items, ElementsAre("ccc", "bb", "dd", "a"));
 }
 
 TEST_F(ControlsTest, FindStringSearchesAfterStartAndGoesRound) {

@@ -333,8 +333,7 @@ TEST_F(ReaderTest, ToolbarClickInvertsItsButtonAndTheExitSpotEndsTheReader) {
   const QColor after = window().window().Dc().Pixel(30, 10);
   EXPECT_EQ(after.red(), 255 - before.red());
   EXPECT_EQ(after.green(), 255 - before.green());
-  ASSERT_EQ(boxes_.Calls().size(), 1u);  // the go-to-verse dialog is not here yet
-  EXPECT_EQ(boxes_.Calls()[0].caption, "Informasi");
+  EXPECT_TRUE(boxes_.Calls().empty()) << "the go-to-verse dialog opens";
 
   Click(24, H() - 53);
   EXPECT_TRUE(window().window().IsDestroyed());

@@ -1,0 +1,127 @@
+#include "reader/recitation_dialog.h"
+
+#include <cstdio>
+#include <string>
+
+#include "platform/gui/desktop.h"
+#include "platform/gui/message_box.h"
+#include "platform/gui/shell.h"
+#include "platform/profile.h"
+#include "reader/recitation.h"
+#include "reader/resources/dialogs.h"
+#include "reader/resources/strings.h"
+#include "store/tables.h"
+
+namespace reader {
+namespace {
+
+constexpr int kSurahList = 70;
+constexpr int kFirstBox = 100;
+constexpr int kLastBox = 101;
+constexpr int kWideWindow = 55;
+constexpr char kData[] = "Data";
+constexpr char kWideKey[] = "WindowTilawahMax";
+// Room for the longest surah-name text, "83. Al-Muthaffifiin", and its end.
+constexpr int kNameLimit = 20;
+
+class Tilawah : public platform::DialogProcedure {
+ public:
+  Tilawah(MainWindow& main, store::Scripture& scripture, ReaderState& state)
+      : main_(main), scripture_(scripture), state_(state) {}
+
+  bool OnInitDialog() override {
+    for (int id : {kSurahList, kFirstBox, kLastBox}) SetItemFont(id, main_.desk_font());
+    for (int n = 1; n <= store::kSurahCount; ++n)
+      ComboInsertString(kSurahList, n - 1,
+                        platform::LoadString(ReaderStrings(), 1000 + n, kNameLimit));
+    const int surah = scripture_.current().surah;
+    ComboSetCurSel(kSurahList, surah - 1);
+    SetItemInt(kFirstBox, 1);
+    SetItemInt(kLastBox, store::VerseCount(surah));
+    if (platform::GetPrivateProfileInt(kData, kWideKey, 1, state_.settings_path) != 0)
+      CheckButton(kWideWindow, platform::BST_CHECKED);
+    return true;
+  }
+
+  bool OnCommand(int id, int /*notification*/) override {
+    switch (id) {
+      case kSurahList:
+        SetItemInt(kFirstBox, 1);
+        SetItemInt(kLastBox, store::VerseCount(SurahOfListText(ItemText(kSurahList))));
+        return true;
+      case 1301: Build(); return true;
+      case 1300:
+      case platform::IDCANCEL: EndDialog(0); return true;
+      case 1302:
+        platform::ShowHelp(Window(), "kalimo.hlp", platform::HELP_CONTEXT, 1308);
+        return true;
+      default: return false;
+    }
+  }
+
+ private:
+  void Refuse(const std::string& text) {
+    platform::MessageBox(Window(), text, kCaptionNotice, platform::MB_ICONHAND);
+  }
+
+  void Build() {
+    platform::WritePrivateProfileString(kData, kWideKey, IsChecked(kWideWindow) ? "1" : "0",
+                                        state_.settings_path);
+    const int first = ItemInt(kFirstBox);
+    const int last = ItemInt(kLastBox);
+    const std::string list_text = ItemText(kSurahList);
+    const int surah = SurahOfListText(list_text);
+    const int count = store::VerseCount(surah);
+    const RecitationRange range = CheckRange(surah, first, last);
+    switch (range.verdict) {
+      case RecitationRange::kNoVerse:
+        Refuse(FormatMessage(kStrRecitationNoVerse, count));
+        Focus(first <= 0 || first > count ? kFirstBox : kLastBox);
+        return;
+      case RecitationRange::kBackwards: Refuse(FormatMessage(kStrRecitationBackwards)); return;
+      case RecitationRange::kCorrected: {
+        char text[kMessageBufferSize];
+        std::snprintf(text, sizeof text, kEndCorrection, count);
+        Refuse(text);
+        break;
+      }
+      case RecitationRange::kShow: break;
+    }
+    EndDialog(1);
+
+    platform::Window& window = main_.window();
+    window.UpdateWindow();
+    platform::SetCursor(platform::Cursor::kWait);
+    main_.TitleSurah(surah, NameOfListText(list_text));
+    platform::Surface& dc = window.Dc();
+    const int h = main_.H();
+    const std::string text = RecitationText(scripture_, surah, first, range.last, [&](int verse) {
+      dc.BlitBitmap(84, h - 60, ProgressPicture(verse));
+    });
+    main_.verse_box()->SetTextCp1252(text);
+    main_.scroll_bar()->SetPos(scripture_.current().verse);
+    main_.ScrollVerseBoxToTop();
+    main_.DrawStatusBar();
+    dc.BlitBitmap(238, h - 59, "BMP_BLACK");
+    dc.BlitBitmap(345, h - 59, "BMP_BLACK");
+    platform::SetCursor(platform::Cursor::kArrow);
+  }
+
+  MainWindow& main_;
+  store::Scripture& scripture_;
+  ReaderState& state_;
+};
+
+}  // namespace
+
+void RunRecitation(MainWindow& main, store::Scripture& scripture, ReaderState& state) {
+  main.SetEditMode(false);
+  Tilawah procedure(main, scripture, state);
+  if (platform::RunModalDialog(kDlgTilawah, main.window().Widget(), procedure) <= 0) return;
+  state.recitation_mode = true;
+  if (!main.window().IsMaximised() &&
+      platform::GetPrivateProfileInt(kData, kWideKey, 1, state.settings_path) != 0)
+    main.window().Maximise();
+}
+
+}  // namespace reader

@@ -1,0 +1,28 @@
+#pragma once
+// The recitation dialog DLG_TILAWAH with its procedure TILAWAH, run modally
+// by command 24: a surah and a range of its verses, shown together in the
+// verse box for reading aloud (recitation.h).
+//
+//   opened                ⇒ the current surah, range 1..its verse count,
+//                           "&window lebar" ticked as WindowTilawahMax says
+//   70, any notification  ⇒ range 1..verse count of the surah in the list
+//   1301 (OK)             ⇒ WindowTilawahMax stored; a range that names no
+//                           verse or runs backwards is refused with a message
+//                           and the dialog stays; otherwise it closes and the
+//                           view is built, ending at the surah's last verse
+//                           (with a message) when the range runs past it
+//   1300 (Batal), Esc     ⇒ closes; nothing is shown
+//   1302 (Info)           ⇒ help topic 1308
+//
+// RunRecitation is the whole command: edit mode off first, and after a view
+// recitation mode on and the window maximised unless WindowTilawahMax is 0.
+
+#include "reader/main_window.h"
+#include "reader/reader_state.h"
+#include "store/scripture.h"
+
+namespace reader {
+
+void RunRecitation(MainWindow& main, store::Scripture& scripture, ReaderState& state);
+
+}  // namespace reader

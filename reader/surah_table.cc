@@ -1,0 +1,59 @@
+#include "reader/surah_table.h"
+
+namespace reader {
+namespace {
+
+char Fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+int Number(std::string_view text) {
+  int n = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9' || n > 9999) break;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
+}  // namespace
+
+std::string AlphabeticEntry(std::string_view name_text, int surah) {
+  const std::size_t point = name_text.rfind('.');
+  const std::size_t start = point == std::string_view::npos ? 0 : point + 2;
+  const std::string_view name = start <= name_text.size() ? name_text.substr(start) : "";
+  const std::string number = "   " + std::to_string(surah);
+  const std::size_t hyphen = name.rfind('-');
+  if (name_text.find('-') == std::string_view::npos || hyphen == std::string_view::npos)
+    return std::string(name) + number;
+  std::string article(name.substr(0, hyphen));
+  for (char& c : article) c = Fold(c);
+  const std::string_view word = name_text.substr(name_text.rfind('-') + 1);
+  return std::string(word) + "," + article + number;
+}
+
+int SurahOfEntry(std::string_view entry) {
+  if (entry.empty()) return 0;
+  if (entry[0] >= '0' && entry[0] <= '9') return Number(entry);
+  if (entry.find('.') != std::string_view::npos) return 0;
+  const std::size_t blank = entry.rfind(' ');
+  return Number(entry.substr(blank == std::string_view::npos ? 0 : blank + 1));
+}
+
+int SurahTableOrder(std::string_view a, std::string_view b) {
+  std::size_t i = 0, j = 0;
+  for (;;) {
+    while (i < a.size() && a[i] == '\'') ++i;
+    while (j < b.size() && b[j] == '\'') ++j;
+    if (i == a.size() || j == b.size()) break;
+    const unsigned char x = static_cast<unsigned char>(Fold(a[i]));
+    const unsigned char y = static_cast<unsigned char>(Fold(b[j]));
+    if (x != y) return x < y ? -1 : 1;
+    ++i;
+    ++j;
+  }
+  if (i != a.size()) return 1;
+  if (j != b.size()) return -1;
+  const int raw = a.compare(b);
+  return raw < 0 ? -1 : raw > 0 ? 1 : 0;
+}
+
+}  // namespace reader

@@ -1,0 +1,19 @@
+#pragma once
+// The surah name table DLG_LNSURAT with its procedure LISTNAMASURAT, run
+// modally by command 25: the 114 surah names in number order or by their
+// main word (surah_table.h), to go to the first verse of the one chosen.
+//
+//   opened, 1307 (Nomor)  ⇒ the numeric listing, "1. Al-Faatihah" selected
+//   1306 (Abjad)          ⇒ the alphabetic listing, its first entry selected
+//   1301 (OK), a double click on an entry
+//                         ⇒ ShowVerse(surah of the entry, 1), closes
+//   1300 (Batal), Esc     ⇒ closes
+//   1302 (Info)           ⇒ help topic 1309
+
+#include "reader/main_window.h"
+
+namespace reader {
+
+void RunSurahTable(MainWindow& main);
+
+}  // namespace reader
