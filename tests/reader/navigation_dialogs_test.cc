@@ -41,6 +41,14 @@ using testing_support::TempDir;
 using testing_support::WorkingDirectory;
 using testing_support::WriteBytes;
 
+// Focus changes reach the controls of the active window only.
+void Activate(QWidget& window) {
+  if (QApplication::activeWindow() == &window) return;
+  window.activateWindow();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, 2000))
+      << "the window is not active";
+}
+
 // Plays `steps` on the modal dialog that the next command opens, one step
 // per poll. A dialog still open well after the last step fails the test and
 // is ended, so that no test waits for ever.
@@ -59,9 +67,7 @@ class ModalScript {
     auto* dialog = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
     if (dialog == nullptr) return;
     if (next_ < steps_.size()) {
-      // Focus changes reach the controls of the active window only.
-      dialog->activateWindow();
-      if (!QTest::qWaitForWindowActive(dialog)) ADD_FAILURE() << "the dialog is not active";
+      Activate(*dialog);
       steps_[next_++](*dialog);
     } else if (++idle_ > 200) {
       ADD_FAILURE() << dialog->dialog_template().name << " stayed open";
@@ -96,6 +102,7 @@ void Type(Dialog& dialog, int id, const char* text) {
   auto* edit = qobject_cast<QLineEdit*>(item);
   if (auto* combo = qobject_cast<QComboBox*>(item)) edit = combo->lineEdit();
   ASSERT_NE(edit, nullptr);
+  Activate(dialog);
   edit->setFocus();
   edit->selectAll();
   if (*text == '\0') {
