@@ -50,11 +50,25 @@ RecitationRange CheckRange(int surah, int first, int last) {
 std::string RecitationText(store::Scripture& scripture, int surah, int first, int last,
                            const std::function<void(int verse)>& progress) {
   std::string text;
+  if (last >= first) text.reserve(static_cast<std::size_t>(last - first + 1) * 300);
+  char* const buffer = scripture.mutable_verse_buffer();
+  // The verse lines of a surah follow each other in the data file: after a
+  // whole line the next one is read where it stands. A verse not found so (a
+  // header line there, the end of the file, a line cut at the buffer) is
+  // looked up in the index as FetchVerse does.
+  bool next_follows = false;
   for (int verse = first; verse <= last; ++verse) {
     if (progress) progress(verse);
-    const bool read = scripture.FetchVerse(surah, verse);
-    const char* line = scripture.verse_buffer();
-    text += RecitationPiece(verse, read ? std::string_view(line, std::strlen(line)) : "");
+    bool read = false;
+    if (next_follows) {
+      platform::Stream* data = scripture.data_file();
+      read = data != nullptr && data->GetLine(buffer, store::kMaxLineBytes + 1) && buffer[0] != '#';
+      if (read) scripture.current() = {static_cast<uint16_t>(surah), static_cast<uint16_t>(verse)};
+    }
+    if (!read) read = scripture.FetchVerse(surah, verse);
+    const std::string_view line = read ? std::string_view(buffer, std::strlen(buffer)) : "";
+    next_follows = read && !line.empty() && line.back() == '\n' && line.front() != '#';
+    text += RecitationPiece(verse, line);
   }
   return text;
 }

@@ -51,9 +51,10 @@ RecitationRange CheckRange(int surah, int first, int last);
 inline const char* ProgressPicture(int verse) { return verse % 2 != 0 ? "BMP_CARI0" : "BMP_CARI1"; }
 
 // The text of the view, built in one piece: `progress` is told each verse
-// before it is read, and the last verse read becomes the current verse. A
-// verse the store cannot read shows its number alone, never the text of
-// another.
+// before it is read, and the last verse read becomes the current verse.
+// Each verse gets the line FetchVerse would give it, read in one pass over
+// the surah's lines. A verse the store cannot read shows its number alone,
+// never the text of another.
 std::string RecitationText(store::Scripture& scripture, int surah, int first, int last,
                            const std::function<void(int verse)>& progress);
 

@@ -1,5 +1,6 @@
 #include "reader/recitation_dialog.h"
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -23,6 +24,7 @@ constexpr char kData[] = "Data";
 constexpr char kWideKey[] = "WindowTilawahMax";
 // Room for the longest surah-name text, "83. Al-Muthaffifiin", and its end.
 constexpr int kNameLimit = 20;
+constexpr std::chrono::milliseconds kFrame{16};
 
 class Tilawah : public platform::DialogProcedure {
  public:
@@ -88,23 +90,8 @@ class Tilawah : public platform::DialogProcedure {
       case RecitationRange::kShow: break;
     }
     EndDialog(1);
-
-    platform::Window& window = main_.window();
-    window.UpdateWindow();
-    platform::SetCursor(platform::Cursor::kWait);
-    main_.TitleSurah(surah, NameOfListText(list_text));
-    platform::Surface& dc = window.Dc();
-    const int h = main_.H();
-    const std::string text = RecitationText(scripture_, surah, first, range.last, [&](int verse) {
-      dc.BlitBitmap(84, h - 60, ProgressPicture(verse));
-    });
-    main_.verse_box()->SetTextCp1252(text);
-    main_.scroll_bar()->SetPos(scripture_.current().verse);
-    main_.ScrollVerseBoxToTop();
-    main_.DrawStatusBar();
-    dc.BlitBitmap(238, h - 59, "BMP_BLACK");
-    dc.BlitBitmap(345, h - 59, "BMP_BLACK");
-    platform::SetCursor(platform::Cursor::kArrow);
+    main_.window().UpdateWindow();
+    ShowRecitation(main_, scripture_, surah, NameOfListText(list_text), first, range.last);
   }
 
   MainWindow& main_;
@@ -113,6 +100,33 @@ class Tilawah : public platform::DialogProcedure {
 };
 
 }  // namespace
+
+void ShowRecitation(MainWindow& main, store::Scripture& scripture, int surah,
+                    std::string_view title, int first, int last) {
+  platform::SetCursor(platform::Cursor::kWait);
+  main.TitleSurah(surah, title);
+  platform::Surface& dc = main.window().Dc();
+  const int h = main.H();
+  // The progress picture of the verse being read, the first one at once and
+  // then at most once a frame: every picture drawn reaches the screen before
+  // the next verse is read, and a whole surah takes a few milliseconds.
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point next_picture{};
+  const std::string text = RecitationText(scripture, surah, first, last, [&](int verse) {
+    const Clock::time_point now = Clock::now();
+    if (now < next_picture) return;
+    next_picture = now + kFrame;
+    dc.BlitBitmap(84, h - 60, ProgressPicture(verse));
+  });
+  // Filled at once, the box stands at its first line: no line count (which
+  // lays out every line of the view) is needed to scroll it to the top.
+  main.verse_box()->SetTextCp1252(text);
+  main.scroll_bar()->SetPos(scripture.current().verse);
+  main.DrawStatusBar();
+  dc.BlitBitmap(238, h - 59, "BMP_BLACK");
+  dc.BlitBitmap(345, h - 59, "BMP_BLACK");
+  platform::SetCursor(platform::Cursor::kArrow);
+}
 
 void RunRecitation(MainWindow& main, store::Scripture& scripture, ReaderState& state) {
   main.SetEditMode(false);

@@ -17,6 +17,8 @@
 // RunRecitation is the whole command: edit mode off first, and after a view
 // recitation mode on and the window maximised unless WindowTilawahMax is 0.
 
+#include <string_view>
+
 #include "reader/main_window.h"
 #include "reader/reader_state.h"
 #include "store/scripture.h"
@@ -24,5 +26,12 @@
 namespace reader {
 
 void RunRecitation(MainWindow& main, store::Scripture& scripture, ReaderState& state);
+
+// The view of verses first..last of `surah`, a range already checked, under
+// the title `title`: the text built in one piece with the progress picture
+// drawn for each verse, put into the verse box at once and scrolled to the
+// top, and the status bar's hit and position fields blanked.
+void ShowRecitation(MainWindow& main, store::Scripture& scripture, int surah,
+                    std::string_view title, int first, int last);
 
 }  // namespace reader

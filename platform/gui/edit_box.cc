@@ -19,24 +19,27 @@ namespace {
 // Every line break of the programs' text ("\r\n", "\r\r\n", a lone "\n" or
 // "\r") as the one "\n" of the document.
 QString ToDocumentText(const QString& text) {
-  QString out;
-  out.reserve(text.size());
-  const qsizetype n = text.size();
-  for (qsizetype i = 0; i < n; ++i) {
-    const QChar c = text[i];
+  // Written in place: texts of a hundred kilobytes come through here whole.
+  QString out(text.size(), Qt::Uninitialized);
+  QChar* o = out.data();
+  const QChar* p = text.constData();
+  const QChar* const end = p + text.size();
+  while (p < end) {
+    const QChar c = *p++;
     if (c == u'\r') {
-      if (i + 2 < n && text[i + 1] == u'\r' && text[i + 2] == u'\n') {
-        i += 2;
-      } else if (i + 1 < n && text[i + 1] == u'\n') {
-        i += 1;
+      if (p + 1 < end && p[0] == u'\r' && p[1] == u'\n') {
+        p += 2;
+      } else if (p < end && p[0] == u'\n') {
+        ++p;
       }
-      out += u'\n';
+      *o++ = u'\n';
     } else if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) {
-      out += u'\n';
+      *o++ = u'\n';
     } else {
-      out += c;
+      *o++ = c;
     }
   }
+  out.truncate(o - out.constData());
   return out;
 }
 

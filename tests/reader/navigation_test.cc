@@ -219,5 +219,39 @@ TEST_F(RecitationTextTest, AWholeLongSurahComesWholeAndAnUnreadableVerseShowsNoO
   EXPECT_EQ(RecitationText(scripture_, 1, 1, 2, nullptr), "(1) \r\r\n\r\r\n(2) \r\r\n\r\r\n");
 }
 
+TEST_F(RecitationTextTest, EveryVerseGetsTheLineFetchVerseGivesIt) {
+  // Files that break the layout: a line longer than the buffer takes, a
+  // surah one verse short (its last verse would be the next header), and
+  // a stray header inside a surah.
+  const std::string too_long(store::kMaxLineBytes + 40, 'y');
+  std::string short_surah = testing_support::MakeDataFile();
+  short_surah.erase(short_surah.find("1:7 (QS. 1:7)\r\n"), 15);
+  std::string stray_header = testing_support::MakeDataFile();
+  stray_header.insert(stray_header.find("3:5 (QS. 3:5)"), "#stray\r\n");
+  const struct {
+    const char* name;
+    std::string data;
+    int surah, first, last;
+  } cases[] = {
+      {"a long line", testing_support::MakeDataFile([&](int s, int v) {
+         return s == 2 && v == 3 ? too_long : std::to_string(s) + ":" + std::to_string(v);
+       }),
+       2, 1, 6},
+      {"a surah one verse short", short_surah, 1, 1, 7},
+      {"a stray header", stray_header, 3, 2, 8},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Use(c.data);
+    std::string want;
+    for (int v = c.first; v <= c.last; ++v) {
+      const bool read = scripture_.FetchVerse(c.surah, v);
+      want += RecitationPiece(v, read ? scripture_.verse_buffer() : "");
+    }
+    scripture_.FetchVerse(1, 1);
+    EXPECT_EQ(RecitationText(scripture_, c.surah, c.first, c.last, nullptr), want);
+  }
+}
+
 }  // namespace
 }  // namespace reader

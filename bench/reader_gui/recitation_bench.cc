@@ -1,0 +1,105 @@
+// The recitation view of surah 2, verses 1 to 286, against reading those
+// lines with the store's FetchVerse: the text alone, and the whole view in a
+// shown reader window (progress pictures, one fill of the verse box, the
+// status bar). KALIMORA_REAL_TEXT names the folder with the imported
+// QURAN.DAT; without it a synthetic file of the same shape is used.
+//
+//   recitation_bench (runs on the offscreen platform unless told otherwise)
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <variant>
+
+#include "reader/recitation.h"
+#include "reader/recitation_dialog.h"
+#include "reader/start_up.h"
+
+namespace reader {
+namespace {
+
+// A started reader in a working directory of its own, for the whole run.
+struct Fixture {
+  Fixture() {
+    dir = std::filesystem::temp_directory_path() /
+          ("kalimora-recitation-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const char* real = std::getenv("KALIMORA_REAL_TEXT");
+    if (real != nullptr && std::filesystem::exists(std::string(real) + "/QURAN.DAT")) {
+      std::filesystem::copy_file(std::string(real) + "/QURAN.DAT", dir / "QURAN.DAT");
+    } else {
+      std::ofstream out(dir / "QURAN.DAT", std::ios::binary);
+      for (int s = 1; s <= store::kSurahCount; ++s) {
+        out << "#" << s << " Surat\r\n";
+        for (int v = 1; v <= store::VerseCount(s); ++v)
+          out << std::string(280, 'a') << " (QS. " << s << ":" << v << ")\r\n";
+      }
+    }
+    std::ofstream(dir / "kalimo.hlp") << "[0]\r\n";
+    std::filesystem::current_path(dir);
+    auto started = Reader::Start();
+    if (auto* ready = std::get_if<std::unique_ptr<Reader>>(&started)) reader = std::move(*ready);
+    if (reader) {
+      reader->main_window().EnsureVerseBox();
+      reader->main_window().window().UpdateWindow();
+    }
+  }
+  ~Fixture() {
+    reader.reset();
+    std::filesystem::remove_all(dir);
+  }
+
+  std::filesystem::path dir;
+  std::unique_ptr<Reader> reader;
+};
+
+Fixture& Shared() {
+  static Fixture fixture;
+  return fixture;
+}
+
+void BM_FetchSurah2(benchmark::State& state) {
+  store::Scripture& scripture = Shared().reader->scripture();
+  for (auto _ : state) {
+    for (int v = 1; v <= 286; ++v) benchmark::DoNotOptimize(scripture.FetchVerse(2, v));
+  }
+}
+BENCHMARK(BM_FetchSurah2)->Unit(benchmark::kMillisecond);
+
+void BM_RecitationTextSurah2(benchmark::State& state) {
+  store::Scripture& scripture = Shared().reader->scripture();
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const std::string text = RecitationText(scripture, 2, 1, 286, nullptr);
+    bytes = text.size();
+    benchmark::DoNotOptimize(text.data());
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_RecitationTextSurah2)->Unit(benchmark::kMillisecond);
+
+void BM_RecitationViewSurah2(benchmark::State& state) {
+  Reader& reader = *Shared().reader;
+  MainWindow& window = reader.main_window();
+  for (auto _ : state) ShowRecitation(window, reader.scripture(), 2, "Al-Baqarah", 1, 286);
+  state.counters["box_chars"] = window.verse_box()->TextLength();
+}
+BENCHMARK(BM_RecitationViewSurah2)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace reader
+
+int main(int argc, char** argv) {
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (!reader::Shared().reader) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
