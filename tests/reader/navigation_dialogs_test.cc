@@ -279,6 +279,31 @@ TEST_F(NavigationTest, ChoosingASurahRefillsTheVerseListAndShowsNothingUntilAske
   EXPECT_TRUE(boxes_.Calls().empty());
 }
 
+TEST_F(NavigationTest, TheKeyboardWorksInsideTheGoToVerseDialog) {
+  Start(36, 5);
+  state().spin_surah = 36;
+  Dialog& dialog = OpenGoToVerse();
+  Activate(dialog);
+  dialog.Focus(70);
+  const auto key = [](Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(QApplication::focusWidget(), k, modifiers);
+  };
+  for (int id : {71, 1302, 1300, 1301, 1303, 99}) {
+    key(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.Item(id)) << "Tab to " << id;
+  }
+  key(Qt::Key_Down);
+  key(Qt::Key_Down);
+  EXPECT_EQ(Position(), "36:7") << "the arrows work the focused spin";
+  key(Qt::Key_Up);
+  EXPECT_EQ(Position(), "36:6");
+  key(Qt::Key_A, Qt::AltModifier);
+  EXPECT_EQ(QApplication::focusWidget(), dialog.Item(71)) << "the label leads to the verse list";
+  key(Qt::Key_Escape);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(Position(), "36:6");
+}
+
 TEST_F(NavigationTest, NumbersThatNameNoVerseShowNothingAndCloseKeepsTheVerse) {
   const struct {
     const char* surah;
