@@ -29,7 +29,9 @@
 #include "reader/surah_table.h"
 #include "store/tables.h"
 #include "tests/store/data_file.h"
+#include "tests/support/qt_printers.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/wait_until.h"
 
 namespace reader {
 namespace {
@@ -45,7 +47,7 @@ using testing_support::WriteBytes;
 void Activate(QWidget& window) {
   if (QApplication::activeWindow() == &window) return;
   window.activateWindow();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, 2000))
+  EXPECT_TRUE(testing_support::WaitUntil([&] { return QApplication::activeWindow() == &window; }))
       << "the window is not active";
 }
 
@@ -550,14 +552,18 @@ TEST_F(NavigationTest, RecitationOfSurah36FillsTheWindowAndBlanksTheStatusFields
   EXPECT_TRUE(state().recitation_mode);
   EXPECT_TRUE(window().window().IsMaximised());
   EXPECT_EQ(Setting("WindowTilawahMax"), "1");
-  QTest::qWait(20);
-  window().window().UpdateWindow();
-  const int h = window().H();
-  for (int x : {238, 260, 286, 345, 368, 393})
-    EXPECT_EQ(window().window().Dc().Pixel(x, h - 53), QColor(Qt::black)) << x;
+  // The maximised window is painted again, the status fields still blank.
+  const auto blank = [this] {
+    const int h = window().H();
+    for (int x : {238, 260, 286, 345, 368, 393})
+      if (window().window().Dc().Pixel(x, h - 53) != QColor(Qt::black)) return false;
+    return true;
+  };
+  EXPECT_TRUE(testing_support::WaitUntil(blank))
+      << testing::PrintToString(window().window().Dc().Pixel(260, window().H() - 53));
 
-  // Edit mode stays off in recitation mode; the next verse shown ends it,
-  // and the window's title, surah box and scroll bar follow that verse.
+  // The next verse shown ends recitation mode, and the window's title, surah
+  // box and scroll bar follow that verse.
   Key(Qt::Key_F1);
   Dialog* go = GoToVerse();
   ASSERT_NE(go, nullptr);
