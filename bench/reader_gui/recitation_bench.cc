@@ -1,14 +1,15 @@
 // The recitation view of surah 2, verses 1 to 286, against reading those
-// lines with the store's FetchVerse: the text alone, and the whole view in a
+// lines with the store's FetchVerse: the text alone, the whole view in a
 // shown reader window (progress pictures, one fill of the verse box, the
-// status bar). KALIMORA_REAL_TEXT names the folder with the imported
-// QURAN.DAT; without it a synthetic file of the same shape is used.
+// status bar), and the two in turn with the view's time over the fetches'. KALIMORA_REAL_TEXT names
+// the folder with the imported QURAN.DAT; without it a synthetic file of the same shape is used.
 //
 //   recitation_bench (runs on the offscreen platform unless told otherwise)
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -90,6 +91,24 @@ void BM_RecitationViewSurah2(benchmark::State& state) {
   state.counters["box_chars"] = window.verse_box()->TextLength();
 }
 BENCHMARK(BM_RecitationViewSurah2)->Unit(benchmark::kMillisecond);
+
+// Both in turn in every iteration, so that the machine's load weighs on them
+// alike: the counter "ratio" is the view's time over the fetches' time.
+void BM_ViewOverFetch(benchmark::State& state) {
+  Reader& reader = *Shared().reader;
+  using Clock = std::chrono::steady_clock;
+  Clock::duration fetch{}, view{};
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    for (int v = 1; v <= 286; ++v) benchmark::DoNotOptimize(reader.scripture().FetchVerse(2, v));
+    const Clock::time_point middle = Clock::now();
+    ShowRecitation(reader.main_window(), reader.scripture(), 2, "Al-Baqarah", 1, 286);
+    view += Clock::now() - middle;
+    fetch += middle - start;
+  }
+  state.counters["ratio"] = std::chrono::duration<double>(view) / fetch;
+}
+BENCHMARK(BM_ViewOverFetch)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace reader
