@@ -159,6 +159,31 @@ TEST_F(KeyboardTest, EveryChangeOfTheTypedTextIsShapedIntoTheArabicBox) {
   EXPECT_EQ(Arabic(), Utf16(kShown));
 }
 
+// Arabic writes a number's digits left to right inside right-to-left text.
+TEST_F(KeyboardTest, NumbersShowTheirDigitsInTheOrderTheyWereTyped) {
+  Start();
+  QWidget* editor = window().typing_box()->Editor();
+  QTest::keyClicks(editor, "12");
+  EXPECT_EQ(Arabic(), Utf16(u"\u202D\u0661\u0662\u202C"));
+  QTest::keyClick(editor, Qt::Key_Backspace);
+  QTest::keyClick(editor, Qt::Key_Backspace);
+  // beh, 1, 2, space, noon: the number stands between the two words, its 1
+  // on the left; a 3 typed after it comes at its right end.
+  QTest::keyClicks(editor, "f12 k");
+  EXPECT_EQ(Arabic(), Utf16(u"\u202D\uFEE5 \u0661\u0662\uFE8F\u202C"));
+  QTest::keyClick(editor, Qt::Key_Left);
+  QTest::keyClick(editor, Qt::Key_Left);
+  QTest::keyClicks(editor, "3");
+  EXPECT_EQ(Arabic(), Utf16(u"\u202D\uFEE5 \u0661\u0662\u0663\uFE8F\u202C"));
+  // Copying takes the digits chosen in the box, in typing order.
+  window().arabic_box()->SetSel(4, 7);  // 2, 3 and beh
+  Click(370, 25);
+  EXPECT_EQ(QApplication::clipboard()->text(), Utf16(u"\u0628\u0662\u0663"));
+  window().arabic_box()->SetSel(0, 0);
+  Click(370, 25);
+  EXPECT_EQ(QApplication::clipboard()->text(), Utf16(u"\u0628\u0661\u0662\u0663 \u0646"));
+}
+
 TEST_F(KeyboardTest, OnlyTheFirst1023TypedBytesAreShapedAndFocusReshapes) {
   Start();
   // The program's own SetText sends no EN_CHANGE; the focus coming back does.
