@@ -1,6 +1,8 @@
 #include "calendar/calendar_window.h"
 
 #include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <algorithm>
 #include <utility>
 
@@ -10,10 +12,38 @@
 #include "calendar/resources/strings.h"
 #include "platform/gui/bitmaps.h"
 #include "platform/gui/message_box.h"
+#include "platform/gui/qt_text.h"
 
 namespace calendar {
 
 using platform::Message;
+
+// The tool tip of the Hijri scheme strip; elsewhere the client area has none.
+class CalendarWindow::SchemeTip : public QObject {
+ public:
+  SchemeTip(QWidget* client, const CalendarState& state) : client_(client), state_(state) {
+    client->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != client_ || event->type() != QEvent::ToolTip) return false;
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QRect strip(kSchemeStrip.left, kSchemeStrip.top, kSchemeStrip.Width(),
+                      kSchemeStrip.Height());
+    if (strip.contains(help->pos())) {
+      QToolTip::showText(help->globalPos(), platform::ToQString(HijriSchemeHelp(state_.settings)),
+                         client_, strip);
+    } else {
+      QToolTip::hideText();
+    }
+    return true;
+  }
+
+ private:
+  QWidget* client_;
+  const CalendarState& state_;
+};
 
 CalendarWindow::CalendarWindow(std::string settings_path)
     : settings_path_(std::move(settings_path)) {
@@ -30,6 +60,7 @@ CalendarWindow::CalendarWindow(std::string settings_path)
   window_->Create();
   state_.settings = LoadCalendarSettings(settings_path_);
   state_.texts = LoadLanguageTexts(state_.settings.EffectiveLanguage() * 1000);
+  scheme_tip_ = std::make_unique<SchemeTip>(window_->Client(), state_);
 }
 
 CalendarWindow::~CalendarWindow() = default;

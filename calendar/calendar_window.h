@@ -20,6 +20,8 @@
 //   WM_CHAR        ⇒ "+" and "-" move the Hijri day offset by one
 //   WM_CLOSE       ⇒ destroys the window; WM_DESTROY posts the quit code 0
 // Every command but Escape ends with PaintCalendar, drawn at once.
+// Resting the mouse on the Hijri scheme strip shows what H and + / - do, in
+// the calendar's language (HijriSchemeHelp).
 
 #include <memory>
 #include <string>
@@ -62,9 +64,12 @@ class CalendarWindow : public platform::Procedure {
   void SetLanguage(int language);
   void PaintCalendar();
 
+  class SchemeTip;
+
   std::string settings_path_;
   CalendarState state_;
   std::unique_ptr<platform::Window> window_;
+  std::unique_ptr<SchemeTip> scheme_tip_;
 };
 
 }  // namespace calendar

@@ -37,18 +37,29 @@ int StockFontOfType(int font_type) {
   }
 }
 
-std::string HijriSchemeLabel(const CalendarSettings& settings) {
-  const HijriScheme scheme = settings.Scheme();
+std::string HijriSchemeName(const CalendarSettings& settings) {
   const int offset = settings.DayOffset();
-  if (scheme == HijriScheme::kBuiltIn && offset == 0) return {};
-  std::string label =
-      platform::LoadString(CalendarStrings(), kStrHijriSchemes + static_cast<int>(scheme), 30);
+  std::string name = platform::LoadString(
+      CalendarStrings(), kStrHijriSchemes + static_cast<int>(settings.Scheme()), 30);
   if (offset != 0) {
     char text[16];
     std::snprintf(text, sizeof text, " %+d", offset);
-    label += text;
+    name += text;
   }
-  return label;
+  return name;
+}
+
+std::string HijriSchemeLabel(const CalendarSettings& settings) {
+  if (settings.Scheme() == HijriScheme::kBuiltIn && settings.DayOffset() == 0) return {};
+  return HijriSchemeName(settings);
+}
+
+std::string HijriSchemeHelp(const CalendarSettings& settings) {
+  const std::string format = platform::LoadString(
+      CalendarStrings(), settings.EffectiveLanguage() * 1000 + kStrSchemeHelp, 1000);
+  const std::size_t at = format.find("%s");
+  if (at == std::string::npos) return format;
+  return format.substr(0, at) + HijriSchemeName(settings) + format.substr(at + 2);
 }
 
 int PagePainter::UseStockObject(int stock_number) {
@@ -193,17 +204,23 @@ void PagePainter::DrawYearDigits(int x, int y, int year) {
 
 void PagePainter::DrawSchemeStrip() {
   dc_.FillRect(kSchemeStrip, platform::SolidBrush(kDisplayColour));
-  const std::string label = HijriSchemeLabel(state_.settings);
-  if (label.empty()) return;
+  std::string text = HijriSchemeLabel(state_.settings);
+  COLORREF colour = kDisplayText;
+  if (text.empty()) {
+    // Nothing chosen yet: the keys that choose.
+    text = platform::LoadString(CalendarStrings(),
+                                state_.settings.EffectiveLanguage() * 1000 + kStrSchemeKeys, 30);
+    colour = kDisplayHint;
+  }
   const QFont font = dc_.Font();
-  const COLORREF text = dc_.TextColor();
+  const COLORREF text_colour = dc_.TextColor();
   const COLORREF background = dc_.SetBkColor(kDisplayColour);
   UseStockObject(platform::ANSI_VAR_FONT);
   DrawLabelInRect(kSchemeStrip.left, kSchemeStrip.top, kSchemeStrip.right, kSchemeStrip.bottom,
-                  label, kDisplayText,
+                  text, colour,
                   platform::DT_CENTER | platform::DT_VCENTER | platform::DT_SINGLELINE);
   dc_.SelectFont(font);
-  dc_.SetTextColor(text);
+  dc_.SetTextColor(text_colour);
   dc_.SetBkColor(background);
 }
 

@@ -38,6 +38,7 @@ inline constexpr platform::Rect kDigitWindow{390, 165, 484, 194};
 inline constexpr platform::Rect kSchemeStrip{388, 250, 488, 266};
 inline constexpr platform::COLORREF kDisplayColour = platform::RGB(16, 40, 32);
 inline constexpr platform::COLORREF kDisplayText = platform::RGB(120, 230, 170);
+inline constexpr platform::COLORREF kDisplayHint = platform::RGB(80, 160, 120);
 
 // The text background by brush type 0..4.
 inline constexpr platform::COLORREF TextBackgroundColours[5] = {
@@ -47,8 +48,15 @@ inline constexpr platform::COLORREF TextBackgroundColours[5] = {
 // The stock font of a font type 0..2.
 int StockFontOfType(int font_type);
 
-// "Umm al-Qura +1"; empty for the built-in scheme with offset 0.
+// The scheme in use and its offset: "Umm al-Qura +1", "Hisab 355".
+std::string HijriSchemeName(const CalendarSettings& settings);
+// What the scheme strip names: HijriSchemeName, but empty for the built-in
+// scheme with offset 0; the strip then shows the keys that change the scheme
+// (kStrSchemeKeys of the language, "H, +/-: skema") in kDisplayHint.
 std::string HijriSchemeLabel(const CalendarSettings& settings);
+// The scheme strip's tool tip in the settings' language: the scheme in use,
+// what H and + / - do, and the three schemes.
+std::string HijriSchemeHelp(const CalendarSettings& settings);
 
 class PagePainter {
  public:

@@ -1,6 +1,7 @@
 #include "keyboard/arabic_letters.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "keyboard/shaping.h"
 #include "platform/arabic_glyphs.h"
@@ -26,14 +27,15 @@ std::u16string SelectedArabicLetters(std::string_view typed, int glyph_begin, in
   const int glyph_count = static_cast<int>(traced.sources.size());
   glyph_begin = std::clamp(glyph_begin, 0, glyph_count);
   glyph_end = std::clamp(glyph_end, 0, glyph_count);
-  if (glyph_begin >= glyph_end) return {};
-  int typed_begin = traced.sources[glyph_begin].begin;
-  int typed_end = traced.sources[glyph_begin].end;
-  for (int g = glyph_begin + 1; g < glyph_end; ++g) {
-    typed_begin = std::min(typed_begin, traced.sources[g].begin);
-    typed_end = std::max(typed_end, traced.sources[g].end);
+  std::vector<bool> selected(typed.size(), false);
+  for (int g = glyph_begin; g < glyph_end; ++g) {
+    for (int byte = traced.sources[g].begin; byte < traced.sources[g].end; ++byte)
+      selected[byte] = true;
   }
-  return TypedArabicLetters(typed.substr(typed_begin, typed_end - typed_begin));
+  std::string bytes;
+  for (std::size_t i = 0; i < typed.size(); ++i)
+    if (selected[i]) bytes += typed[i];
+  return TypedArabicLetters(bytes);
 }
 
 }  // namespace keyboard

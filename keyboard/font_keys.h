@@ -12,7 +12,10 @@
 namespace keyboard {
 
 inline constexpr char kSettingsFile[] = "zudpad.ini";
-inline constexpr int kDefaultFontHeight = -13;
+// The height a record without its "Tinggi" key gets, that is the record
+// written at the first start: 24 pixels (18 points), at which the Arabic face
+// reads comfortably beside the typing box. A stored height is used as it is.
+inline constexpr int kDefaultFontHeight = -24;
 
 // The settings file in `directory`: a separator between them unless the
 // directory already ends in one.

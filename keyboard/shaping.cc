@@ -77,6 +77,25 @@ std::size_t ReplacePair(unsigned char* text, std::size_t length, const LigatureP
   return out;
 }
 
+bool IsDigitGlyph(unsigned char code) { return code >= '0' && code <= '9'; }
+
+// A number is written left to right inside right-to-left text: after the
+// whole text was reversed, each run of digits is turned back into the order
+// it was typed in, its spans with it.
+void RestoreDigitRuns(unsigned char* text, std::size_t length, std::vector<TypedSpan>* sources) {
+  for (std::size_t begin = 0; begin < length;) {
+    if (!IsDigitGlyph(text[begin])) {
+      ++begin;
+      continue;
+    }
+    std::size_t end = begin + 1;
+    while (end < length && IsDigitGlyph(text[end])) ++end;
+    std::reverse(text + begin, text + end);
+    if (sources) std::reverse(sources->begin() + begin, sources->begin() + end);
+    begin = end;
+  }
+}
+
 // Shapes text[0, length) in place; returns the new length. `sources`, when
 // given, holds one span per byte on entry and one per glyph on return.
 std::size_t Shape(unsigned char* text, std::size_t length, std::vector<TypedSpan>* sources) {
@@ -120,6 +139,7 @@ std::size_t Shape(unsigned char* text, std::size_t length, std::vector<TypedSpan
   }
   std::reverse(text, text + length);
   if (sources) std::reverse(sources->begin(), sources->end());
+  RestoreDigitRuns(text, length, sources);
   return length;
 }
 

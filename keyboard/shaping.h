@@ -3,8 +3,10 @@
 // the Arabic screen font: every typed byte names a letter class, every letter
 // takes its isolated, initial, medial or final form from its neighbours, 32
 // two-glyph sequences become ligature glyphs (codes 128..159), and the whole
-// string is reversed so that a left-to-right box shows it right to left.
-// Bytes are Windows-1252; nothing is kept between calls.
+// string is reversed so that a left-to-right box shows it right to left, but
+// for its numbers: each run of digits stays in the order it was typed, as
+// Arabic writes numbers left to right. Bytes are Windows-1252; nothing is
+// kept between calls.
 //
 //   "h"      ⇒ {65}         alef alone: isolated form, nothing else done
 //   "fh"     ⇒ {66, 73}     alef final after beh initial, reversed
@@ -12,6 +14,7 @@
 //   "f\xFC"  ⇒ {87, 73}     "f\xFC" "f" ⇒ {75, 128}  (beh initial + jeem medial)
 //   "gn"     ⇒ {149}        lam initial + alef maksura final
 //   "f1"     ⇒ {49, 76}     a letter before a symbol stands isolated
+//   "f12 k"  ⇒ {198, 32, 49, 50, 76}   the number reads 1 2 from the left
 //   "A"      ⇒ {32}         a byte without a letter is a space; so are CR, LF
 //   ""       ⇒ {}
 

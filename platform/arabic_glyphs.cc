@@ -230,15 +230,22 @@ GlyphRange GlyphsOfUnits(const std::vector<int>& glyph_starts, int unit_begin, i
 
 std::u16string ArabicGlyphLetters(std::string_view glyphs) {
   const GlyphTable& table = Glyphs();
+  const auto is_digit = [](char code) { return code >= '0' && code <= '9'; };
   std::u16string letters;
   letters.reserve(glyphs.size());
-  for (auto code = glyphs.rbegin(); code != glyphs.rend(); ++code) {
-    const ArabicGlyph& glyph = table[static_cast<unsigned char>(*code)];
-    if (glyph.letters.empty()) {
-      letters += kNoArabicGlyph;
-    } else {
-      letters += glyph.letters;
+  for (std::size_t end = glyphs.size(); end > 0;) {
+    // One glyph, or a whole number read from its first digit.
+    std::size_t begin = end - 1;
+    while (is_digit(glyphs[begin]) && begin > 0 && is_digit(glyphs[begin - 1])) --begin;
+    for (std::size_t i = begin; i < end; ++i) {
+      const ArabicGlyph& glyph = table[static_cast<unsigned char>(glyphs[i])];
+      if (glyph.letters.empty()) {
+        letters += kNoArabicGlyph;
+      } else {
+        letters += glyph.letters;
+      }
     }
+    end = begin;
   }
   return letters;
 }

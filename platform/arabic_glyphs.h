@@ -6,13 +6,14 @@
 // character.
 //
 // A glyph string is held as the keyboard's box holds it: reversed, the first
-// code drawn leftmost.
+// code drawn leftmost, but for its numbers, whose digits stand left to right.
 //
 //   ArabicGlyphsToUnicode({66, 73})         ⇒ u"\uFE8E\uFE91"   (alef final, beh initial)
 //   ArabicGlyphsToUnicode({75, 128})        ⇒ u"\uFE90\uFC9C"   (beh final, beh-jeem initial)
 //     with split_ligatures                  ⇒ u"\uFE90\uFEA0\uFE91"
 //     with bidi_override                    ⇒ u"\u202D\uFE90\uFC9C\u202C"
 //   ArabicGlyphLetters({75, 128})           ⇒ u"\u0628\u062C\u0628"  (logical order)
+//   ArabicGlyphLetters({49, 50, 76})        ⇒ u"\u0628\u0661\u0662"  (beh, 1, 2)
 //   ArabicGlyphsToUnicode({216})            ⇒ u"\uFE89"; {216, 73} ⇒ u"\uFE8A\uFE91"
 //     (the font draws isolated and final yeh with hamza with one glyph; the
 //     final form is chosen when the letter to its right joins towards it)
@@ -77,8 +78,9 @@ struct GlyphRange {
 GlyphRange GlyphsOfUnits(const std::vector<int>& glyph_starts, int unit_begin, int unit_end);
 
 // The letters that a glyph string (or any part of one) shows, in logical
-// order: the glyphs are read from right to left. Each space glyph gives a
-// space; a code without a glyph gives kNoArabicGlyph.
+// order: the glyphs are read from right to left, each run of digits (codes
+// '0'..'9') from left to right. Each space glyph gives a space; a code
+// without a glyph gives kNoArabicGlyph.
 std::u16string ArabicGlyphLetters(std::string_view glyphs);
 
 }  // namespace platform

@@ -26,6 +26,14 @@ const platform::StringTable& CalendarStrings() {
       {1019, "OKTOBER"},
       {1020, "NOPEMBER"},
       {1021, "DESEMBER"},
+      {1030, "H, +/-: skema"},
+      {1031,
+       "Skema Hijriyah: %s\n"
+       "H: skema berikutnya\n"
+       "   Hisab 355: hitungan kalender ini sendiri, 355 hari setahun\n"
+       "   Hijri sipil: kalender Hijriyah tabular (siklus 30 tahun)\n"
+       "   Umm al-Qura: kalender resmi Arab Saudi\n"
+       "+ / -: bulan Hijriyah mulai sehari lebih awal / lambat (-3 sampai +3)"},
       // German
       {2000, "SO"},
       {2001, "MO"},
@@ -48,6 +56,15 @@ const platform::StringTable& CalendarStrings() {
       {2019, "OKTOBER"},
       {2020, "NOVEMBER"},
       {2021, "DEZEMBER"},
+      {2030, "H, +/-: Schema"},
+      {2031,
+       "Hijri-Schema: %s\n"
+       "H: n\xE4"
+       "chstes Schema\n"
+       "   Hisab 355: die eigene Rechnung dieses Kalenders, 355 Tage im Jahr\n"
+       "   Hijri sipil: der tabellarische Hijri-Kalender (30-Jahre-Zyklus)\n"
+       "   Umm al-Qura: der amtliche Kalender Saudi-Arabiens\n"
+       "+ / -: Hijri-Monate beginnen einen Tag fr\xFCher / sp\xE4ter (-3 bis +3)"},
       // Turkish
       {3000, "PA"},
       {3001, "PT"},
@@ -72,6 +89,14 @@ const platform::StringTable& CalendarStrings() {
       {3019, "EKIM"},
       {3020, "KASIM"},
       {3021, "ARALIK"},
+      {3030, "H, +/-: hesap"},
+      {3031,
+       "Hicri hesap: %s\n"
+       "H: sonraki hesap\n"
+       "   Hisab 355: bu takvimin kendi hesabi, yilda 355 g\xFCn\n"
+       "   Hijri sipil: tablolu Hicri takvim (30 yillik devir)\n"
+       "   Umm al-Qura: Suudi Arabistan'in resmi takvimi\n"
+       "+ / -: Hicri aylar bir g\xFCn erken / ge\xE7 baslar (-3 ile +3 arasi)"},
       // English
       {4000, "SU"},
       {4001, "MO"},
@@ -94,6 +119,14 @@ const platform::StringTable& CalendarStrings() {
       {4019, "OCTOBER"},
       {4020, "NOVEMBER"},
       {4021, "DECEMBER"},
+      {4030, "H, +/-: scheme"},
+      {4031,
+       "Hijri scheme: %s\n"
+       "H: the next scheme\n"
+       "   Hisab 355: this calendar's own reckoning, 355 days a year\n"
+       "   Hijri sipil: the tabular Hijri calendar (30-year cycle)\n"
+       "   Umm al-Qura: the official calendar of Saudi Arabia\n"
+       "+ / -: Hijri months begin a day sooner / later (-3 to +3)"},
       // Hijri months
       {5000, "Muharram"},
       {5001, "Safar"},

@@ -6,6 +6,8 @@
 //   7      the Gregorian calendar's title (the window caption's first word)
 //   8      the Hijri calendar's title
 //   10..21 the month names, January to December
+//   30     the keys of the Hijri schemes, as the scheme strip shows them
+//   31     the scheme strip's tool tip; "%s" is the scheme in use
 // The Hijri month names are 5000 + month − 1, the Turkish ones 6000 +
 // month − 1. The names of the Hijri schemes are 7000 + scheme.
 //
@@ -19,6 +21,8 @@ inline constexpr int kStrDayNames = 0;
 inline constexpr int kStrGregorianTitle = 7;
 inline constexpr int kStrHijriTitle = 8;
 inline constexpr int kStrMonthNames = 10;
+inline constexpr int kStrSchemeKeys = 30;
+inline constexpr int kStrSchemeHelp = 31;
 inline constexpr int kStrHijriMonths = 5000;
 inline constexpr int kStrHijriMonthsTurkish = 6000;
 inline constexpr int kStrHijriSchemes = 7000;

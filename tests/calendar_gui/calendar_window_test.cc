@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QToolTip>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "tests/calendar/calendar_test_util.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/wait_until.h"
 
 namespace calendar {
 namespace {
@@ -24,6 +27,7 @@ namespace {
 using platform::RGB;
 using testing_support::ReadBytes;
 using testing_support::TempDir;
+using testing_support::WaitUntil;
 using testing_support::WriteBytes;
 
 class CalendarWindowTest : public ::testing::Test {
@@ -247,6 +251,45 @@ TEST_F(CalendarWindowTest, HijriSchemeAndOffsetKeysShowOnThePage) {
   EXPECT_EQ(window_->state().settings.DayOffset(), -3);
   Key(Qt::Key_H);
   EXPECT_EQ(window_->state().settings.Scheme(), HijriScheme::kBuiltIn);
+}
+
+// The keys behind the Hijri schemes are in view: the scheme strip names them
+// in a dimmer green until a scheme or an offset is chosen, and the mouse
+// resting on it tells what they do, in the calendar's language.
+TEST_F(CalendarWindowTest, TheSchemeStripShowsTheKeysThatChooseTheScheme) {
+  Open();
+  Key(Qt::Key_Tab);
+  const auto brightest = [&] {
+    int green = 0;
+    for (int x = kSchemeStrip.left; x < kSchemeStrip.right; ++x)
+      for (int y = kSchemeStrip.top; y < kSchemeStrip.bottom; ++y)
+        green = std::max(green, Pixel(x, y).green());
+    return green;
+  };
+  EXPECT_GT(brightest(), platform::GetGValue(kDisplayColour) + 60);
+  EXPECT_LE(brightest(), platform::GetGValue(kDisplayHint));
+
+  QWidget* client = window_->window().Client();
+  // The tip, or "" when none shows within twice the desktop's delay.
+  const auto tip_after_rest = [&](QPoint at) {
+    QToolTip::hideText();
+    EXPECT_TRUE(WaitUntil([] { return !QToolTip::isVisible(); }));
+    QTest::mouseMove(client, at);
+    return WaitUntil([] { return QToolTip::isVisible(); }, 1400) ? QToolTip::text() : QString();
+  };
+  const QPoint strip_middle((kSchemeStrip.left + kSchemeStrip.right) / 2,
+                            (kSchemeStrip.top + kSchemeStrip.bottom) / 2);
+  const QString tip = tip_after_rest(strip_middle);
+  EXPECT_TRUE(tip.startsWith("Skema Hijriyah: Hisab 355\nH: skema berikutnya\n"))
+      << tip.toStdString();
+  EXPECT_TRUE(tip.contains("+ / -: bulan Hijriyah mulai sehari")) << tip.toStdString();
+  EXPECT_EQ(tip_after_rest(QPoint(300, 100)), "");  // the panels have none
+
+  Key(Qt::Key_H);
+  QTest::keyClick(client, '+');
+  EXPECT_GT(brightest(), platform::GetGValue(kDisplayHint) + 30);  // "Hijri sipil +1"
+  Click(460, 217);                                                 // English
+  EXPECT_TRUE(tip_after_rest(strip_middle).startsWith("Hijri scheme: Hijri sipil +1\nH: the next"));
 }
 
 TEST_F(CalendarWindowTest, EscapeClosesAndTheChangesAreSaved) {

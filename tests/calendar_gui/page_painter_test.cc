@@ -7,8 +7,10 @@
 
 #include <QColor>
 #include <QSize>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "calendar/calendar_date.h"
 #include "calendar/calendar_state.h"
@@ -235,19 +237,65 @@ TEST_F(PagePainterTest, SettingsOutOfRangeAreDrawnAsTheDefaults) {
   EXPECT_TRUE(testing_support::SameImage(dc_.Image(), defaults));
 }
 
-TEST_F(PagePainterTest, TheSchemeStripNamesAChosenSchemeAndOffset) {
+// The strip names a chosen scheme or offset in kDisplayText; until then it
+// shows the keys that choose, in kDisplayHint, in the page's language.
+TEST_F(PagePainterTest, TheSchemeStripNamesAChosenSchemeOrTheKeysThatChoose) {
+  const auto brightest = [&] {
+    int green = 0;
+    for (int y = kSchemeStrip.top; y < kSchemeStrip.bottom; ++y)
+      for (int x = kSchemeStrip.left; x < kSchemeStrip.right; ++x)
+        green = std::max(green, dc_.Pixel(x, y).green());
+    return green;
+  };
   Paint(1, 1995);
-  const auto lit = [&] { return Shows(dc_, kSchemeStrip, kDisplayText, kDisplayColour); };
   EXPECT_EQ(HijriSchemeLabel(state_.settings), "");
-  EXPECT_FALSE(lit());
+  EXPECT_GT(brightest(), platform::GetGValue(kDisplayColour) + 60);
+  EXPECT_LE(brightest(), platform::GetGValue(kDisplayHint));
+  const QImage indonesian = dc_.Image().copy(kSchemeStrip.left, kSchemeStrip.top,
+                                             kSchemeStrip.Width(), kSchemeStrip.Height());
+  state_.settings.language = 2;
+  Paint(1, 1995);
+  EXPECT_NE(dc_.Image().copy(kSchemeStrip.left, kSchemeStrip.top, kSchemeStrip.Width(),
+                             kSchemeStrip.Height()),
+            indonesian);
+  state_.settings.language = 1;
+
   state_.settings.hijri_scheme = 2;
   state_.settings.hijri_day_offset = 1;
   EXPECT_EQ(HijriSchemeLabel(state_.settings), "Umm al-Qura +1");
   Paint(1, 1995);
-  EXPECT_TRUE(lit());
+  EXPECT_TRUE(Shows(dc_, kSchemeStrip, kDisplayText, kDisplayColour));
+  EXPECT_GT(brightest(), platform::GetGValue(kDisplayHint) + 30);
   state_.settings.hijri_scheme = 1;
   state_.settings.hijri_day_offset = -2;
   EXPECT_EQ(HijriSchemeLabel(state_.settings), "Hijri sipil -2");
+  state_.settings.hijri_scheme = 0;
+  state_.settings.hijri_day_offset = 3;
+  EXPECT_EQ(HijriSchemeLabel(state_.settings), "Hisab 355 +3");
+}
+
+TEST(HijriSchemeHelpTest, NamesTheSchemeInUseAndTheKeysInEachLanguage) {
+  CalendarSettings settings;
+  const std::pair<int, const char*> firsts[] = {
+      {1, "Skema Hijriyah: Hisab 355\nH: skema berikutnya\n"},
+      {2,
+       "Hijri-Schema: Hisab 355\nH: n\xE4"
+       "chstes Schema\n"},
+      {3, "Hicri hesap: Hisab 355\nH: sonraki hesap\n"},
+      {4, "Hijri scheme: Hisab 355\nH: the next scheme\n"},
+      {0, "Skema Hijriyah: Hisab 355\n"},  // out of range: as Indonesian
+  };
+  for (const auto& [language, first] : firsts) {
+    settings.language = static_cast<std::uint8_t>(language);
+    const std::string help = HijriSchemeHelp(settings);
+    EXPECT_EQ(help.substr(0, std::string(first).size()), first) << language;
+    for (const char* named : {"Hisab 355", "Hijri sipil", "Umm al-Qura", "\n+ / -: "})
+      EXPECT_NE(help.find(named), std::string::npos) << language << " " << named;
+  }
+  settings.language = 4;
+  settings.hijri_scheme = 2;
+  settings.hijri_day_offset = -1;
+  EXPECT_EQ(HijriSchemeHelp(settings).substr(0, 28), "Hijri scheme: Umm al-Qura -1");
 }
 
 TEST(LanguageTextsTest, BlocksHoldTheirLanguagesInWindows1252) {

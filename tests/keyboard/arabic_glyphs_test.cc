@@ -228,15 +228,26 @@ TEST(ArabicGlyphsToUnicodeTest, ShapedWordsJoinAsUnicodeJoiningRulesSay) {
 
     std::u16string drawn =
         ArabicGlyphsToUnicode(keyboard::ShapedArabicText(typed), {.split_ligatures = true});
+    // Read back in typing order: right to left, a number's digits left to
+    // right.
     std::reverse(drawn.begin(), drawn.end());
+    const auto is_digit = [](char16_t c) { return c >= u'\u0660' && c <= u'\u0669'; };
+    for (auto run = drawn.begin(); run != drawn.end();) {
+      const auto end = std::find_if_not(run, drawn.end(), is_digit);
+      std::reverse(run, end);
+      run = end == run ? end + 1 : end;
+    }
     ASSERT_EQ(Hex(drawn), Hex(expected));
   }
 }
 
-TEST(ArabicGlyphLettersTest, ReadsGlyphsRightToLeft) {
+TEST(ArabicGlyphLettersTest, ReadsGlyphsRightToLeftAndNumbersLeftToRight) {
   EXPECT_EQ(Hex(ArabicGlyphLetters(std::string{75, static_cast<char>(128)})), "0628 062C 0628");
-  EXPECT_EQ(Hex(ArabicGlyphLetters(std::string{50, 49, 32, static_cast<char>(220)})),
+  // The box holds a number's digits left to right.
+  EXPECT_EQ(Hex(ArabicGlyphLetters(std::string{49, 50, 32, static_cast<char>(220)})),
             "0644 0627 0020 0661 0662");
+  EXPECT_EQ(Hex(ArabicGlyphLetters(std::string{51, 52, 48, 76, 49, 50})),
+            "0661 0662 0628 0663 0664 0660");
   EXPECT_EQ(ArabicGlyphLetters(""), u"");
 }
 

@@ -70,13 +70,18 @@ TEST(SelectedArabicLettersTest, BoxSelectionGivesTheLettersItCovers) {
     EXPECT_EQ(Hex(SelectedArabicLetters(typed, c.begin, c.end)), Hex(c.letters));
   }
   EXPECT_EQ(Hex(SelectedArabicLetters("f\r\nf", 0, 4)), Hex(TypedArabicLetters("f\r\nf")));
+  // "f12" is shown as 1, 2, beh: a selection of the 2 and the beh leaves the
+  // 1 between them in typing order out.
+  EXPECT_EQ(Hex(SelectedArabicLetters("f12", 0, 1)), Hex(u"\u0661"));
+  EXPECT_EQ(Hex(SelectedArabicLetters("f12", 1, 3)), Hex(u"\u0628\u0662"));
+  EXPECT_EQ(Hex(SelectedArabicLetters("f12", 0, 3)), Hex(u"\u0628\u0661\u0662"));
 }
 
 // What the box shows read back glyph by glyph agrees with what was typed,
 // for the whole text and for every selection of it.
 TEST(SelectedArabicLettersTest, AgreesWithTheLettersOfTheSelectedGlyphs) {
   std::mt19937 random(7);
-  const std::string alphabet = std::string(kKeysInClassOrder) + " ";
+  const std::string alphabet = std::string(kKeysInClassOrder) + " 1212";
   for (int run = 0; run < 300; ++run) {
     std::string typed(random() % 10, ' ');
     for (char& key : typed) key = alphabet[random() % alphabet.size()];

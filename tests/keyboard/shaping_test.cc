@@ -82,6 +82,9 @@ TEST(ShapeArabicTextTest, TypedKeysGiveReversedJoinedGlyphs) {
       {"lam alef maksura ligature", "gn", {149}},
       {"lam alef is no ligature", "gh", {66, 187}},
       {"letter before digit", "f1", {49, 76}},
+      {"a number keeps its typed order", "12", {49, 50}},
+      {"number between words", "f12 k", {198, 32, 49, 50, 76}},
+      {"two numbers, the first at the right", "12f340", {51, 52, 48, 76, 49, 50}},
       {"hamza joins nothing", "fx", {213, 76}},
       {"space breaks the word", "f f", {76, 32, 76}},
       {"byte without letter", "A", {32}},
@@ -204,11 +207,13 @@ TEST(ShapeArabicTextTracedTest, EachGlyphNamesTheTypedBytesItShows) {
   EXPECT_EQ(ShapeArabicTextTraced("h").sources, (std::vector<TypedSpan>{{0, 1}}));
 }
 
-// On random texts the traced spans cover the typed text right to left
-// without gaps, two bytes exactly for the ligature codes.
-TEST(ShapeArabicTextTracedTest, SpansTileTheTypedTextInReverse) {
+// On random texts the traced spans cover the typed text without gaps or
+// overlaps, two bytes exactly for the ligature codes, right to left but for
+// the digits of a number, which follow each other left to right.
+TEST(ShapeArabicTextTracedTest, SpansTileTheTypedTextInReverseNumbersForward) {
   std::mt19937 random(1234);
-  const std::string alphabet = std::string(kKeysInClassOrder) + " \r\nA";
+  const std::string alphabet = std::string(kKeysInClassOrder) + " \r\nA1234";
+  const auto is_digit = [](char code) { return code >= '0' && code <= '9'; };
   for (int run = 0; run < 2000; ++run) {
     std::string typed(random() % 16, ' ');
     for (char& byte : typed) byte = alphabet[random() % alphabet.size()];
@@ -216,14 +221,28 @@ TEST(ShapeArabicTextTracedTest, SpansTileTheTypedTextInReverse) {
     const TracedArabicText traced = ShapeArabicTextTraced(typed);
     ASSERT_EQ(traced.glyphs, ShapedArabicText(typed));
     ASSERT_EQ(traced.sources.size(), traced.glyphs.size());
+    // Glyph by glyph, and a number as one: each ends where the one to its
+    // right begins.
     int end = static_cast<int>(typed.size());
-    for (std::size_t g = 0; g < traced.glyphs.size(); ++g) {
-      const unsigned char code = static_cast<unsigned char>(traced.glyphs[g]);
-      const bool ligature =
-          code >= kFirstLigatureCode && code < kFirstLigatureCode + kLigatureCount;
-      ASSERT_EQ(traced.sources[g].end, end);
-      ASSERT_EQ(traced.sources[g].end - traced.sources[g].begin, ligature ? 2 : 1);
+    for (std::size_t g = 0; g < traced.glyphs.size();) {
+      std::size_t run_end = g + 1;
+      if (is_digit(traced.glyphs[g])) {
+        while (run_end < traced.glyphs.size() && is_digit(traced.glyphs[run_end])) ++run_end;
+      }
+      int begin = traced.sources[g].begin;
+      for (std::size_t i = g; i < run_end; ++i) {
+        const unsigned char code = static_cast<unsigned char>(traced.glyphs[i]);
+        const bool ligature =
+            code >= kFirstLigatureCode && code < kFirstLigatureCode + kLigatureCount;
+        const TypedSpan span = traced.sources[i];
+        ASSERT_EQ(span.end - span.begin, ligature ? 2 : 1) << "glyph " << i;
+        ASSERT_EQ(is_digit(traced.glyphs[i]), is_digit(typed[span.begin])) << "glyph " << i;
+        ASSERT_EQ(span.begin, begin) << "glyph " << i;
+        begin = span.end;
+      }
+      ASSERT_EQ(begin, end) << "glyph " << g;
       end = traced.sources[g].begin;
+      g = run_end;
     }
     ASSERT_EQ(end, 0);
   }

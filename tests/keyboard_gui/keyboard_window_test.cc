@@ -9,8 +9,10 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -40,7 +42,13 @@ using testing_support::TempDir;
 using testing_support::WorkingDirectory;
 using testing_support::WriteBytes;
 
+// The record the first start writes, and one stored with the height of 13
+// pixels that the record's defaults once had.
 constexpr char kDefaultRecord[] =
+    "[Fonts]\r\nNama=MS Sans Serif\r\nTinggi=-24\r\nLebar=0\r\nBobot=400\r\nMiring=0\r\n"
+    "GarisBawah=0\r\nEscapement=0\r\nOrientasi=0\r\nStrikeOut=0\r\nCharSet=0\r\nOutAkurasi=0\r\n"
+    "ClipPresisi=0\r\nQuality=2\r\nPitchAndFamily=18\r\n";
+constexpr char kStoredRecord13[] =
     "[Fonts]\r\nNama=MS Sans Serif\r\nTinggi=-13\r\nLebar=0\r\nBobot=400\r\nMiring=0\r\n"
     "GarisBawah=0\r\nEscapement=0\r\nOrientasi=0\r\nStrikeOut=0\r\nCharSet=0\r\nOutAkurasi=0\r\n"
     "ClipPresisi=0\r\nQuality=2\r\nPitchAndFamily=18\r\n";
@@ -123,10 +131,50 @@ TEST_F(KeyboardTest, StartWritesTheRecordAndShowsAnEmptyBoxInTheArabicFace) {
   // The record's face has no Arabic forms: the box shows Amiri, with its
   // ligatures, and never borrows from another face.
   EXPECT_EQ(window().arabic_box()->Font().family(), "Amiri");
-  EXPECT_EQ(window().arabic_box()->Font().pixelSize(), 13);
+  EXPECT_EQ(window().arabic_box()->Font().pixelSize(), 24);
   EXPECT_TRUE(window().arabic_box()->Font().styleStrategy() & QFont::NoFontMerging);
   EXPECT_FALSE(window().font().split_ligatures);
   EXPECT_NE(window().typing_box()->Font().family(), "Amiri");
+}
+
+// The height in pixels of the text drawn dark on the box's page, left of
+// the text cursor when it shows one.
+int InkHeight(platform::EditBox* box) {
+  QPlainTextEdit* editor = box->Editor();
+  const QImage page = editor->viewport()->grab().toImage();
+  const int right = editor->isReadOnly() ? page.width() : editor->cursorRect().left();
+  int top = page.height(), bottom = -1;
+  for (int y = 0; y < page.height(); ++y) {
+    for (int x = 0; x < right; ++x) {
+      if (qGray(page.pixel(x, y)) >= 128) continue;
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  return bottom < top ? 0 : bottom - top + 1;
+}
+
+// Until a font is chosen the Arabic reads comfortably beside the Latin
+// letters typed under it, its alef a third taller than their h: the
+// default record opens the Arabic face at 18 points, and the chooser starts
+// from there.
+TEST_F(KeyboardTest, AtFirstStartTheArabicReadsAsLargeAsTheTypedText) {
+  Start();
+  QTest::keyClicks(window().typing_box()->Editor(), "h");  // alef
+  ASSERT_EQ(Arabic(), Utf16(u"\u202D\uFE8D\u202C"));
+  const int latin = InkHeight(window().typing_box());
+  const int arabic = InkHeight(window().arabic_box());
+  EXPECT_GE(arabic, latin * 13 / 10) << "h " << latin << " px, alef " << arabic << " px";
+  EXPECT_EQ(window().arabic_box()->Font().pixelSize(), 24);
+  bool opened = false;
+  WhenChooserOpens([&](platform::Dialog& dialog) {
+    opened = true;
+    EXPECT_EQ(dialog.ItemText(platform::kFontFaceList), "Amiri");
+    EXPECT_EQ(dialog.ItemText(platform::kFontSizeList), "18");
+    QTest::mouseClick(dialog.Item(platform::IDCANCEL), Qt::LeftButton);
+  });
+  Click(365, 45);
+  EXPECT_TRUE(opened);
 }
 
 TEST_F(KeyboardTest, AStoredArabicFaceIsKeptAndItsMissingLigaturesAreSplit) {
@@ -157,6 +205,31 @@ TEST_F(KeyboardTest, EveryChangeOfTheTypedTextIsShapedIntoTheArabicBox) {
   Type(kTyped);
   EXPECT_EQ(window().glyphs(), "\xC6\x42\x4A\x80");  // 198, 66, 74, 128
   EXPECT_EQ(Arabic(), Utf16(kShown));
+}
+
+// Arabic writes a number's digits left to right inside right-to-left text.
+TEST_F(KeyboardTest, NumbersShowTheirDigitsInTheOrderTheyWereTyped) {
+  Start();
+  QWidget* editor = window().typing_box()->Editor();
+  QTest::keyClicks(editor, "12");
+  EXPECT_EQ(Arabic(), Utf16(u"\u202D\u0661\u0662\u202C"));
+  QTest::keyClick(editor, Qt::Key_Backspace);
+  QTest::keyClick(editor, Qt::Key_Backspace);
+  // beh, 1, 2, space, noon: the number stands between the two words, its 1
+  // on the left; a 3 typed after it comes at its right end.
+  QTest::keyClicks(editor, "f12 k");
+  EXPECT_EQ(Arabic(), Utf16(u"\u202D\uFEE5 \u0661\u0662\uFE8F\u202C"));
+  QTest::keyClick(editor, Qt::Key_Left);
+  QTest::keyClick(editor, Qt::Key_Left);
+  QTest::keyClicks(editor, "3");
+  EXPECT_EQ(Arabic(), Utf16(u"\u202D\uFEE5 \u0661\u0662\u0663\uFE8F\u202C"));
+  // Copying takes the digits chosen in the box, in typing order.
+  window().arabic_box()->SetSel(4, 7);  // 2, 3 and beh
+  Click(370, 25);
+  EXPECT_EQ(QApplication::clipboard()->text(), Utf16(u"\u0628\u0662\u0663"));
+  window().arabic_box()->SetSel(0, 0);
+  Click(370, 25);
+  EXPECT_EQ(QApplication::clipboard()->text(), Utf16(u"\u0628\u0661\u0662\u0663 \u0646"));
 }
 
 TEST_F(KeyboardTest, OnlyTheFirst1023TypedBytesAreShapedAndFocusReshapes) {
@@ -265,8 +338,9 @@ TEST_F(KeyboardTest, ClearEmptiesBothBoxesAndCloseEndsTheProgram) {
   EXPECT_EQ(platform::PostedQuitCode(), 0);
 }
 
+// A stored record keeps the height it holds.
 TEST_F(KeyboardTest, CancellingTheFontChooserChangesNothing) {
-  const std::string record = std::string(kDefaultRecord) + "; kept as it is\r\n";
+  const std::string record = std::string(kStoredRecord13) + "; kept as it is\r\n";
   WriteBytes("zudpad.ini", record);
   Start();
   Type(kTyped);
@@ -276,6 +350,7 @@ TEST_F(KeyboardTest, CancellingTheFontChooserChangesNothing) {
     EXPECT_EQ(dialog.dialog_template().rect, (platform::DluRect{5, 34, 229, 109}));
     EXPECT_EQ(dialog.Caption(), "Memilih Font baru");
     EXPECT_EQ(dialog.ItemText(platform::kFontFaceList), "Amiri");  // the face the box shows
+    EXPECT_EQ(dialog.ItemText(platform::kFontSizeList), "10");
     dialog.ComboSetCurSel(platform::kFontSizeList,
                           dialog.ComboFindStringExact(platform::kFontSizeList, -1, "16"));
     QTest::mouseClick(dialog.Item(platform::IDCANCEL), Qt::LeftButton);
