@@ -2,9 +2,11 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +14,24 @@
 #include <utility>
 
 namespace platform {
+
+// What only this file may do with a stream: make one, reach its descriptor,
+// and count its bytes against the innermost write limit.
+class StreamAccess {
+ public:
+  static std::unique_ptr<Stream> Make(int fd, const char* mode, std::string path, bool text_mode);
+  static int Fd(const Stream& stream) { return stream.file_ == nullptr ? -1 : stream.fd_; }
+
+  static ssize_t LimitedWrite(void* cookie, const char* bytes, size_t size);
+  static ssize_t LimitedRead(void* cookie, char* bytes, size_t size);
+  static int LimitedSeek(void* cookie, off64_t* offset, int whence);
+  static int LimitedClose(void* cookie);
+
+  static ScopedWriteLimit* innermost;
+};
+
+ScopedWriteLimit* StreamAccess::innermost = nullptr;
+
 namespace {
 
 bool SameIgnoringCase(const char* a, const char* b) {
@@ -50,8 +70,8 @@ std::string ResolveName(const std::string& name) {
   return found;
 }
 
-Stream::Stream(std::FILE* file, std::string path, bool text_mode)
-    : file_(file), path_(std::move(path)), text_mode_(text_mode) {}
+Stream::Stream(std::FILE* file, int fd, std::string path, bool text_mode)
+    : file_(file), fd_(fd), path_(std::move(path)), text_mode_(text_mode) {}
 
 Stream::~Stream() {
   Close();
@@ -97,6 +117,14 @@ bool Stream::GetLine(std::string& line) {
   return true;
 }
 
+size_t Stream::Read(char* buffer, size_t size) {
+  if (file_ == nullptr) return 0;
+  if (!text_mode_) return std::fread(buffer, 1, size, file_);
+  size_t length = 0;
+  for (int c; length < size && (c = GetChar()) != EOF;) buffer[length++] = static_cast<char>(c);
+  return length;
+}
+
 bool Stream::Write(std::string_view text) {
   if (file_ == nullptr) return false;
   if (!text_mode_) return std::fwrite(text.data(), 1, text.size(), file_) == text.size();
@@ -138,16 +166,83 @@ bool Stream::Close() {
   return ok;
 }
 
+// A file written under a write limit goes through these, on its descriptor.
+ssize_t StreamAccess::LimitedWrite(void* cookie, const char* bytes, size_t size) {
+  const int fd = static_cast<int>(reinterpret_cast<intptr_t>(cookie));
+  ScopedWriteLimit* limit = innermost;
+  size_t allowed = size;
+  if (limit != nullptr) allowed = std::min<size_t>(size, static_cast<size_t>(limit->remaining_));
+  ssize_t written = 0;
+  while (static_cast<size_t>(written) < allowed) {
+    const ssize_t n = ::write(fd, bytes + written, allowed - static_cast<size_t>(written));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    written += n;
+  }
+  if (limit != nullptr) {
+    limit->remaining_ -= written;
+    limit->written_ += written;
+    if (allowed < size) limit->reached_ = true;
+  }
+  if (static_cast<size_t>(written) < size && errno != EIO) errno = ENOSPC;
+  return written;  // a short count marks the stream as failed
+}
+
+ssize_t StreamAccess::LimitedRead(void* cookie, char* bytes, size_t size) {
+  return ::read(static_cast<int>(reinterpret_cast<intptr_t>(cookie)), bytes, size);
+}
+
+int StreamAccess::LimitedSeek(void* cookie, off64_t* offset, int whence) {
+  const off64_t at =
+      ::lseek64(static_cast<int>(reinterpret_cast<intptr_t>(cookie)), *offset, whence);
+  if (at < 0) return -1;
+  *offset = at;
+  return 0;
+}
+
+int StreamAccess::LimitedClose(void* cookie) {
+  return ::close(static_cast<int>(reinterpret_cast<intptr_t>(cookie)));
+}
+
+// A stream on `fd` with the C library's `mode` (no "b": the descriptor
+// decides); it owns the descriptor.
+std::unique_ptr<Stream> StreamAccess::Make(int fd, const char* mode, std::string path,
+                                           bool text_mode) {
+  const bool writes = mode[0] != 'r' || std::strchr(mode, '+') != nullptr;
+  std::FILE* file;
+  if (writes && innermost != nullptr) {
+    const cookie_io_functions_t io = {LimitedRead, LimitedWrite, LimitedSeek, LimitedClose};
+    file = ::fopencookie(reinterpret_cast<void*>(static_cast<intptr_t>(fd)), mode, io);
+  } else {
+    file = ::fdopen(fd, mode);
+  }
+  if (file == nullptr) {
+    ::close(fd);
+    return nullptr;
+  }
+  return std::unique_ptr<Stream>(new Stream(file, fd, std::move(path), text_mode));
+}
+
+ScopedWriteLimit::ScopedWriteLimit(int64_t bytes)
+    : remaining_(std::max<int64_t>(bytes, 0)), previous_(StreamAccess::innermost) {
+  StreamAccess::innermost = this;
+}
+
+ScopedWriteLimit::~ScopedWriteLimit() { StreamAccess::innermost = previous_; }
+
 std::unique_ptr<Stream> OpenStream(const std::string& name, const char* mode) {
   if (mode == nullptr || std::strchr("rwa", mode[0]) == nullptr) return nullptr;
   const bool text_mode = std::strchr(mode, 'b') == nullptr;
-  std::string binary_mode(1, mode[0]);
-  if (std::strchr(mode, '+') != nullptr) binary_mode += '+';
-  binary_mode += 'b';
+  const bool update = std::strchr(mode, '+') != nullptr;
+  std::string stream_mode(1, mode[0]);
+  if (update) stream_mode += '+';
+  int flags = update ? O_RDWR : mode[0] == 'r' ? O_RDONLY : O_WRONLY;
+  if (mode[0] == 'w') flags |= O_CREAT | O_TRUNC;
+  if (mode[0] == 'a') flags |= O_CREAT | O_APPEND;
   const std::string path = ResolveName(name);
-  std::FILE* file = std::fopen(path.c_str(), binary_mode.c_str());
-  if (file == nullptr) return nullptr;
-  return std::unique_ptr<Stream>(new Stream(file, path, text_mode));
+  const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+  if (fd < 0) return nullptr;
+  return StreamAccess::Make(fd, stream_mode.c_str(), path, text_mode);
 }
 
 namespace {
@@ -165,7 +260,8 @@ std::optional<DosTime> FromModificationTime(const struct stat& info) {
 
 std::optional<DosTime> LastWriteTime(const Stream& stream) {
   struct stat info;
-  if (stream.file() == nullptr || ::fstat(::fileno(stream.file()), &info) != 0) return std::nullopt;
+  const int fd = StreamAccess::Fd(stream);
+  if (fd < 0 || ::fstat(fd, &info) != 0) return std::nullopt;
   return FromModificationTime(info);
 }
 
@@ -185,40 +281,123 @@ bool FileExists(const std::string& name) { return Exists(ResolveName(name)); }
 
 namespace {
 
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<size_t>(written));
+// The file a replacement takes the place of: a symbolic link is followed.
+// Empty when a link leads nowhere or the name holds anything but a regular
+// file; `old` is then unset too.
+std::string ReplacementTarget(const std::string& path, std::optional<struct stat>& old) {
+  old.reset();
+  struct stat info;
+  std::string target = path;
+  if (::lstat(path.c_str(), &info) != 0) return errno == ENOENT ? path : std::string();
+  if (S_ISLNK(info.st_mode)) {
+    char* real = ::realpath(path.c_str(), nullptr);
+    if (real == nullptr) return {};
+    target = real;
+    std::free(real);
+    if (::stat(target.c_str(), &info) != 0) return {};
   }
-  return true;
+  if (!S_ISREG(info.st_mode)) return {};
+  old = info;
+  return target;
+}
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The process id in a temporary's name "<leaf>.~<pid>-<n>", or 0 when
+// `name` is no temporary of `leaf`.
+pid_t TemporaryOwner(std::string_view name, std::string_view leaf) {
+  if (name.size() <= leaf.size() + 2 || name.substr(0, leaf.size()) != leaf ||
+      name.substr(leaf.size(), 2) != ".~") {
+    return 0;
+  }
+  name.remove_prefix(leaf.size() + 2);
+  const size_t dash = name.find('-');
+  if (dash == 0 || dash == std::string_view::npos || dash + 1 == name.size() || dash > 9) return 0;
+  const auto digits = [](std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (!digits(name.substr(0, dash)) || !digits(name.substr(dash + 1))) return 0;
+  return static_cast<pid_t>(std::atol(std::string(name.substr(0, dash)).c_str()));
+}
+
+}  // namespace
+
+// What a killed writer of `target` left: temporaries whose process no
+// longer runs. Those of running processes, our own included, stay.
+void RemoveStaleTemporaries(const std::string& target) {
+  const std::string folder = FolderOf(target);
+  const size_t slash = target.rfind('/');
+  const std::string leaf = slash == std::string::npos ? target : target.substr(slash + 1);
+  DIR* listing = ::opendir(folder.c_str());
+  if (listing == nullptr) return;
+  while (const dirent* entry = ::readdir(listing)) {
+    const pid_t owner = TemporaryOwner(entry->d_name, leaf);
+    if (owner <= 0 || owner == ::getpid()) continue;
+    if (::kill(owner, 0) == 0 || errno != ESRCH) continue;
+    ::unlinkat(::dirfd(listing), entry->d_name, 0);
+  }
+  ::closedir(listing);
+}
+
+namespace {
+
+// Flushes the folder's entry list, so that a rename survives a power cut.
+void SyncFolder(const std::string& path) {
+  const int fd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
 }
 
 }  // namespace
 
 bool ReplaceFile(const std::string& target, std::string_view bytes) {
-  std::optional<mode_t> old_mode;
-  struct stat info;
-  if (::stat(target.c_str(), &info) == 0) old_mode = info.st_mode & 07777;
+  return ReplaceFile(
+      target, [&](Stream& out) { return out.Write(bytes); }, false);
+}
+
+bool ReplaceFile(const std::string& path, const std::function<bool(Stream& out)>& fill,
+                 bool text_mode) {
+  std::optional<struct stat> old;
+  const std::string target = ReplacementTarget(path, old);
+  if (target.empty()) return false;
+  RemoveStaleTemporaries(target);
+
   std::string temp;
   int fd = -1;
   for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
     temp = target + ".~" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) return false;
   }
   if (fd < 0) return false;
-  bool ok = WriteAll(fd, bytes);
-  // Some file systems keep no permission bits; the content matters more.
-  if (ok && old_mode && ::fchmod(fd, *old_mode) != 0) ok = errno == EPERM || errno == ENOTSUP;
+  std::unique_ptr<Stream> out = StreamAccess::Make(fd, "w+", temp, text_mode);
+  if (out == nullptr) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  bool ok = fill(*out) && out->Flush() && !out->Failed();
+  // Only the owner's own user may give the file away; some file systems keep
+  // no owner or permission bits. The content matters more.
+  const auto tolerated = [] { return errno == EPERM || errno == ENOTSUP || errno == EROFS; };
+  if (ok && old && (old->st_uid != ::geteuid() || old->st_gid != ::getegid()) &&
+      ::fchown(fd, old->st_uid, old->st_gid) != 0) {
+    ok = tolerated();
+  }
+  if (ok && old && ::fchmod(fd, old->st_mode & 07777) != 0) ok = tolerated();
   ok = ok && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
+  ok = out->Close() && ok;
   ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) ::unlink(temp.c_str());
-  return ok;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  SyncFolder(target);
+  return true;
 }
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,6 +40,9 @@ class Stream {
   bool GetLine(char* buffer, int size);
   // Reads one whole line of any length, its LF kept. False at end of file.
   bool GetLine(std::string& line);
+  // Reads up to `size` bytes (after text-mode translation); fewer only at
+  // the end of the file or on an error (see Failed).
+  size_t Read(char* buffer, size_t size);
 
   // Writes all of `text`; in text mode each LF goes out as CR LF. False when
   // any byte could not be written.
@@ -61,13 +65,13 @@ class Stream {
 
   bool text_mode() const { return text_mode_; }
   const std::string& path() const { return path_; }
-  std::FILE* file() const { return file_; }
 
  private:
-  friend std::unique_ptr<Stream> OpenStream(const std::string&, const char*);
-  Stream(std::FILE* file, std::string path, bool text_mode);
+  friend class StreamAccess;
+  Stream(std::FILE* file, int fd, std::string path, bool text_mode);
 
   std::FILE* file_;
+  int fd_;
   std::string path_;
   bool text_mode_;
   std::unique_ptr<char[]> buffer_;
@@ -96,10 +100,57 @@ bool FileExists(const std::string& name);
 
 // Puts `bytes` into a new file beside `target` (same folder, so the same file
 // system), flushes it to the disk and renames it over `target`, keeping the
-// old file's permission bits. A kill or a failure at any moment leaves either
-// the old file or the new one whole, never a part; on failure the old file
-// is untouched and false is returned. `target` is a path, not looked up by
-// ResolveName.
+// old file's owner and permission bits, and flushes the folder. A kill or a
+// failure at any moment leaves either the old file or the new one whole,
+// never a part; on failure the old file is untouched and false is returned.
+//
+// `target` is a path, not looked up by ResolveName. A symbolic link is
+// followed, so that the link stays a link; a link that leads nowhere, and
+// anything but a regular file under the name (a folder, a device, a FIFO),
+// is refused. The new file is created under a name of its own,
+// "<target>.~<process id>-<n>", that nothing else stands under; the ones a
+// process that is gone left behind for the same target are removed first.
 bool ReplaceFile(const std::string& target, std::string_view bytes);
+
+// Removes the temporaries that writers of `target` which are gone left
+// behind; ReplaceFile does this first.
+void RemoveStaleTemporaries(const std::string& target);
+
+// The same with the new content written by `fill` to a stream on the new
+// file (text mode when `text_mode`); `fill` returns false to give up, and the
+// old file stays. The stream may be read back after Flush and Seek.
+bool ReplaceFile(const std::string& target, const std::function<bool(Stream& out)>& fill,
+                 bool text_mode);
+
+// A seam for tests of every writer of a file. While one is alive, the files
+// opened for writing through OpenStream or ReplaceFile take `bytes` bytes in
+// all; a write past them fails as on a full disk (ENOSPC), after the bytes
+// that still fit. Limits nest: the innermost one counts.
+//
+//   ScopedWriteLimit limit(10);
+//   auto out = OpenStream("wosrt.lst", "w");
+//   out->Write(std::string(50, 'x'));   // buffered, so still true
+//   out->Close()                        ⇒ false; the file holds 10 bytes
+//
+// OpenStream("/dev/full", "w") gives a stream that never takes a byte.
+class ScopedWriteLimit {
+ public:
+  explicit ScopedWriteLimit(int64_t bytes);
+  ~ScopedWriteLimit();
+  ScopedWriteLimit(const ScopedWriteLimit&) = delete;
+  ScopedWriteLimit& operator=(const ScopedWriteLimit&) = delete;
+
+  // Bytes that reached a file under this limit.
+  int64_t written() const { return written_; }
+  // Whether a write was refused.
+  bool reached() const { return reached_; }
+
+ private:
+  friend class StreamAccess;
+  int64_t remaining_;
+  int64_t written_ = 0;
+  bool reached_ = false;
+  ScopedWriteLimit* previous_;
+};
 
 }  // namespace platform

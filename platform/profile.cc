@@ -1,5 +1,6 @@
 #include "platform/profile.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -114,17 +115,25 @@ Place Find(std::string_view text, const std::vector<Line>& lines, std::string_vi
 
 enum class FileRead { kRead, kMissing, kFailed };
 
+// Only a regular file (or a link to one) is a settings file: a FIFO would
+// make the read wait forever and a device could give bytes without end.
 FileRead ReadFile(const std::string& path, std::string& text) {
   text.clear();
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) {
-    return errno == ENOENT || errno == ENOTDIR ? FileRead::kMissing : FileRead::kFailed;
-  }
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? FileRead::kMissing : FileRead::kFailed;
+  struct stat info;
+  bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
   char chunk[8192];
-  size_t count;
-  while ((count = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, count);
-  const bool ok = std::ferror(file) == 0;
-  std::fclose(file);
+  while (ok) {
+    const ssize_t count = ::read(fd, chunk, sizeof chunk);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) {
+      ok = count == 0;
+      break;
+    }
+    text.append(chunk, static_cast<size_t>(count));
+  }
+  ::close(fd);
   return ok ? FileRead::kRead : FileRead::kFailed;
 }
 
@@ -168,18 +177,6 @@ std::string_view MissingLineEnd(std::string_view text) {
   if (text.empty() || text.back() == '\n') return {};
   if (text.back() == '\r') return "\n";
   return kCrLf;
-}
-
-// The file a write replaces: a symbolic link is followed, so that the link
-// stays a link. Empty when a link leads nowhere.
-std::string WriteTarget(const std::string& path) {
-  struct stat info;
-  if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-  char* real = ::realpath(path.c_str(), nullptr);
-  if (real == nullptr) return {};
-  std::string target(real);
-  std::free(real);
-  return target;
 }
 
 }  // namespace
@@ -227,20 +224,16 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
       key_name.find('=') != std::string_view::npos || HasLineBreakOrNul(key_name)) {
     return false;
   }
-  const std::string target = WriteTarget(ResolveName(path));
-  if (target.empty()) return false;
-
+  const std::string target = ResolveName(path);
   std::string text;
-  std::optional<mode_t> old_mode;
+  bool exists = false;
   switch (ReadFile(target, text)) {
     case FileRead::kFailed: return false;
     case FileRead::kMissing: break;
-    case FileRead::kRead: {
-      struct stat info;
-      if (::stat(target.c_str(), &info) != 0 || ::access(target.c_str(), W_OK) != 0) return false;
-      old_mode = info.st_mode & 07777;
+    case FileRead::kRead:
+      if (::access(target.c_str(), W_OK) != 0) return false;
+      exists = true;
       break;
-    }
   }
 
   const std::string line_value = OneLine(value);
@@ -266,7 +259,10 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
     out.append("[").append(section).append("]").append(kCrLf);
     out.append(key_name).append("=").append(line_value).append(kCrLf);
   }
-  if (old_mode && out == text) return true;  // the font record is rewritten at every start
+  if (exists && out == text) {  // the font record is rewritten at every start
+    RemoveStaleTemporaries(target);
+    return true;
+  }
   return ReplaceFile(target, out);
 }
 

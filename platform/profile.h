@@ -19,7 +19,8 @@
 // names match without regard to ASCII letter case. Quotes are not special: a
 // value reads back exactly as written, apart from its outer blanks. A key is
 // looked up in every section of the name, in file order; the first wins.
-// A missing file, section or key gives the default, exactly as given.
+// A missing file, section or key gives the default, exactly as given; so does
+// a name under which there is no regular file (a FIFO, a device, a folder).
 //
 // Writing. An existing key's line is replaced by "key=value" CR LF, the key
 // keeping its spelling in the file. A new key goes after the last non-blank
@@ -30,9 +31,10 @@
 // gets CR LF when something is added after it). Line breaks in a value can
 // not split the line: each CR LF, CR or LF becomes one blank ("a\r\nb" is
 // written as "a b"); a value ends at a NUL. The new content goes to a
-// temporary file beside the old one, which then replaces it, so a failed
-// write leaves the file as it was; a write that changes no byte leaves the
-// file untouched.
+// temporary file beside the old one, which then replaces it (ReplaceFile in
+// platform/files.h), so a failed write leaves the file as it was; a write
+// that changes no byte leaves the file untouched. Only a regular file, or a
+// link to one, is written.
 
 #include <string>
 

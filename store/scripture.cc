@@ -110,7 +110,7 @@ IndexScan WriteIndex(platform::Stream& in, platform::Stream& out) {
   auto block = std::make_unique<char[]>(kScanBlock);
   int64_t base = 0;
   size_t n;
-  while ((n = std::fread(block.get(), 1, kScanBlock, in.file())) > 0) {
+  while ((n = in.Read(block.get(), kScanBlock)) > 0) {
     const char* const start = block.get();
     const char* const end = start + n;
     const char* line = start;

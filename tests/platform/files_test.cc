@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iterator>
+#include <vector>
 
 #include "tests/support/temp_dir.h"
 
@@ -15,6 +19,23 @@ namespace {
 using testing_support::ReadBytes;
 using testing_support::TempDir;
 using testing_support::WriteBytes;
+
+std::vector<std::string> Entries(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The id of a process that has ended and been reaped.
+pid_t GonePid() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
 
 TEST(ResolveNameTest, FindsCaseVariantsAndKeepsNewNames) {
   TempDir dir;
@@ -77,6 +98,21 @@ TEST(StreamTest, BoundedLineReadsKeepTheLineFeedAndSplitLongLines) {
   EXPECT_STREQ(buffer, "abcdef\n");
 }
 
+TEST(StreamTest, ReadTakesBlocksAndTranslatesInTextMode) {
+  TempDir dir;
+  WriteBytes(dir / "f", "ab\r\ncd");
+  char buffer[16];
+  auto binary = OpenStream(dir / "f", "rb");
+  EXPECT_EQ(binary->Read(buffer, 3), 3u);
+  EXPECT_EQ(std::string(buffer, 3), "ab\r");
+  EXPECT_EQ(binary->Read(buffer, sizeof buffer), 3u);
+  EXPECT_EQ(std::string(buffer, 3), "\ncd");
+  EXPECT_EQ(binary->Read(buffer, sizeof buffer), 0u);
+  auto text = OpenStream(dir / "f", "r");
+  EXPECT_EQ(text->Read(buffer, sizeof buffer), 5u);
+  EXPECT_EQ(std::string(buffer, 5), "ab\ncd");
+}
+
 TEST(StreamTest, OpeningAMissingFileForReadingFails) {
   TempDir dir;
   EXPECT_EQ(OpenStream(dir / "missing", "r+b"), nullptr);
@@ -134,6 +170,176 @@ TEST(ReplaceFileTest, AReadOnlyFolderLeavesTheOldFileWhole) {
   EXPECT_FALSE(ReplaceFile(target, "lost"));
   ::chmod(dir.path().c_str(), 0700);
   EXPECT_EQ(ReadBytes(target), "kept\r\n");
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(ScopedWriteLimitTest, AWriteFailsAtTheLimitAfterTheBytesThatFit) {
+  TempDir dir;
+  const struct {
+    int64_t limit;
+    size_t bytes;
+    bool closes;
+    size_t kept;
+  } cases[] = {
+      {0, 1, false, 0}, {10, 50, false, 10}, {50, 50, true, 50}, {4096, 10000, false, 4096}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.limit) + " / " + std::to_string(c.bytes));
+    ScopedWriteLimit limit(c.limit);
+    auto out = OpenStream(dir / "f", "wb");
+    ASSERT_NE(out, nullptr);
+    out->Write(std::string(c.bytes, 'x'));
+    EXPECT_EQ(out->Close(), c.closes);
+    EXPECT_EQ(ReadBytes(dir / "f").size(), c.kept);
+    EXPECT_EQ(limit.written(), static_cast<int64_t>(c.kept));
+    EXPECT_EQ(limit.reached(), !c.closes);
+  }
+}
+
+TEST(ScopedWriteLimitTest, CountsAllFilesLeavesReadingAloneAndNests) {
+  TempDir dir;
+  WriteBytes(dir / "in", "read me");
+  ScopedWriteLimit outer(6);
+  auto a = OpenStream(dir / "a", "w");
+  ASSERT_TRUE(a->Write("1\n") && a->Close());  // 3 bytes with its CR
+  {
+    ScopedWriteLimit inner(100);
+    auto b = OpenStream(dir / "b", "w");
+    EXPECT_TRUE(b->Write(std::string(20, 'b')) && b->Close());
+  }
+  auto in = OpenStream(dir / "in", "rb");
+  std::string line;
+  EXPECT_TRUE(in->GetLine(line));
+  EXPECT_EQ(line, "read me");
+  auto c = OpenStream(dir / "c", "w");
+  c->Write("12345");
+  EXPECT_FALSE(c->Close());
+  EXPECT_EQ(ReadBytes(dir / "c"), "123");
+  EXPECT_EQ(outer.written(), 6);
+
+  // Without a limit the same seam is the full disk itself.
+  auto full = OpenStream("/dev/full", "w");
+  ASSERT_NE(full, nullptr);
+  full->Write("x");
+  EXPECT_FALSE(full->Close());
+}
+
+TEST(ReplaceFileTest, AFullDiskAtAnyByteLeavesTheOldFileAndNoTemporary) {
+  TempDir dir;
+  const std::string target = dir / "TEMA.TMA";
+  WriteBytes(target, "old\r\n");
+  const std::string bytes(9000, 'n');
+  for (const int64_t limit : {0, 1, 4095, 4096, 8999}) {
+    SCOPED_TRACE(limit);
+    ScopedWriteLimit full(limit);
+    EXPECT_FALSE(ReplaceFile(target, bytes));
+    EXPECT_EQ(ReadBytes(target), "old\r\n");
+    EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"TEMA.TMA"});
+  }
+  ScopedWriteLimit enough(9000);
+  EXPECT_TRUE(ReplaceFile(target, bytes));
+  EXPECT_EQ(ReadBytes(target), bytes);
+}
+
+TEST(ReplaceFileTest, TheStreamFormWritesTextModeAndCanReadBack) {
+  TempDir dir;
+  const std::string target = dir / "wosrt.lst";
+  std::string read_back;
+  ASSERT_TRUE(ReplaceFile(
+      target,
+      [&](Stream& out) {
+        char buffer[16];
+        const bool ok = out.Write("4,3,\n15,") && out.Flush() && out.Rewind();
+        read_back.assign(buffer, out.Read(buffer, sizeof buffer));
+        return ok;
+      },
+      true));
+  EXPECT_EQ(ReadBytes(target), "4,3,\r\n15,");
+  EXPECT_EQ(read_back, "4,3,\n15,");
+  EXPECT_FALSE(ReplaceFile(
+      target, [](Stream& out) { return out.Write("given up") && false; }, true));
+  EXPECT_EQ(ReadBytes(target), "4,3,\r\n15,");
+  EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"wosrt.lst"});
+}
+
+TEST(ReplaceFileTest, ALinkIsFollowedAndOnlyRegularFilesAreReplaced) {
+  TempDir dir;
+  WriteBytes(dir / "real.ini", "old");
+  std::filesystem::create_symlink("real.ini", dir / "link.ini");
+  EXPECT_TRUE(ReplaceFile(dir / "link.ini", "new"));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.ini"));
+  EXPECT_EQ(ReadBytes(dir / "real.ini"), "new");
+
+  std::filesystem::create_symlink("nowhere", dir / "dangling.ini");
+  EXPECT_FALSE(ReplaceFile(dir / "dangling.ini", "new"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "nowhere"));
+
+  ASSERT_EQ(::mkfifo((dir / "fifo.ini").c_str(), 0600), 0);
+  EXPECT_FALSE(ReplaceFile(dir / "fifo.ini", "new"));
+  EXPECT_TRUE(std::filesystem::is_fifo(dir / "fifo.ini"));
+  if (::geteuid() == 0) {
+    // A device of our own: a failure here must not replace the system's.
+    ASSERT_EQ(::mknod((dir / "null.ini").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    std::filesystem::create_symlink("null.ini", dir / "to-null.ini");
+    EXPECT_FALSE(ReplaceFile(dir / "null.ini", "new"));
+    EXPECT_FALSE(ReplaceFile(dir / "to-null.ini", "new"));
+    EXPECT_TRUE(std::filesystem::is_character_file(dir / "null.ini"));
+  }
+  std::vector<std::string> expected = {"dangling.ini", "fifo.ini", "link.ini", "real.ini"};
+  if (::geteuid() == 0)
+    expected = {"dangling.ini", "fifo.ini", "link.ini", "null.ini", "real.ini", "to-null.ini"};
+  EXPECT_EQ(Entries(dir.path()), expected);
+}
+
+TEST(ReplaceFileTest, TemporariesOfGoneProcessesAreRemovedOthersKept) {
+  TempDir dir;
+  const std::string target = dir / "kalimo.ini";
+  const std::string gone = std::to_string(GonePid());
+  const std::string alive = std::to_string(::getppid());
+  const std::vector<std::string> kept = {
+      "kalimo.ini.~" + alive + "-0",  // its writer still runs
+      "kalimo.ini.~" + gone + "-x",   // not a name this program makes
+      "other.ini.~" + gone + "-0",    // another file's
+      "kalimo.ini.~" + std::to_string(::getpid()) + "-7",
+  };
+  for (const std::string& name : kept) WriteBytes(dir / name, "t");
+  WriteBytes(dir / ("kalimo.ini.~" + gone + "-0"), "torn");
+  WriteBytes(dir / ("kalimo.ini.~" + gone + "-12"), "torn");
+  ASSERT_TRUE(ReplaceFile(target, "[Data]\r\n"));
+  std::vector<std::string> expected = kept;
+  expected.push_back("kalimo.ini");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Entries(dir.path()), expected);
+}
+
+TEST(ReplaceFileTest, AnythingStandingUnderTheTemporaryNameIsLeftAlone) {
+  TempDir dir;
+  WriteBytes(dir / "victim", "mine");
+  const std::string first = dir / ("QURAN.DAT.~" + std::to_string(::getpid()) + "-0");
+  std::filesystem::create_symlink(dir / "victim", first);
+  ASSERT_TRUE(ReplaceFile(dir / "QURAN.DAT", "#1\r\n"));
+  EXPECT_EQ(ReadBytes(dir / "victim"), "mine");
+  EXPECT_EQ(ReadBytes(dir / "QURAN.DAT"), "#1\r\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(first));
+}
+
+TEST(ReplaceFileTest, TheOwnerIsKept) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+  TempDir dir;
+  const std::string target = dir / "kalimo.ini";
+  WriteBytes(target, "old");
+  ASSERT_EQ(::chown(target.c_str(), 4321, 4322), 0);
+  ASSERT_EQ(::chmod(target.c_str(), 0604), 0);
+  ASSERT_TRUE(ReplaceFile(target, "new"));
+  struct stat info;
+  ASSERT_EQ(::stat(target.c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, 4321u);
+  EXPECT_EQ(info.st_gid, 4322u);
+  EXPECT_EQ(info.st_mode & 07777, 0604u);
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include "platform/profile.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
@@ -10,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -307,6 +312,58 @@ TEST_F(ProfileTest, WriteThatChangesNothingLeavesTheFileAlone) {
   struct stat after;
   ASSERT_EQ(0, stat(path_.c_str(), &after));
   EXPECT_EQ(before.st_ino, after.st_ino);
+}
+
+TEST_F(ProfileTest, OnlyARegularFileIsReadOrWritten) {
+  // A FIFO must neither block a read nor a write: the alarm ends the test
+  // run if one waits.
+  const std::string fifo = dir_ / "fifo.ini";
+  ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
+  std::vector<std::string> paths = {fifo};
+  if (::geteuid() == 0) {
+    // A device of our own, so that a failure cannot replace the system's.
+    const std::string device = dir_ / "null.ini";
+    ASSERT_EQ(0, ::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)));
+    std::filesystem::create_symlink("null.ini", dir_ / "to-null.ini");
+    paths.push_back(device);
+    paths.push_back(dir_ / "to-null.ini");
+  }
+  ::alarm(20);
+  for (const std::string& path : paths) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ("d", GetPrivateProfileString("Data", "A", "d", 201, path));
+    EXPECT_FALSE(WritePrivateProfileString("Data", "A", "1", path));
+  }
+  ::alarm(0);
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+  if (::geteuid() == 0) {
+    EXPECT_TRUE(std::filesystem::is_character_file(dir_ / "null.ini"));
+  }
+}
+
+// A writer killed at a random moment leaves the old file or the new one,
+// never a part; what temporaries it leaves go at the next write.
+TEST_F(ProfileTest, AKilledWriterLeavesAWholeFileAndItsTemporariesGoNextTime) {
+  WriteBytes(path_, "[Data]\r\nCariTextTotal=0\r\n");
+  const std::string filler(20000, 'f');
+  std::mt19937 random(14);
+  for (int kill = 0; kill < 60; ++kill) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      for (int n = 1;; ++n) {
+        WritePrivateProfileString("Data", "CariTextTotal", std::to_string(n), path_);
+        WritePrivateProfileString("Data", "Isi", filler.substr(0, n % filler.size()), path_);
+      }
+    }
+    ::usleep(std::uniform_int_distribution<useconds_t>(200, 3000)(random));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    const std::string text = ReadBytes(path_);
+    ASSERT_EQ(text.rfind("[Data]\r\nCariTextTotal=", 0), 0u) << text.substr(0, 80);
+    ASSERT_EQ(text.substr(text.size() - 2), "\r\n");
+  }
+  ASSERT_TRUE(WritePrivateProfileString("Data", "CariTextTotal", "1", path_));
+  EXPECT_EQ(std::vector<std::string>{"kalimo.ini"}, Entries(dir_.path()));
 }
 
 }  // namespace
