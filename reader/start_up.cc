@@ -64,7 +64,9 @@ std::variant<std::unique_ptr<Reader>, int> Reader::Start() {
   reader->main_window_ = std::make_unique<MainWindow>(scripture, reader->state_);
   MainWindow& window = *reader->main_window_;
 
-  if (scripture.IndexIsStale(*scripture.data_file()) && !scripture.RebuildIndex(window)) {
+  // An index cut short by a kill or a full disk counts as stale.
+  if ((scripture.IndexIsStale(*scripture.data_file()) || scripture.IndexLacksVerses()) &&
+      !scripture.RebuildIndex(window)) {
     reader->shut_down_ = true;
     return -5;
   }

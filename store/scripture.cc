@@ -32,7 +32,8 @@ int32_t LeadingNumber(const char* text, const char* end) {
 // the data file.
 class IndexWriter {
  public:
-  explicit IndexWriter(platform::Stream& out) : out_(out) {}
+  // Writes to `out`, or only checks the layout when it is null.
+  explicit IndexWriter(platform::Stream* out) : out_(out) {}
 
   // A "#" whose byte after it is at offset `p`.
   void OnHash(int64_t p) {
@@ -62,7 +63,13 @@ class IndexWriter {
   }
 
   IndexScan Finish(int64_t size) {
-    if (size > line_start_ && !header_pending_) ++verse_lines_;  // no final line end
+    if (size > line_start_ && !header_pending_) {  // a last line without its line end
+      ++verse_lines_;
+      if (size - line_start_ > kMaxLineBytes) {
+        Note({LayoutProblem::Kind::kLineTooLong, surah_, verse_lines_, kMaxLineBytes,
+              static_cast<int>(size - line_start_)});
+      }
+    }
     FinishSurah();
     if (size > 0 && !first_byte_is_hash_) {
       problem_ = LayoutProblem{LayoutProblem::Kind::kNoHeaderFirst, 0, 0, 0, 0};
@@ -83,7 +90,9 @@ class IndexWriter {
     if (!problem_) problem_ = problem;
   }
 
-  void Put(std::string_view text) { ok_ = out_.Write(text) && ok_; }
+  void Put(std::string_view text) {
+    if (out_ != nullptr) ok_ = out_->Write(text) && ok_;
+  }
 
   void PutNumber(int64_t value) {
     char digits[24];
@@ -92,7 +101,7 @@ class IndexWriter {
     Put(std::string_view(digits, static_cast<size_t>(end - digits)));
   }
 
-  platform::Stream& out_;
+  platform::Stream* out_;
   bool ok_ = true;
   bool header_pending_ = false;
   bool first_byte_is_hash_ = false;
@@ -103,9 +112,7 @@ class IndexWriter {
   std::optional<LayoutProblem> problem_;
 };
 
-}  // namespace
-
-IndexScan WriteIndex(platform::Stream& in, platform::Stream& out) {
+IndexScan Scan(platform::Stream& in, platform::Stream* out) {
   IndexWriter writer(out);
   auto block = std::make_unique<char[]>(kScanBlock);
   int64_t base = 0;
@@ -132,6 +139,12 @@ IndexScan WriteIndex(platform::Stream& in, platform::Stream& out) {
   if (in.Failed()) scan.written = false;
   return scan;
 }
+
+}  // namespace
+
+IndexScan WriteIndex(platform::Stream& in, platform::Stream& out) { return Scan(in, &out); }
+
+IndexScan CheckLayout(platform::Stream& in) { return Scan(in, nullptr); }
 
 std::string FormatStamp(platform::DosTime time) {
   return std::to_string(time.hour()) + ":" + std::to_string(time.minute()) + ":" +
@@ -195,21 +208,29 @@ bool Scripture::RebuildIndex(IndexHost& host) {
     host.ShowError(kMsgDataFileMissing);
     return false;
   }
-  auto out = platform::OpenStream(kIndexFileName, "w");
-  if (out == nullptr) {
-    host.ShowError(kMsgIndexFileMissing);
-    return false;
-  }
-  host.BeginBusy();
-  out->SetBuffer(kIndexOutputBuffer);
-  const IndexScan scan = WriteIndex(*in, *out);
-  const bool written = out->Close() && scan.written;
+  // Until the new index is in place the stored stamp matches no data file,
+  // so that a rebuild cut short is done again at the next start.
+  platform::WritePrivateProfileString("Data", "FileLastUpdate", "", settings_path_);
+  // The new index is written whole under a name of its own and only then
+  // takes the place of the old one, which a kill or a full disk leaves as
+  // it was.
+  bool busy = false;
+  IndexScan scan;
+  const bool written = platform::ReplaceFile(
+      platform::ResolveName(kIndexFileName),
+      [&](platform::Stream& out) {
+        host.BeginBusy();
+        busy = true;
+        out.SetBuffer(kIndexOutputBuffer);
+        scan = WriteIndex(*in, out);
+        return scan.written;
+      },
+      true);
   in.reset();
-  out.reset();
 
   if (written) index_file_ = platform::OpenStream(kIndexFileName, "r");
   if (index_file_ == nullptr) {
-    host.EndBusy();
+    if (busy) host.EndBusy();
     host.ShowError(kMsgIndexFileMissing);
     return false;
   }
@@ -218,11 +239,41 @@ bool Scripture::RebuildIndex(IndexHost& host) {
     host.ShowError(kMsgDataFileMissing);
     return false;
   }
-  IndexIsStale(*data_file_);
+  StoreStamp(*data_file_);
   host.IndexRebuilt();
   host.EndBusy();
   if (scan.problem) host.ReportLayoutProblem(*scan.problem);
   return true;
+}
+
+bool Scripture::IndexLacksVerses() {
+  auto index = platform::OpenStream(kIndexFileName, "r");
+  if (index == nullptr) return false;
+  int surah = 0;
+  for (std::string line; index->GetLine(line);) {
+    if (++surah > kSurahCount) return true;
+    // Only a number followed by its comma is whole: a file cut inside a
+    // number leaves its first digits.
+    int fields = 0;
+    bool in_number = false;
+    for (const char c : line) {
+      if (c == ',') {
+        fields += in_number ? 1 : 0;
+        in_number = false;
+      } else if (c != '\n') {
+        in_number = true;
+      }
+    }
+    if (fields < VerseCount(surah)) return true;
+  }
+  return surah != kSurahCount;
+}
+
+void Scripture::StoreStamp(const platform::Stream& data) {
+  if (const std::optional<platform::DosTime> time = platform::LastWriteTime(data)) {
+    platform::WritePrivateProfileString("Data", "FileLastUpdate", FormatStamp(*time),
+                                        settings_path_);
+  }
 }
 
 bool Scripture::IndexIsStale(const platform::Stream& data) {
@@ -231,9 +282,11 @@ bool Scripture::IndexIsStale(const platform::Stream& data) {
   const std::string stored =
       platform::GetPrivateProfileString("Data", "FileLastUpdate", "x", 201, settings_path_);
   const std::string stamp = FormatStamp(*time);
-  platform::WritePrivateProfileString("Data", "FileLastUpdate", stamp, settings_path_);
-  if (!stored.empty() && stored[0] == 'x') return false;
-  return stored != stamp;
+  const bool stale = !(!stored.empty() && stored[0] == 'x') && stored != stamp;
+  // A stale index keeps the old stamp until a rebuild has put the new index
+  // in place and stores it; a rebuild that never finished is asked for again.
+  if (!stale) platform::WritePrivateProfileString("Data", "FileLastUpdate", stamp, settings_path_);
+  return stale;
 }
 
 }  // namespace store

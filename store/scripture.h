@@ -89,10 +89,21 @@ class Scripture {
   bool FetchVerse(int surah, int verse);
 
   // Builds WOSRT.LST from QURAN.DAT and reopens both. False after a message.
+  // The old index stays whole until the new one is written; a rebuild that
+  // did not finish leaves the stored stamp empty, so IndexIsStale asks for
+  // the rebuild again.
   bool RebuildIndex(IndexHost& host);
 
+  // True when WOSRT.LST can be read but some verse cannot be looked up in
+  // it: it has no line for one of the 114 surahs (or more lines than that),
+  // or a line has fewer whole fields than its surah has verses. A file left
+  // cut by a kill or a full disk is taken for stale this way.
+  bool IndexLacksVerses();
+
   // True when the index must be rebuilt because `data` was written at a time
-  // of day other than the one stored; stores the file's time either way.
+  // of day other than the one stored. When the index is current it stores
+  // the file's time; a stale answer leaves the stored time for RebuildIndex
+  // to replace once the new index is in place.
   bool IndexIsStale(const platform::Stream& data);
 
   VerseRef& current() { return current_; }
@@ -101,6 +112,9 @@ class Scripture {
   const std::string& settings_path() const { return settings_path_; }
 
  private:
+  // Stores the last-write time of `data` as the one the index was built for.
+  void StoreStamp(const platform::Stream& data);
+
   std::string settings_path_;
   std::unique_ptr<platform::Stream> data_file_;
   std::unique_ptr<platform::Stream> index_file_;
@@ -116,6 +130,9 @@ struct IndexScan {
   std::optional<LayoutProblem> problem;
 };
 IndexScan WriteIndex(platform::Stream& in, platform::Stream& out);
+// The same scan without an index: `written` is false when `in` could not be
+// read to its end.
+IndexScan CheckLayout(platform::Stream& in);
 
 // The time stamp as kept in the settings file: "9:5:6".
 std::string FormatStamp(platform::DosTime time);

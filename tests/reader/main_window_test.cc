@@ -138,6 +138,16 @@ TEST_F(ReaderTest, FirstStartBuildsTheIndexAndShutdownWritesTheHitNumbers) {
   EXPECT_EQ(Setting("Fonts", "Tinggi_DeskFont"), "-11");
 }
 
+TEST_F(ReaderTest, AnIndexCutShortIsRebuiltAtTheNextStart) {
+  Start();
+  reader_.reset();
+  const std::string whole = ReadBytes("wosrt.lst");
+  WriteBytes("wosrt.lst", whole.substr(0, whole.size() / 2));
+  Start();
+  EXPECT_EQ(ReadBytes("wosrt.lst"), whole);
+  EXPECT_TRUE(boxes_.Calls().empty());
+}
+
 TEST_F(ReaderTest, ABrokenDataFileIsReportedOnceWithTheSurahItBreaks) {
   std::string data = MakeDataFile();
   data.erase(data.find("3:200 (QS. 3:200)\r\n"), 19);

@@ -147,6 +147,25 @@ TEST_F(IndexTest, AMissingFinalLineEndIsNoLayoutProblem) {
   EXPECT_EQ(Fetched(114, 6), "114:6 (QS. 114:6)");
 }
 
+TEST_F(IndexTest, ALastLineWithoutLineEndHasTheSameLengthCheck) {
+  for (const int length : {kMaxLineBytes, kMaxLineBytes + 1, 1800}) {
+    SCOPED_TRACE(length);
+    const std::string last(static_cast<size_t>(length), 'z');
+    std::string data = MakeDataFile([&](int s, int v) { return s == 114 && v == 6 ? last : "v"; });
+    data.resize(data.size() - 2);
+    host_.problems.clear();
+    Rebuild(data);
+    if (length <= kMaxLineBytes) {
+      EXPECT_TRUE(host_.problems.empty());
+      EXPECT_EQ(Fetched(114, 6), last);
+    } else {
+      ASSERT_EQ(host_.problems.size(), 1u);
+      EXPECT_EQ(host_.problems[0],
+                (LayoutProblem{Kind::kLineTooLong, 114, 6, kMaxLineBytes, length}));
+    }
+  }
+}
+
 TEST_F(IndexTest, AnIndexThatDoesNotMatchTheDataIsNeverReadPastItsLines) {
   Rebuild(MakeDataFile());
   ASSERT_EQ(Fetched(1, 1), "1:1 (QS. 1:1)\r\n");
@@ -157,6 +176,48 @@ TEST_F(IndexTest, AnIndexThatDoesNotMatchTheDataIsNeverReadPastItsLines) {
   EXPECT_EQ(scripture_.VerseOffset(3, 1), -1);  // no line 3
   EXPECT_FALSE(scripture_.FetchVerse(3, 1));
   EXPECT_EQ(scripture_.current(), (VerseRef{1, 1}));
+}
+
+TEST_F(IndexTest, AnIndexCutAnywhereEitherServesEveryVerseOrLacksVerses) {
+  Rebuild(MakeDataFile());
+  const std::string whole = ReadBytes("wosrt.lst");
+  std::vector<int32_t> offsets;
+  for (int s = 1; s <= kSurahCount; ++s) {
+    for (int v = 1; v <= VerseCount(s); ++v) offsets.push_back(scripture_.VerseOffset(s, v));
+  }
+  EXPECT_FALSE(scripture_.IndexLacksVerses());
+  int served = 0;
+  for (size_t cut = 0; cut < whole.size(); cut += cut + 80 < whole.size() ? 31 : 1) {
+    WriteBytes("wosrt.lst", whole.substr(0, cut));
+    if (scripture_.IndexLacksVerses()) continue;
+    ++served;
+    ASSERT_TRUE(scripture_.OpenIndexFile("r"));
+    size_t n = 0;
+    for (int s = 1; s <= kSurahCount; ++s) {
+      for (int v = 1; v <= VerseCount(s); ++v)
+        ASSERT_EQ(scripture_.VerseOffset(s, v), offsets[n++]) << cut;
+    }
+  }
+  // Only the last field, which no lookup reads, may go.
+  EXPECT_EQ(served, static_cast<int>(whole.size() - 1 - whole.rfind(',', whole.size() - 2)));
+
+  const std::string surah_one = "4,3,7,\r\n";
+  const struct {
+    const char* name;
+    std::string index;
+  } lacking[] = {
+      {"empty", ""},
+      {"a line too many", whole + "\r\n1,"},
+      {"a line short of fields", whole.substr(0, whole.find(',', whole.find("\r\n") + 2) + 1) +
+                                     whole.substr(whole.find("\r\n", whole.find("\r\n") + 2))},
+  };
+  for (const auto& c : lacking) {
+    SCOPED_TRACE(c.name);
+    WriteBytes("wosrt.lst", c.index);
+    EXPECT_TRUE(scripture_.IndexLacksVerses());
+  }
+  std::remove("wosrt.lst");
+  EXPECT_FALSE(scripture_.IndexLacksVerses());  // a missing index is the caller's to report
 }
 
 TEST_F(IndexTest, RebuildFailuresShowTheirMessageAndLeaveTheFilesClosed) {

@@ -50,7 +50,11 @@ TEST_F(IndexIsStaleTest, FollowsTheTimeOfDayOfTheLastWrite) {
   EXPECT_FALSE(Stale());
   Touch(data_path_, 2024, 3, 11, 14, 31, 20);
   EXPECT_TRUE(Stale());
-  EXPECT_EQ(Stored(), "14:31:20");
+  // Stale until a rebuild stores the new time: one that never finished is
+  // asked for again.
+  EXPECT_EQ(Stored(), "14:30:0");
+  EXPECT_TRUE(Stale());
+  Store("14:31:20");
   EXPECT_FALSE(Stale());
   // The stamp keeps no date: the same time of day on another date matches.
   Touch(data_path_, 2025, 1, 2, 14, 31, 21);
@@ -61,6 +65,7 @@ TEST_F(IndexIsStaleTest, StampsAreComparedWholeAndXMeansUnknown) {
   Touch(data_path_, 2024, 3, 11, 2, 5, 4);
   Store("12:5:40");  // contains "2:5:4", yet another time
   EXPECT_TRUE(Stale());
+  EXPECT_EQ(Stored(), "12:5:40");
   Store("x12:0:0");
   EXPECT_FALSE(Stale());
   EXPECT_EQ(Stored(), "2:5:4");
