@@ -107,22 +107,32 @@ class RebuildFaultTest : public ::testing::Test {
 };
 
 TEST_F(RebuildFaultTest, AKillAtAnyMomentLeavesAWholeIndexOrARebuildNextTime) {
-  // How long one start-up takes here, to spread the kills over it.
-  PutBackTheOldRun();
-  const auto begin = std::chrono::steady_clock::now();
-  ASSERT_TRUE(StartUp());
-  const auto took = std::chrono::duration_cast<std::chrono::microseconds>(
-                        std::chrono::steady_clock::now() - begin)
-                        .count();
+  // How long a start-up in a child takes here, to spread the kills over it.
+  const auto run_child = [&] {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(StartUp() ? 0 : 1);
+    return child;
+  };
+  std::vector<long> took;
+  for (int run = 0; run < 5; ++run) {
+    PutBackTheOldRun();
+    const auto begin = std::chrono::steady_clock::now();
+    int status = 0;
+    ::waitpid(run_child(), &status, 0);
+    ASSERT_EQ(status, 0);
+    took.push_back(std::chrono::duration_cast<std::chrono::microseconds>(
+                       std::chrono::steady_clock::now() - begin)
+                       .count());
+  }
+  std::sort(took.begin(), took.end());
   ASSERT_EQ(ReadBytes("wosrt.lst"), new_index_);
 
   std::mt19937 random(14);
-  std::uniform_int_distribution<long> moment(0, took + took / 2);
+  std::uniform_int_distribution<long> moment(0, took[2]);
   int cut_short = 0;
-  for (int kill = 0; kill < 300; ++kill) {
+  for (int kill = 0; cut_short < 200 && kill < 5000; ++kill) {
     PutBackTheOldRun();
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(StartUp() ? 0 : 1);
+    const pid_t child = run_child();
     ::usleep(static_cast<useconds_t>(moment(random)));
     ::kill(child, SIGKILL);
     int status = 0;
@@ -131,7 +141,7 @@ TEST_F(RebuildFaultTest, AKillAtAnyMomentLeavesAWholeIndexOrARebuildNextTime) {
     ExpectOldOrNewAndNoOldForGood("kill " + std::to_string(kill));
     if (HasFatalFailure()) return;
   }
-  EXPECT_GT(cut_short, 100);
+  EXPECT_EQ(cut_short, 200);
   // What the killed rebuilds left goes with the next one.
   ASSERT_TRUE(StartUp());
   EXPECT_EQ(ReadBytes("wosrt.lst"), new_index_);
