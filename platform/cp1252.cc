@@ -224,4 +224,20 @@ bool IsCp1252Representable(std::string_view utf8) {
   return true;
 }
 
+std::optional<size_t> FindIllFormedUtf8(std::string_view utf8) {
+  for (size_t pos = 0; pos < utf8.size();) {
+    const size_t start = pos;
+    if (NextCodePoint(utf8, pos) == kIllFormed) return start;
+  }
+  return std::nullopt;
+}
+
+std::u32string WithoutCp1252Form(std::string_view utf8) {
+  std::u32string missing;
+  FromUtf8(utf8, [&](char32_t c, std::string& out) {
+    if (!AppendNearest(c, out) && c != kIllFormed) missing.push_back(c);
+  });
+  return missing;
+}
+
 }  // namespace platform

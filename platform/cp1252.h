@@ -47,4 +47,12 @@ std::string ToCp1252Nearest(std::string_view utf8);
 // Whether Utf8ToCp1252 would keep every character of `utf8`.
 bool IsCp1252Representable(std::string_view utf8);
 
+// The offset of the first byte of the first ill-formed piece of `utf8`, or
+// nothing when it is well-formed: "ab\xE9c" ⇒ 2.
+std::optional<size_t> FindIllFormedUtf8(std::string_view utf8);
+
+// The well-formed characters of `utf8` that ToCp1252Nearest turns into '?',
+// in order: "Ω ش é ā" ⇒ U"Ωش".
+std::u32string WithoutCp1252Form(std::string_view utf8);
+
 }  // namespace platform

@@ -89,7 +89,20 @@ TEST(Cp1252Test, IllFormedUtf8BecomesQuestionMarks) {
     EXPECT_EQ(expected, Utf8ToCp1252(bytes));
     EXPECT_EQ(expected, ToCp1252Nearest(bytes));
     EXPECT_EQ(expected == bytes, IsCp1252Representable(bytes));
+    const std::optional<size_t> at = FindIllFormedUtf8(bytes);
+    EXPECT_EQ(at, expected == bytes ? std::nullopt : std::optional<size_t>(bytes[0] == 'a'));
+    EXPECT_EQ(WithoutCp1252Form(bytes), U"");
   }
+}
+
+TEST(Cp1252Test, CharactersWithoutAnyFormAreNamed) {
+  EXPECT_EQ(WithoutCp1252Form("\u03A9 \u0634 \u00E9 \u0101 \u2019 \u0301\uFFFD"),
+            U"\u03A9\u0634\uFFFD");
+  EXPECT_EQ(WithoutCp1252Form("Mus\u0101 \xE9"), U"");  // ill-formed bytes are not characters
+  EXPECT_EQ(FindIllFormedUtf8("ab\xE9"
+                              "c"),
+            2u);
+  EXPECT_EQ(FindIllFormedUtf8("\u0634\u0101"), std::nullopt);
 }
 
 }  // namespace

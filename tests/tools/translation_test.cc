@@ -58,6 +58,22 @@ TEST(BuildDataFileTest, RefusesWhatWouldBreakTheReadersLayout) {
        "surah 4 has 175 verses, not 176"},
       {"missing surah", [](Source& s) { s.surahs.pop_back(); },
        "the source has 113 surahs, not 114"},
+      {"NUL in a verse", [](Source& s) { s.surahs[1].verses[2] = std::string("a\0b", 3); },
+       "verse 2:3 holds the control character U+0000"},
+      {"other control characters",
+       [](Source& s) { s.surahs[1].verses[2] = "bell\a, then \xC2\x85"; },
+       "verse 2:3 holds the control character U+0007"},
+      {"C1 control", [](Source& s) { s.surahs[1].verses[2] = "next line \xC2\x85"; },
+       "verse 2:3 holds the control character U+0085"},
+      {"Arabic letters",
+       [](Source& s) { s.surahs[0].verses[0] = "\u0628\u0633\u0645 \u0627\u0644\u0644\u0647"; },
+       "verse 1:1 has 7 letters with no Windows-1252 or plain form (U+0628, U+0633, U+0645, ...)"},
+      {"a letter folded into the last verse", [](Source& s) { s.surahs[79].verses[41] = "\u03A9"; },
+       "verse 80:42 has 1 letter with no Windows-1252 or plain form (U+03A9)"},
+      {"a surah name",
+       [](Source& s) { s.surahs[2].name = "\u0622\u0644 \u0639\u0645\u0631\u0627\u0646"; },
+       "the name of surah 3 has 7 letters with no Windows-1252 or plain form (U+0622, U+0644, "
+       "U+0639, ...)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -82,6 +98,37 @@ TEST(LoadQuranJsonTest, ReadsSurahNamesAndVersesInOrder) {
   EXPECT_EQ(LoadQuranJson("[").error, "not valid JSON (offset 1: unexpected end)");
 }
 
+TEST(LoadQuranJsonTest, SkipsAByteOrderMarkAndRefusesWhatIsNotUtf8) {
+  const LoadResult r =
+      LoadQuranJson("\xEF\xBB\xBF[{\"id\":1,\"verses\":[{\"id\":1,\"translation\":\"A\"}]}]");
+  ASSERT_TRUE(r.source) << r.error;
+  EXPECT_EQ(r.source->surahs[0].verses[0], "A");
+  EXPECT_EQ(LoadQuranJson("[{\"id\":1,\n \"name\":\"caf\xE9\"}]").error,
+            "line 2, byte 13: not valid UTF-8");
+}
+
+TEST(LoadQuranJsonTest, NumbersThatAreNoWholeIntRangeNumberAreRefused) {
+  const struct {
+    const char* id;
+    const char* error;
+  } cases[] = {
+      {"1e10", "\"id\" 1e+10 is not a whole number in range"},
+      {"-1e300", "\"id\" -1e+300 is not a whole number in range"},
+      {"1e999", "\"id\" inf is not a whole number in range"},
+      {"1.5", "\"id\" 1.5 is not a whole number in range"},
+      {"\"1\"", "no \"id\" or no \"translation\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    EXPECT_EQ(LoadQuranJson(std::string(R"([{"id":1,"verses":[{"id":)") + c.id +
+                            R"(,"translation":"A"}]}])")
+                  .error,
+              std::string("surah 1, verse 1: ") + c.error);
+    EXPECT_EQ(LoadQuranJson(std::string(R"([{"id":)") + c.id + R"(,"verses":[]}])").error,
+              std::string("surah 1: ") + (c.id[0] == '"' ? "no \"id\" or no \"verses\"" : c.error));
+  }
+}
+
 TEST(LoadVerseTableTest, ReadsBarsAndTabsSkipsCommentsAndRefusesGaps) {
   const LoadResult r = LoadVerseTable(
       "\xEF\xBB\xBF"
@@ -94,6 +141,12 @@ TEST(LoadVerseTableTest, ReadsBarsAndTabsSkipsCommentsAndRefusesGaps) {
   EXPECT_EQ(LoadVerseTable("1|1|A\n1|3|C\n").error, "surah 1: verse 2 is missing");
   EXPECT_EQ(LoadVerseTable("1|1|A\n1|1|B\n").error, "line 2: verse 1:1 given twice");
   EXPECT_EQ(LoadVerseTable("1|x|A\n").error, "line 1: bad surah or verse number");
+  for (const char* line :
+       {"+1|1|A", "1|+1|A", " 1|1|A", "1| 1|A", "1|-1|A", "1|99999999999999999999|A"}) {
+    SCOPED_TRACE(line);
+    EXPECT_EQ(LoadVerseTable(line).error, "line 1: bad surah or verse number");
+  }
+  EXPECT_EQ(LoadVerseTable("1|1|A\n1|2|Caf\xE9\n").error, "line 2, byte 8: not valid UTF-8");
   EXPECT_EQ(LoadVerseTable("just text\n").error, "line 1: expected surah|verse|text");
 }
 

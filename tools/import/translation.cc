@@ -1,6 +1,10 @@
 #include "tools/import/translation.h"
 
-#include <cstdlib>
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdio>
 #include <map>
 
 #include "platform/cp1252.h"
@@ -29,10 +33,81 @@ std::string CleanText(std::string_view utf8) {
   return out;
 }
 
-bool ToInt(const JsonValue* value, int& out) {
+// The whole number `value` holds. False for a missing value or one that is
+// no number; `error` says why a number was refused.
+bool ToInt(const JsonValue* value, int& out, std::string& error) {
+  error.clear();
   if (value == nullptr || value->number() == nullptr) return false;
-  out = static_cast<int>(*value->number());
-  return out == *value->number();
+  const double number = *value->number();
+  if (!std::isfinite(number) || number < INT_MIN || number > INT_MAX ||
+      number != std::trunc(number)) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%g", number);
+    error = std::string("\"id\" ") + text + " is not a whole number in range";
+    return false;
+  }
+  out = static_cast<int>(number);
+  return true;
+}
+
+// A surah or verse number of the verse table: decimal digits only.
+bool ToNumber(std::string_view field, long& out) {
+  if (field.empty() || field.front() < '0' || field.front() > '9') return false;
+  const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), out);
+  return error == std::errc() && end == field.data() + field.size();
+}
+
+// Where `text` stops being UTF-8, as "line L, byte B" (both from 1, the byte
+// counted within its line); empty when it is UTF-8 throughout.
+std::string Utf8Error(std::string_view text) {
+  const std::optional<size_t> at = platform::FindIllFormedUtf8(text);
+  if (!at) return {};
+  const std::string_view before = text.substr(0, *at);
+  const size_t line_start =
+      before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
+  const size_t line = static_cast<size_t>(std::count(before.begin(), before.end(), '\n')) + 1;
+  return "line " + std::to_string(line) + ", byte " + std::to_string(*at - line_start + 1) +
+         ": not valid UTF-8";
+}
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// "U+0634" for a character.
+std::string CodeName(char32_t c) {
+  char name[16];
+  std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
+  return name;
+}
+
+// The first control character other than tab, CR and LF (which become
+// blanks) in a text of the source: C0, DEL and C1.
+std::optional<char32_t> ControlCharacter(std::string_view utf8) {
+  for (size_t i = 0; i < utf8.size(); ++i) {
+    const auto c = static_cast<unsigned char>(utf8[i]);
+    if ((c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x7F) return c;
+    if (c == 0xC2 && i + 1 < utf8.size()) {
+      const auto next = static_cast<unsigned char>(utf8[i + 1]);
+      if (next >= 0x80 && next <= 0x9F) return next;
+    }
+  }
+  return std::nullopt;
+}
+
+// Why a text of the source cannot go into the data file as it is: a control
+// character, or letters that would become "?"; empty when it can.
+std::string TextError(std::string_view utf8) {
+  if (const std::optional<char32_t> c = ControlCharacter(utf8)) {
+    return "holds the control character " + CodeName(*c);
+  }
+  const std::u32string missing = platform::WithoutCp1252Form(utf8);
+  if (missing.empty()) return {};
+  std::string names;
+  for (size_t i = 0; i < missing.size() && i < 3; ++i) {
+    names += (i == 0 ? "" : ", ") + CodeName(missing[i]);
+  }
+  if (missing.size() > 3) names += ", ...";
+  return "has " + std::to_string(missing.size()) + (missing.size() == 1 ? " letter" : " letters") +
+         " with no Windows-1252 or plain form (" + names + ")";
 }
 
 std::string Ref(int surah, int first, int last) {
@@ -49,6 +124,9 @@ std::string Ref(int surah, int first, int last) {
 }  // namespace
 
 LoadResult LoadQuranJson(std::string_view json) {
+  if (json.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+    json.remove_prefix(kByteOrderMark.size());
+  if (std::string error = Utf8Error(json); !error.empty()) return {std::nullopt, error};
   JsonResult parsed = ParseJson(json);
   if (!parsed.value) return {std::nullopt, "not valid JSON (" + parsed.error + ")"};
   const JsonArray* surahs = parsed.value->array();
@@ -57,10 +135,12 @@ LoadResult LoadQuranJson(std::string_view json) {
   for (const JsonValue& entry : *surahs) {
     SourceSurah surah;
     const JsonValue* verses = entry.Member("verses");
-    if (!ToInt(entry.Member("id"), surah.number) || verses == nullptr ||
+    std::string number_error;
+    if (!ToInt(entry.Member("id"), surah.number, number_error) || verses == nullptr ||
         verses->array() == nullptr) {
       return {std::nullopt,
-              "surah " + std::to_string(source.surahs.size() + 1) + ": no \"id\" or no \"verses\""};
+              "surah " + std::to_string(source.surahs.size() + 1) + ": " +
+                  (number_error.empty() ? "no \"id\" or no \"verses\"" : number_error)};
     }
     if (const JsonValue* name = entry.Member("transliteration"); name && name->string()) {
       surah.name = *name->string();
@@ -71,10 +151,12 @@ LoadResult LoadQuranJson(std::string_view json) {
     for (const JsonValue& verse : *verses->array()) {
       int id = 0;
       const JsonValue* text = verse.Member("translation");
-      if (!ToInt(verse.Member("id"), id) || text == nullptr || text->string() == nullptr) {
-        return {std::nullopt, "surah " + std::to_string(surah.number) + ", verse " +
-                                  std::to_string(surah.verses.size() + 1) +
-                                  ": no \"id\" or no \"translation\""};
+      if (!ToInt(verse.Member("id"), id, number_error) || text == nullptr ||
+          text->string() == nullptr) {
+        return {std::nullopt,
+                "surah " + std::to_string(surah.number) + ", verse " +
+                    std::to_string(surah.verses.size() + 1) + ": " +
+                    (number_error.empty() ? "no \"id\" or no \"translation\"" : number_error)};
       }
       if (id != static_cast<int>(surah.verses.size()) + 1) {
         return {std::nullopt, "surah " + std::to_string(surah.number) + ": verse " +
@@ -88,6 +170,7 @@ LoadResult LoadQuranJson(std::string_view json) {
 }
 
 LoadResult LoadVerseTable(std::string_view text) {
+  if (std::string error = Utf8Error(text); !error.empty()) return {std::nullopt, error};
   std::map<int, std::map<int, std::string>> verses;
   int line_number = 0;
   while (!text.empty()) {
@@ -105,14 +188,11 @@ LoadResult LoadVerseTable(std::string_view text) {
     if (second == std::string_view::npos) {
       return {std::nullopt, "line " + std::to_string(line_number) + ": expected surah|verse|text"};
     }
-    const std::string surah_field(line.substr(0, first));
-    const std::string verse_field(line.substr(first + 1, second - first - 1));
-    char* surah_end = nullptr;
-    char* verse_end = nullptr;
-    const long surah = std::strtol(surah_field.c_str(), &surah_end, 10);
-    const long verse = std::strtol(verse_field.c_str(), &verse_end, 10);
-    if (surah_field.empty() || verse_field.empty() || *surah_end != '\0' || *verse_end != '\0' ||
-        surah < 1 || surah > 1000 || verse < 1 || verse > 10000) {
+    long surah = 0;
+    long verse = 0;
+    if (!ToNumber(line.substr(0, first), surah) ||
+        !ToNumber(line.substr(first + 1, second - first - 1), verse) || surah < 1 || surah > 1000 ||
+        verse < 1 || verse > 10000) {
       return {std::nullopt, "line " + std::to_string(line_number) + ": bad surah or verse number"};
     }
     auto [it, inserted] = verses[static_cast<int>(surah)].emplace(
@@ -161,6 +241,9 @@ DataFile BuildDataFile(const Source& source) {
       continue;
     }
     std::string header = "#" + std::to_string(s);
+    if (const std::string error = TextError(surah.name); !error.empty()) {
+      out.errors.push_back("the name of surah " + std::to_string(s) + " " + error);
+    }
     if (!surah.name.empty()) header += " " + platform::ToCp1252Nearest(CleanText(surah.name));
     if (header.find('#', 1) != std::string::npos) {
       out.errors.push_back("the name of surah " + std::to_string(s) + " holds a '#'");
@@ -171,6 +254,9 @@ DataFile BuildDataFile(const Source& source) {
       const int last = v == due ? given : v;
       std::string text;
       for (int k = v; k <= last; ++k) {
+        if (const std::string error = TextError(surah.verses[k - 1]); !error.empty()) {
+          out.errors.push_back("verse " + Ref(s, k, k) + " " + error);
+        }
         if (!text.empty()) text += ' ';
         text += CleanText(surah.verses[k - 1]);
       }

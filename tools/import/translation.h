@@ -5,10 +5,16 @@
 // with "id", "transliteration", "translation" and "verses": [{"id",
 // "translation"}]), or a plain verse table, one verse a line:
 //   "2|255|Allah, tidak ada tuhan selain Dia..."   (a tab may stand for |)
+// Both are UTF-8 (a byte-order mark at the start is skipped); a source that
+// is not says on which line and byte it breaks. Numbers are whole: a JSON
+// "id" within the range of int, a table field of decimal digits only.
 //
 // Output: for each surah a header line "#2 Al-Baqarah (Sapi Betina)", then
 // one line per verse: the translation and its reference, "... (QS. 2:255)",
-// in Windows-1252, each line ending with CR LF. Where the source has more
+// in Windows-1252 (a letter outside it in its plain form, "ā" as "a"), each
+// line ending with CR LF. A text with a letter that has neither form, or
+// with a control character other than tab, CR and LF (which become blanks),
+// is refused by verse. Where the source has more
 // verses than the reader's table (80 has 42 where the table has 40), the
 // extra verses are folded into the table's last verse, "(QS. 80:40-42)", so
 // no word is lost.

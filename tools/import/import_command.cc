@@ -1,0 +1,132 @@
+#include "tools/import/import_command.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/cp1252.h"
+#include "platform/files.h"
+#include "store/scripture.h"
+#include "tools/import/translation.h"
+
+namespace importer {
+namespace {
+
+constexpr char kUsage[] =
+    "usage: kalimora-import (--json FILE | --table FILE) --output QURAN.DAT [--list FILE] "
+    "[--cp1252]";
+// More errors than this are counted, not listed.
+constexpr size_t kErrorsShown = 50;
+
+bool ReadFile(const std::string& path, std::string& bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+std::string Describe(const store::LayoutProblem& problem) {
+  using Kind = store::LayoutProblem::Kind;
+  switch (problem.kind) {
+    case Kind::kNoHeaderFirst: return "the file does not begin with a surah header";
+    case Kind::kWrongVerseCount:
+      return "surah " + std::to_string(problem.surah) + " has " + std::to_string(problem.found) +
+             " verse lines, not " + std::to_string(problem.expected);
+    case Kind::kLineTooLong:
+      return "verse " + std::to_string(problem.surah) + ":" + std::to_string(problem.verse) +
+             " is " + std::to_string(problem.found) + " bytes long";
+    case Kind::kWrongSurahCount: return "the file has " + std::to_string(problem.found) + " surahs";
+  }
+  return "unknown problem";
+}
+
+std::string VerseList(const DataFile& data) {
+  std::string list;
+  size_t line = 0;
+  for (int s = 1; s <= store::kSurahCount; ++s) {
+    for (int v = 1; v <= store::VerseCount(s); ++v) {
+      list += std::to_string(s) + ":" + std::to_string(v) + "\t" + data.verse_lines[line++] + "\n";
+    }
+  }
+  return list;
+}
+
+}  // namespace
+
+int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const auto fail = [&](const std::string& message) {
+    err << "kalimora-import: " << message << "\n";
+    return 1;
+  };
+  std::string json_path, table_path, output_path, list_path;
+  bool cp1252 = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    const bool has_value = i + 1 < args.size();
+    if (arg == "--json" && has_value)
+      json_path = args[++i];
+    else if (arg == "--table" && has_value)
+      table_path = args[++i];
+    else if (arg == "--output" && has_value)
+      output_path = args[++i];
+    else if (arg == "--list" && has_value)
+      list_path = args[++i];
+    else if (arg == "--cp1252")
+      cp1252 = true;
+    else
+      return fail(kUsage);
+  }
+  if (output_path.empty() || json_path.empty() == table_path.empty()) return fail(kUsage);
+
+  const std::string& source_path = json_path.empty() ? table_path : json_path;
+  std::string text;
+  if (!ReadFile(source_path, text)) return fail("cannot read " + source_path);
+  if (cp1252) text = platform::Cp1252ToUtf8(text);
+  const LoadResult loaded = json_path.empty() ? LoadVerseTable(text) : LoadQuranJson(text);
+  if (!loaded.source) {
+    const bool not_utf8 = !cp1252 && platform::FindIllFormedUtf8(text).has_value();
+    return fail(source_path + ": " + loaded.error +
+                (not_utf8 ? " (a Windows-1252 file is read with --cp1252)" : ""));
+  }
+
+  const DataFile data = BuildDataFile(*loaded.source);
+  if (!data.errors.empty()) {
+    for (size_t i = 0; i < data.errors.size() && i < kErrorsShown; ++i) {
+      err << "kalimora-import: " << data.errors[i] << "\n";
+    }
+    if (data.errors.size() > kErrorsShown) {
+      err << "kalimora-import: and " << data.errors.size() - kErrorsShown << " more\n";
+    }
+    return 1;
+  }
+
+  // The file is read back the way the reader indexes it before it takes its
+  // name; the list goes out before that too, so that a fault leaves neither.
+  std::string problem;
+  const bool written = platform::ReplaceFile(
+      output_path,
+      [&](platform::Stream& file) {
+        if (!file.Write(data.bytes) || !file.Flush() || !file.Rewind()) {
+          problem = "cannot write " + output_path;
+          return false;
+        }
+        const store::IndexScan scan = store::CheckLayout(file);
+        if (!scan.written || scan.problem) {
+          problem = scan.written ? "the file built does not keep the reader's layout: " +
+                                       Describe(*scan.problem)
+                                 : "cannot read back " + output_path;
+          return false;
+        }
+        if (!list_path.empty() && !platform::ReplaceFile(list_path, VerseList(data))) {
+          problem = "cannot write " + list_path;
+          return false;
+        }
+        return true;
+      },
+      false);
+  if (!written) return fail(problem.empty() ? "cannot write " + output_path : problem);
+  out << "kalimora-import: wrote " << output_path << " (" << store::kSurahCount << " surahs, "
+      << data.verse_lines.size() << " verses, " << data.bytes.size() << " bytes)\n";
+  return 0;
+}
+
+}  // namespace importer
