@@ -96,6 +96,7 @@ std::optional<char32_t> ControlCharacter(std::string_view utf8) {
 // Why a text of the source cannot go into the data file as it is: a control
 // character, or letters that would become "?"; empty when it can.
 std::string TextError(std::string_view utf8) {
+  if (platform::FindIllFormedUtf8(utf8)) return "is not valid UTF-8";
   if (const std::optional<char32_t> c = ControlCharacter(utf8)) {
     return "holds the control character " + CodeName(*c);
   }
