@@ -43,7 +43,8 @@ inline std::vector<std::string> Parts(std::string_view input, size_t count) {
   return parts;
 }
 
-// Makes a fresh folder of this process the working directory, once.
+// Makes a fresh folder of this process the working directory, once, and
+// removes it at exit. Paths given on the command line must be absolute.
 inline void EnterScratchFolder() {
   static const bool entered = [] {
     const std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
@@ -52,6 +53,11 @@ inline void EnterScratchFolder() {
     std::string pattern = (base / "kalimora-fuzz-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
     std::filesystem::current_path(pattern);
+    static std::string folder = pattern;
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(folder, ignored);
+    });
     return true;
   }();
   (void)entered;

@@ -160,7 +160,10 @@ bool Stream::Failed() const { return file_ == nullptr || std::ferror(file_) != 0
 
 bool Stream::Close() {
   if (file_ == nullptr) return true;
-  const bool ok = std::ferror(file_) == 0 && std::fclose(file_) == 0;
+  // Closed whatever failed before: a stream left open would keep its
+  // descriptor and write its freed buffer at exit.
+  const bool failed = std::ferror(file_) != 0;
+  const bool ok = std::fclose(file_) == 0 && !failed;
   file_ = nullptr;
   buffer_.reset();
   return ok;

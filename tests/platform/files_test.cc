@@ -178,8 +178,15 @@ TEST(ReplaceFileTest, AReadOnlyFolderLeavesTheOldFileWhole) {
 namespace platform {
 namespace {
 
+// The descriptors this process holds open.
+long OpenDescriptors() {
+  return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                       std::filesystem::directory_iterator());
+}
+
 TEST(ScopedWriteLimitTest, AWriteFailsAtTheLimitAfterTheBytesThatFit) {
   TempDir dir;
+  const long open_before = OpenDescriptors();
   const struct {
     int64_t limit;
     size_t bytes;
@@ -198,6 +205,8 @@ TEST(ScopedWriteLimitTest, AWriteFailsAtTheLimitAfterTheBytesThatFit) {
     EXPECT_EQ(limit.written(), static_cast<int64_t>(c.kept));
     EXPECT_EQ(limit.reached(), !c.closes);
   }
+  // A stream whose write failed is closed all the same.
+  EXPECT_EQ(OpenDescriptors(), open_before);
 }
 
 TEST(ScopedWriteLimitTest, CountsAllFilesLeavesReadingAloneAndNests) {
