@@ -18,7 +18,7 @@ run_suite() {  # build-dir, extra cmake args...
 }
 
 echo "== format =="
-find platform store reader calendar keyboard tools tests bench packaging \( -name '*.cc' -o -name '*.h' \) -print0 \
+find platform store reader calendar keyboard tools tests bench packaging fuzz \( -name '*.cc' -o -name '*.h' \) -print0 \
   | xargs -0 clang-format --dry-run -Werror
 
 echo "== build =="
