@@ -105,6 +105,7 @@ TEST(LoadQuranJsonTest, SkipsAByteOrderMarkAndRefusesWhatIsNotUtf8) {
   EXPECT_EQ(r.source->surahs[0].verses[0], "A");
   EXPECT_EQ(LoadQuranJson("[{\"id\":1,\n \"name\":\"caf\xE9\"}]").error,
             "line 2, byte 13: not valid UTF-8");
+  EXPECT_EQ(LoadQuranJson("\xEF\xBB\xBF[\"\xE9\"]").error, "line 1, byte 6: not valid UTF-8");
 }
 
 TEST(LoadQuranJsonTest, NumbersThatAreNoWholeIntRangeNumberAreRefused) {

@@ -125,9 +125,11 @@ std::string Ref(int surah, int first, int last) {
 }  // namespace
 
 LoadResult LoadQuranJson(std::string_view json) {
-  if (json.substr(0, kByteOrderMark.size()) == kByteOrderMark)
-    json.remove_prefix(kByteOrderMark.size());
+  // Bytes are counted in the file as it is, its byte-order mark included.
   if (std::string error = Utf8Error(json); !error.empty()) return {std::nullopt, error};
+  if (json.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+    json.remove_prefix(kByteOrderMark.size());
+  }
   JsonResult parsed = ParseJson(json);
   if (!parsed.value) return {std::nullopt, "not valid JSON (" + parsed.error + ")"};
   const JsonArray* surahs = parsed.value->array();
