@@ -187,7 +187,7 @@ ssize_t StreamAccess::LimitedWrite(void* cookie, const char* bytes, size_t size)
     limit->written_ += written;
     if (allowed < size) limit->reached_ = true;
   }
-  if (static_cast<size_t>(written) < size && errno != EIO) errno = ENOSPC;
+  if (allowed < size) errno = ENOSPC;
   return written;  // a short count marks the stream as failed
 }
 
