@@ -130,6 +130,7 @@ TEST_F(RebuildFaultTest, AKillAtAnyMomentLeavesAWholeIndexOrARebuildNextTime) {
   std::mt19937 random(14);
   std::uniform_int_distribution<long> moment(0, took[2]);
   int cut_short = 0;
+  int during_write = 0;
   for (int kill = 0; cut_short < 200 && kill < 5000; ++kill) {
     PutBackTheOldRun();
     const pid_t child = run_child();
@@ -138,10 +139,19 @@ TEST_F(RebuildFaultTest, AKillAtAnyMomentLeavesAWholeIndexOrARebuildNextTime) {
     int status = 0;
     ::waitpid(child, &status, 0);
     if (WIFSIGNALED(status)) ++cut_short;
+    // A temporary beside the index: the kill came while the new one was
+    // being written, where an index written in place is left cut.
+    const auto names = Entries();
+    if (std::any_of(names.begin(), names.end(),
+                    [](const std::string& name) { return name.rfind("wosrt.lst.~", 0) == 0; })) {
+      ++during_write;
+    }
     ExpectOldOrNewAndNoOldForGood("kill " + std::to_string(kill));
     if (HasFatalFailure()) return;
   }
   EXPECT_EQ(cut_short, 200);
+  EXPECT_GT(during_write, 10);
+  RecordProperty("killed_while_writing", during_write);
   // What the killed rebuilds left goes with the next one.
   ASSERT_TRUE(StartUp());
   EXPECT_EQ(ReadBytes("wosrt.lst"), new_index_);
