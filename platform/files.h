@@ -122,6 +122,26 @@ void RemoveStaleTemporaries(const std::string& target);
 bool ReplaceFile(const std::string& target, const std::function<bool(Stream& out)>& fill,
                  bool text_mode);
 
+// Why a ReplaceFile failed: the step, and the errno value of the call that
+// failed (ECANCELED when `fill` gave up without a failed write).
+struct ReplaceError {
+  enum class Step { kNone, kCreate, kWrite, kBackup, kRename };
+  Step step = Step::kNone;
+  int code = 0;
+};
+
+// The same, and with a `backup` path the old file is first kept under that
+// name as well (replacing what was there, in one rename, with a second name
+// for the old file or else a copy of it), so that afterwards `backup` holds
+// the old text and `target` the new one; every moment in between leaves
+// `target` whole, old or new. `error`, when given, tells why a replacement
+// failed.
+//
+//   ReplaceFile("QURAN.DAT", [](Stream& out) { return out.Write(...); }, false, "quran.bak")
+//     ⇒ QURAN.DAT new, quran.bak the previous QURAN.DAT
+bool ReplaceFile(const std::string& target, const std::function<bool(Stream& out)>& fill,
+                 bool text_mode, const std::string& backup, ReplaceError* error = nullptr);
+
 // A seam for tests of every writer of a file. While one is alive, the files
 // opened for writing through OpenStream or ReplaceFile take `bytes` bytes in
 // all; a write past them fails as on a full disk (ENOSPC), after the bytes

@@ -7,8 +7,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "tests/support/temp_dir.h"
@@ -349,6 +351,70 @@ TEST(ReplaceFileTest, TheOwnerIsKept) {
   EXPECT_EQ(info.st_uid, 4321u);
   EXPECT_EQ(info.st_gid, 4322u);
   EXPECT_EQ(info.st_mode & 07777, 0604u);
+}
+
+int FilesIn(const TempDir& dir) {
+  return static_cast<int>(std::distance(std::filesystem::directory_iterator(dir.path()),
+                                        std::filesystem::directory_iterator()));
+}
+
+TEST(ReplaceFileTest, ABackupKeepsTheOldFileUnderItsNameAsAFileOfItsOwn) {
+  TempDir dir;
+  const std::string target = dir / "QURAN.DAT";
+  WriteBytes(target, "old\r\n");
+  WriteBytes(dir / "quran.bak", "older\r\n");
+  ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+  ReplaceError error{ReplaceError::Step::kWrite, 1};
+  ASSERT_TRUE(ReplaceFile(
+      target, [](Stream& out) { return out.Write("new\r\n") && out.Write("lines\r\n"); }, false,
+      dir / "quran.bak", &error));
+  EXPECT_EQ(error.step, ReplaceError::Step::kNone);
+  EXPECT_EQ(ReadBytes(target), "new\r\nlines\r\n");
+  EXPECT_EQ(ReadBytes(dir / "quran.bak"), "old\r\n");
+  struct stat info;
+  ASSERT_EQ(::stat(target.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  EXPECT_EQ(info.st_nlink, 1u) << "the backup is a file of its own";
+  EXPECT_EQ(FilesIn(dir), 2);
+
+  // Without a backup name an existing backup is left as it is.
+  ASSERT_TRUE(ReplaceFile(
+      target, [](Stream& out) { return out.Write("newer\r\n"); }, false));
+  EXPECT_EQ(ReadBytes(dir / "quran.bak"), "old\r\n");
+}
+
+TEST(ReplaceFileTest, AFailureSaysWhichStepAndWhyAndLeavesBothOldFiles) {
+  TempDir dir;
+  const std::string target = dir / "QURAN.DAT";
+  const std::string old_text(4096, 'o');
+  WriteBytes(target, old_text);
+  WriteBytes(dir / "quran.bak", "older\r\n");
+  ReplaceError error;
+  EXPECT_FALSE(ReplaceFile(
+      target, [](Stream& out) { return out.Write("half") && false; }, false, dir / "quran.bak",
+      &error));
+  EXPECT_EQ(error.step, ReplaceError::Step::kWrite);
+  EXPECT_EQ(error.code, ECANCELED);
+  {
+    ScopedWriteLimit full(1000);
+    const std::string big(100000, 'n');
+    EXPECT_FALSE(ReplaceFile(
+        target, [&big](Stream& out) { return out.Write(big); }, false, dir / "quran.bak", &error));
+  }
+  EXPECT_EQ(error.step, ReplaceError::Step::kWrite);
+  EXPECT_EQ(error.code, ENOSPC);
+  EXPECT_EQ(ReadBytes(target), old_text);
+  EXPECT_EQ(ReadBytes(dir / "quran.bak"), "older\r\n");
+  EXPECT_EQ(FilesIn(dir), 2) << "no temporary file is left";
+
+  // A backup that cannot take its name stops the replacement.
+  std::filesystem::remove(dir / "quran.bak");
+  std::filesystem::create_directories(dir / "quran.bak/inside");
+  EXPECT_FALSE(ReplaceFile(
+      target, [](Stream& out) { return out.Write("new\r\n"); }, false, dir / "quran.bak", &error));
+  EXPECT_EQ(error.step, ReplaceError::Step::kBackup);
+  EXPECT_EQ(ReadBytes(target), old_text);
+  EXPECT_EQ(FilesIn(dir), 2);
 }
 
 }  // namespace
