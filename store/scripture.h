@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/files.h"
 #include "store/tables.h"
@@ -46,6 +47,33 @@ struct LayoutProblem {
   int expected = 0;
   int found = 0;
   friend bool operator==(const LayoutProblem&, const LayoutProblem&) = default;
+};
+
+// Why a save of an edited verse wrote nothing. `error` is the errno value of
+// the failed call where there was one.
+struct SaveProblem {
+  enum class Kind {
+    kVerseNotFound,  // the data file has no line for the current verse
+    kReadFailed,     // QURAN.DAT could not be read to its end
+    kWriteFailed,    // the new text could not be written (a full disk, a read-only folder)
+    kBackupFailed,   // the old text could not be kept as quran.bak
+    kReplaceFailed,  // the new text could not take the name QURAN.DAT
+    kReopenFailed,   // saved, but QURAN.DAT could not be opened again
+  };
+  Kind kind;
+  int error = 0;
+  friend bool operator==(const SaveProblem&, const SaveProblem&) = default;
+};
+
+// What a save shows on screen; the reader's main window implements it.
+class SaveHost {
+ public:
+  virtual ~SaveHost() = default;
+  // The window brought up to date, the wait cursor, the busy picture.
+  virtual void BeginSave() = 0;
+  // The normal cursor again.
+  virtual void EndSave() = 0;
+  virtual void ReportSaveProblem(const SaveProblem& problem) = 0;
 };
 
 // What a rebuild shows on screen; the reader's main window implements it.
@@ -99,6 +127,17 @@ class Scripture {
   // or a line has fewer whole fields than its surah has verses. A file left
   // cut by a kill or a full disk is taken for stale this way.
   bool IndexLacksVerses();
+
+  // Writes `line` (one verse line ending with CR LF, see VerseLineFromBox) in
+  // place of the current verse's line of QURAN.DAT, keeping the previous
+  // text as quran.bak when `backup` is set, and reopens the data file. The
+  // new file is written whole before it takes the old one's name, so QURAN.DAT
+  // holds the old text or the new one at every moment. False, with nothing
+  // written and nothing shown, while the data file is closed or for an empty
+  // line; false after a problem report when the save failed (the old text
+  // and the open data file are kept) or the data file could not be reopened.
+  // The index is stale after a successful save: the caller rebuilds it.
+  bool SaveEditedVerse(std::string_view line, bool backup, SaveHost& host);
 
   // True when the index must be rebuilt because `data` was written at a time
   // of day other than the one stored. When the index is current it stores
