@@ -17,6 +17,7 @@
 #include "platform/gui/message_box.h"
 #include "platform/gui/shell.h"
 #include "reader/combo_lists.h"
+#include "reader/editing.h"
 #include "reader/go_to_verse_dialog.h"
 #include "reader/recitation_dialog.h"
 #include "reader/resources/commands.h"
@@ -168,10 +169,16 @@ void MainWindow::OnCommand(int id, int code) {
       if (state_.recitation_mode) {
         ShowMessage(kStrNoRecitationEdit, kCaptionNotice, platform::MB_ICONHAND);
       } else {
-        NotYetAvailable();  // editing a verse
+        SetEditMode(!state_.edit_mode);
       }
       DrawStatusBar();
       break;
+    case kCmdCopyVerse: CopyVerse(*this); break;
+    case kCmdSaveChanges:
+      if (RunSaveDialog(*this)) SetEditMode(false);
+      break;
+    case kCmdReindex: RunReindexDialog(*this); break;
+    case kCmdOpenEditor: OpenOutsideEditor(*this); break;
     case kCmdExit: window_->Destroy(); break;
     case kCmdBoxFont: ChooseFont(true); break;
     case kCmdDeskFont: ChooseFont(false); break;
@@ -187,10 +194,6 @@ void MainWindow::OnCommand(int id, int code) {
     case kCmdRecitation: RunRecitation(*this, scripture_, state_); break;
     case kCmdSurahTable: RunSurahTable(*this); break;
     case kCmdWordSearch:
-    case kCmdCopyVerse:
-    case kCmdSaveChanges:
-    case kCmdReindex:
-    case kCmdOpenEditor:
     case kCmdResultList:
     case kCmdProgramInfo:
     case kCmdSetParameter:
@@ -338,7 +341,14 @@ void MainWindow::EnableMenus(unsigned state) {
     window_->Menu()->EnableMenuItem(id, state);
 }
 
-void MainWindow::SetEditMode(bool on) { state_.edit_mode = on; }
+void MainWindow::SetEditMode(bool on) {
+  platform::MenuBar& menu = *window_->Menu();
+  menu.EnableMenuItem(kCmdSaveChanges, on ? platform::MF_ENABLED : platform::MF_GRAYED);
+  state_.edit_mode = on;
+  // The item names what choosing it next does.
+  menu.SetMenuItemText(kCmdEditMode, on ? "&Edit ayat OFF" : "&Edit ayat ON");
+  if (verse_box_) verse_box_->SetReadOnly(!on);
+}
 
 void MainWindow::ScrollVerseBoxToTop() {
   if (verse_box_) verse_box_->LineScroll(1 - verse_box_->GetLineCount());
@@ -367,6 +377,18 @@ void MainWindow::IndexRebuilt() {
 
 void MainWindow::ShowError(int message_id) {
   ShowMessage(message_id, kCaptionError, platform::MB_OK);
+}
+
+void MainWindow::BeginSave() {
+  window_->UpdateWindow();
+  platform::SetCursor(platform::Cursor::kWait);
+  window_->Dc().BlitBitmap(100, 100, "BMP_SIMPAN");
+}
+
+void MainWindow::EndSave() { platform::SetCursor(platform::Cursor::kArrow); }
+
+void MainWindow::ReportSaveProblem(const store::SaveProblem& problem) {
+  ShowSaveProblem(*this, problem);
 }
 
 void MainWindow::ReportLayoutProblem(const store::LayoutProblem& problem) {

@@ -44,7 +44,7 @@ inline constexpr int kInitialClientHeight = 288 - kFrameExtra;
 // status bar stays on screen.
 inline constexpr int kMinClientHeight = 171 - kFrameExtra;
 
-class MainWindow : public platform::Procedure, public store::IndexHost {
+class MainWindow : public platform::Procedure, public store::IndexHost, public store::SaveHost {
  public:
   MainWindow(store::Scripture& scripture, ReaderState& state);
   ~MainWindow() override;
@@ -55,6 +55,8 @@ class MainWindow : public platform::Procedure, public store::IndexHost {
   platform::ScrollBarControl* scroll_bar() { return scroll_bar_; }
   const QFont& box_font() const { return box_font_; }
   const QFont& desk_font() const { return desk_font_; }
+  store::Scripture& scripture() { return scripture_; }
+  ReaderState& state() { return state_; }
 
   bool OnMessage(const platform::Message& message) override;
 
@@ -83,6 +85,11 @@ class MainWindow : public platform::Procedure, public store::IndexHost {
   void IndexRebuilt() override;
   void ShowError(int message_id) override;
   void ReportLayoutProblem(const store::LayoutProblem& problem) override;
+
+  // What a save of an edited verse shows.
+  void BeginSave() override;
+  void EndSave() override;
+  void ReportSaveProblem(const store::SaveProblem& problem) override;
 
  private:
   void OnCreate();

@@ -95,6 +95,70 @@ constexpr DialogControl kTilawahControls[] = {
 };
 
 constexpr std::uint32_t kDialogFrame = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+constexpr std::uint32_t kFrame = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+
+// clang-format off
+constexpr DialogControl kSimpanControls[] = {
+    {1305, kBorBtn,   "&S", {73, 50, 35, 16}, BS_DEFPUSHBUTTON | WS_TABSTOP},
+    {1302, kBorBtn,   "&I", {6, 50, 29, 15},  WS_TABSTOP},
+    {1300, kBorBtn,   "&B", {39, 50, 27, 15}, WS_TABSTOP},
+    {1001, kStatic,   "Simpan perubahan text di Textbox (setelah anda edit) ke File QURAN.DAT?",
+                            {43, 7, 66, 41},  SS_CENTER},
+    {-1,   kStatic,   "ICON_1", {13, 10, 18, 18}, SS_ICON},
+    {80,   kBorCheck, "Backup", {6, 35, 35, 11}, BS_AUTOCHECKBOX | WS_TABSTOP},
+    {-1,   kBorShade, "",   {4, 4, 108, 45},  BSS_GROUP},
+};
+
+constexpr DialogControl kAktualControls[] = {
+    {1001, kStatic,   "Aktualisasi File:\nmerevisi file QURAN.DAT setelah ada perubahan. ",
+                            {33, 7, 77, 28},  SS_LEFT},
+    {-1,   kStatic,   "ICON_1", {8, 11, 21, 18}, SS_ICON},
+    {-1,   kBorShade, "",   {3, 6, 109, 31},  BSS_GROUP},
+    {1300, kBorBtn,   "&B", {42, 40, 30, 16}, BS_DEFPUSHBUTTON | WS_TABSTOP},
+    {1301, kBorBtn,   "&O", {80, 40, 26, 15}, WS_TABSTOP},
+    {1302, kBorBtn,   "&I", {5, 40, 25, 14},  WS_TABSTOP},
+};
+
+constexpr DialogControl kInfoControls[] = {
+    {1309, kBorBtn,   "&S",        {154, 94, 37, 17}, BS_DEFPUSHBUTTON | WS_TABSTOP},
+    {1302, kBorBtn,   "&I",        {115, 94, 30, 17}, WS_TABSTOP},
+    {1400, kBorBtn,   "",          {5, 5, 100, 81},   BBS_BITMAP},
+    {1401, kBorBtn,   "",          {111, 4, 85, 77},  BBS_BITMAP},
+    {-1,   kBorShade, "",          {3, 3, 105, 113},  BSS_GROUP},
+    {1008, kBorShade, "",          {109, 2, 87, 83},  BSS_GROUP},
+    {-1,   kBorShade, "",          {4, 86, 103, 1},   BSS_HDIP},
+    {-1,   kBorShade, "",          {4, 97, 103, 1},   BSS_HDIP},
+    {-1,   kBorShade, "",          {43, 87, 1, 28},   BSS_VDIP},
+    {-1,   kStatic,   "Memory:",   {8, 89, 30, 8},    SS_LEFT},
+    {1,    kStatic,   "99999999",  {6, 99, 35, 8},    SS_CENTER},
+    {-1,   kStatic,   "Bytes",     {14, 105, 18, 8},  SS_LEFT},
+    {-1,   kStatic,   "Resource:", {48, 89, 33, 7},   SS_LEFT},
+    {-1,   kStatic,   "System",    {48, 99, 24, 8},   SS_LEFT},
+    {2,    kStatic,   "100",       {76, 99, 11, 8},   SS_RIGHT},
+    {-1,   kStatic,   "%",         {90, 98, 5, 8},    SS_LEFT},
+    {-1,   kStatic,   "User",      {48, 106, 16, 8},  SS_LEFT},
+    {3,    kStatic,   "100",       {76, 107, 11, 8},  SS_RIGHT},
+    {-1,   kStatic,   "%",         {90, 107, 5, 8},   SS_LEFT},
+};
+
+constexpr DialogControl kSetupControls[] = {
+    {1305, kBorBtn,   "&S",    {109, 55, 35, 16}, BS_DEFPUSHBUTTON | WS_TABSTOP},
+    {1300, kBorBtn,   "&B",    {65, 55, 27, 15},  WS_TABSTOP},
+    {1302, kBorBtn,   "&I",    {21, 55, 25, 14},  WS_TABSTOP},
+    {1308, kBorBtn,   "&Cari", {131, 19, 30, 16}, WS_TABSTOP},
+    {10,   kBorRadio, "",      {118, 8, 9, 10},   BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP},
+    {11,   kBorRadio, "",      {118, 24, 9, 8},   BS_AUTORADIOBUTTON},
+    {12,   kBorRadio, "",      {118, 38, 9, 8},   BS_AUTORADIOBUTTON},
+    {1001, kEdit,     "",      {39, 7, 76, 11},   WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP},
+    {1002, kEdit,     "",      {39, 21, 76, 12},  WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP},
+    {1003, kEdit,     "",      {39, 36, 76, 12},  WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP},
+    {-1,   kStatic,   "Editor", {20, 8, 18, 8},   SS_LEFT},
+    {-1,   kStatic,   "Program\nextern", {9, 19, 28, 17}, SS_RIGHT},
+    {-1,   kStatic,   "Tema",  {20, 38, 18, 8},   SS_LEFT},
+    {-1,   kBorShade, "",      {3, 4, 160, 47},   BSS_GROUP},
+    {13,   kBorShade, "",      {128, 7, 1, 41},   BSS_VDIP},
+};
+// clang-format on
 
 }  // namespace
 
@@ -136,5 +200,15 @@ const DialogTemplate kDlgDelTema{"DLG_DELTEMA",
                                  {48, 16, 116, 54},
                                  DialogClass::kBorDlg,
                                  kDelTemaControls};
+// clang-format off
+const DialogTemplate kDlgSimpan{"DLG_SIMPAN", "Simpan File", kFrame, "Arial", 8,
+                                {63, 38, 116, 69}, DialogClass::kBorDlg, kSimpanControls};
+const DialogTemplate kDlgAktual{"DLG_AKTUAL", "Aktualisasi File", kFrame, "Arial", 8,
+                                {56, 37, 115, 60}, DialogClass::kBorDlg, kAktualControls};
+const DialogTemplate kDlgInfo{"DLG_INFO", "Info Program", kFrame, "Arial", 8,
+                              {19, 7, 198, 118}, DialogClass::kBorDlg, kInfoControls};
+const DialogTemplate kDlgSetup{"DLG_SETUP", "Set parameter nama file...", kFrame, "Arial", 8,
+                               {42, 34, 166, 74}, DialogClass::kBorDlg, kSetupControls};
+// clang-format on
 
 }  // namespace reader

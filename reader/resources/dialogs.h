@@ -16,5 +16,11 @@ extern const platform::DialogTemplate kDlgTilawah;
 // The theme dialog (modeless) and its confirmation before a theme is deleted.
 extern const platform::DialogTemplate kDlgTema;
 extern const platform::DialogTemplate kDlgDelTema;
+// Saving an edited verse (SIMPANINFO) and re-indexing (AKTUALINFO).
+extern const platform::DialogTemplate kDlgSimpan;
+extern const platform::DialogTemplate kDlgAktual;
+// The program information (PROGRAMINFO) and the set-parameter dialog (SETUP).
+extern const platform::DialogTemplate kDlgInfo;
+extern const platform::DialogTemplate kDlgSetup;
 
 }  // namespace reader

@@ -61,6 +61,26 @@ const platform::StringTable& ReaderStrings() {
         {1255, "\"%s\"\nsudah tertulis"},
         {1256, "\"%s\" sudah tertulis"},
         {1260, "Nomor ayat tilawah\nharus dari 1 s/d %d."},
+        {1280,
+         "Teks ayat terlalu panjang: %d byte.\nSatu ayat paling banyak %d byte\n(dengan akhir "
+         "barisnya). Perubahan\nbelum disimpan."},
+        {1281,
+         "Huruf ini tidak ada dalam kode huruf\nfile QURAN.DAT: %s\nGanti huruf itu, lalu simpan "
+         "lagi."},
+        {1282,
+         "Tanda # tidak boleh ada di teks ayat:\ndi file QURAN.DAT tanda itu memulai\nsurat baru. "
+         "Perubahan belum disimpan."},
+        {1283, "Ayat %d:%d tidak ada di file QURAN.DAT.\nPerubahan belum disimpan."},
+        {1284, "File QURAN.DAT tidak bisa disimpan:\n%s.\nTeks lama tetap utuh."},
+        {1285,
+         "File QURAN.DAT tidak disimpan, karena\nbackup quran.bak tidak bisa dibuat:\n%s.\n"
+         "Teks lama tetap utuh."},
+        {1286, "disk penuh"},
+        {1287, "directory kerja tidak boleh ditulis"},
+        {1288, "file QURAN.DAT tidak terbaca sampai akhir"},
+        {1289, "kesalahan baca/tulis nomor %d"},
+        {1290, "Nama path terlalu panjang (%d huruf,\npaling banyak %d). Pilih file lain."},
+        {1291, "Nama path berisi huruf yang tidak bisa\ndisimpan di kalimo.ini. Pilih file lain."},
     };
     for (int s = 1; s <= store::kSurahCount; ++s) t.Add(1000 + s, store::SurahNameText(s));
     return t;

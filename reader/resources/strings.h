@@ -16,6 +16,9 @@ inline constexpr int kStrEditorHoldsData = 1206;
 inline constexpr int kStrNoRecitationEdit = 1209;
 inline constexpr int kStrHelpFileMissing = 1212;
 inline constexpr int kStrDataFileMissingAtStart = 1213;
+inline constexpr int kStrCalendarMissing = 1219;
+inline constexpr int kStrEditorMissing = 1220;
+inline constexpr int kStrProgramMissing = 1221;
 inline constexpr int kStrNotYetAvailable = 1230;
 // A data file that breaks the layout: one text per kind of fault.
 inline constexpr int kStrLayoutVerseCount = 1240;
@@ -34,6 +37,20 @@ inline constexpr int kStrReferenceExists = 1256;
 // The recitation dialog's range boxes.
 inline constexpr int kStrRecitationBackwards = 1215;
 inline constexpr int kStrRecitationNoVerse = 1260;
+// An edited verse that cannot be saved as it is, and a save that failed.
+inline constexpr int kStrVerseTooLong = 1280;
+inline constexpr int kStrVerseNotInCodePage = 1281;
+inline constexpr int kStrVerseHash = 1282;
+inline constexpr int kStrVerseNotFound = 1283;
+inline constexpr int kStrSaveFailed = 1284;
+inline constexpr int kStrBackupFailed = 1285;
+inline constexpr int kStrReasonDiskFull = 1286;
+inline constexpr int kStrReasonNoWrite = 1287;
+inline constexpr int kStrReasonReadFailed = 1288;
+inline constexpr int kStrReasonOther = 1289;
+// A path from the file chooser that a setting cannot hold.
+inline constexpr int kStrPathTooLong = 1290;
+inline constexpr int kStrPathNotInCodePage = 1291;
 
 inline constexpr char kCaptionError[] = "Salah";
 inline constexpr char kCaptionNotice[] = "Informasi";

@@ -1,0 +1,180 @@
+#include "reader/editing.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+
+#include "platform/files.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/menus.h"
+#include "platform/gui/message_box.h"
+#include "platform/gui/shell.h"
+#include "platform/profile.h"
+#include "reader/main_window.h"
+#include "reader/resources/dialogs.h"
+#include "reader/resources/strings.h"
+#include "store/verse_text.h"
+
+namespace reader {
+namespace {
+
+constexpr char kHelpFile[] = "kalimo.hlp";
+
+// The letters a verse line cannot hold, as code points: "U+0101, U+1E63".
+std::string LetterList(const std::vector<char32_t>& letters) {
+  std::string list;
+  constexpr size_t kShown = 6;
+  for (size_t i = 0; i < letters.size() && i < kShown; ++i) {
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(letters[i]));
+    if (!list.empty()) list += ", ";
+    list += code;
+  }
+  if (letters.size() > kShown) list += ", ...";
+  return list;
+}
+
+std::string Reason(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EFBIG:
+    case EDQUOT: return FormatMessage(kStrReasonDiskFull);
+    case EACCES:
+    case EPERM:
+    case EROFS: return FormatMessage(kStrReasonNoWrite);
+    default: return FormatMessage(kStrReasonOther, error);
+  }
+}
+
+void ShowRefusal(MainWindow& window, const std::string& text) {
+  platform::MessageBox(window.window().Widget(), text, kCaptionNotice,
+                       platform::MB_OK | platform::MB_ICONEXCLAMATION);
+}
+
+// The verse box's text as one verse line; empty after a refusal's message,
+// or for an empty box.
+std::string VerseLine(MainWindow& window) {
+  const store::VerseText text =
+      store::VerseLineFromBox(window.verse_box()->Text().toUtf8().toStdString());
+  using Problem = store::VerseText::Problem;
+  switch (text.problem) {
+    case Problem::kNone: return text.line;
+    case Problem::kEmpty: break;
+    case Problem::kTooLong:
+      ShowRefusal(window, FormatMessage(kStrVerseTooLong, text.length, store::kMaxLineBytes));
+      break;
+    case Problem::kNotInCodePage:
+      ShowRefusal(window, FormatMessage(kStrVerseNotInCodePage, LetterList(text.letters).c_str()));
+      break;
+    case Problem::kHash: ShowRefusal(window, FormatMessage(kStrVerseHash)); break;
+  }
+  return {};
+}
+
+}  // namespace
+
+void CopyVerse(MainWindow& window) {
+  platform::EditBox& box = *window.verse_box();
+  const platform::Selection selection = box.GetSel();
+  if (selection.start == selection.end) box.SetSel(0, -1);
+  box.Copy();
+  box.SetSel(-1, 0);
+  window.window().Dc().BlitBitmap(0, 0, "BMP_BUT");
+  window.ScrollVerseBoxToTop();
+}
+
+bool SaveDialog::OnCommand(int id, int) {
+  switch (id) {
+    case 1305:
+      backup_ = IsChecked(kBackupCheckBox) == platform::BST_CHECKED;
+      EndDialog(1);
+      return true;
+    case 1300:
+    case platform::IDCANCEL: EndDialog(0); return true;
+    case 1302:
+      platform::ShowHelp(Window(), kHelpFile, platform::HELP_CONTEXT, kHelpSave);
+      return true;
+    default: return false;
+  }
+}
+
+bool ReindexDialog::OnCommand(int id, int) {
+  switch (id) {
+    case 1301: EndDialog(1); return true;
+    case 1300:
+    case platform::IDCANCEL: EndDialog(0); return true;
+    case 1302:
+      platform::ShowHelp(Window(), kHelpFile, platform::HELP_CONTEXT, kHelpReindex);
+      return true;
+    default: return false;
+  }
+}
+
+bool RunSaveDialog(MainWindow& window) {
+  SaveDialog dialog;
+  if (platform::RunModalDialog(kDlgSimpan, window.window().Widget(), dialog) != 1) return false;
+  store::Scripture& scripture = window.scripture();
+  if (scripture.data_file() == nullptr) return false;  // the outside editor holds the text
+  const std::string line = VerseLine(window);
+  if (line.empty() || !scripture.SaveEditedVerse(line, dialog.backup(), window)) return false;
+  if (scripture.RebuildIndex(window)) {
+    // The box shows what the file now holds (inner line breaks joined).
+    const store::VerseRef current = scripture.current();
+    window.ShowVerse(current.surah, current.verse);
+  }
+  return true;
+}
+
+void RunReindexDialog(MainWindow& window) {
+  ReindexDialog dialog;
+  if (platform::RunModalDialog(kDlgAktual, window.window().Widget(), dialog) == 1)
+    window.scripture().RebuildIndex(window);
+}
+
+void OpenOutsideEditor(MainWindow& window) {
+  platform::SetCursor(platform::Cursor::kWait);
+  store::Scripture& scripture = window.scripture();
+  // The file's own name: on this file system "quran.dat" may name no file
+  // or another one than QURAN.DAT.
+  const std::string data_name = scripture.data_file() != nullptr
+                                    ? scripture.data_file()->path()
+                                    : platform::ResolveName("quran.dat");
+  scripture.CloseDataFile();
+  const std::string editor = platform::GetPrivateProfileString(
+      "Desktop", "NamaFileEditor", "write.exe", kMessageBufferSize, window.state().settings_path);
+  if (platform::StartProgram(editor, data_name)) {
+    window.EnableMenus(platform::MF_GRAYED);
+  } else {
+    window.ShowMessage(kStrEditorMissing, kCaptionNotice, platform::MB_ICONHAND);
+  }
+  platform::SetCursor(platform::Cursor::kArrow);
+}
+
+void ShowSaveProblem(MainWindow& window, const store::SaveProblem& problem) {
+  using Kind = store::SaveProblem::Kind;
+  std::string text;
+  switch (problem.kind) {
+    case Kind::kReopenFailed:
+      window.ShowMessage(kStrDataFileMissing, kCaptionError, platform::MB_OK);
+      return;
+    case Kind::kVerseNotFound: {
+      const store::VerseRef current = window.scripture().current();
+      text = FormatMessage(kStrVerseNotFound, current.surah, current.verse);
+      break;
+    }
+    case Kind::kReadFailed:
+      text = FormatMessage(kStrSaveFailed, FormatMessage(kStrReasonReadFailed).c_str());
+      break;
+    case Kind::kBackupFailed:
+      text = FormatMessage(kStrBackupFailed, Reason(problem.error).c_str());
+      break;
+    case Kind::kWriteFailed:
+    case Kind::kReplaceFailed:
+      text = FormatMessage(kStrSaveFailed, Reason(problem.error).c_str());
+      break;
+  }
+  platform::MessageBox(window.window().Widget(), text, kCaptionError,
+                       platform::MB_OK | platform::MB_ICONHAND);
+}
+
+}  // namespace reader
