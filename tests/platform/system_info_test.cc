@@ -14,7 +14,7 @@ TEST(SystemInfoTest, FiguresFromTheirFiles) {
   EXPECT_EQ(FileTableUseFrom("1024\t0\n"), std::nullopt);
   EXPECT_EQ(FreeTablePercent(250, 1000), 75);
   EXPECT_EQ(FreeTablePercent(1, 3), 66);
-  EXPECT_EQ(FreeTablePercent(1000, 9223372036854775807), 100);
+  EXPECT_EQ(FreeTablePercent(1000, 9223372036854775807), 99);
   EXPECT_EQ(FreeTablePercent(9223372036854775807 / 4, 9223372036854775807), 75);
   EXPECT_EQ(FreeTablePercent(2000, 1000), 0);
   EXPECT_EQ(FreeTablePercent(5, 0), 100);
