@@ -310,6 +310,12 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat first, second;
+  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
 // The process id in a temporary's name "<leaf>.~<pid>-<n>", or 0 when
 // `name` is no temporary of `leaf`.
 pid_t TemporaryOwner(std::string_view name, std::string_view leaf) {
@@ -328,6 +334,19 @@ pid_t TemporaryOwner(std::string_view name, std::string_view leaf) {
 }
 
 }  // namespace
+
+std::string LowerCasedPath(const std::string& path) {
+  std::string lowered = path;
+  for (char& c : lowered) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  if (lowered == path) return path;
+  const std::string folder = FolderOf(path);
+  if (!Exists(folder)) return lowered;
+  if (!SameFile(FolderOf(lowered), folder)) return path;
+  if (Exists(path)) return SameFile(ResolveName(lowered), path) ? lowered : path;
+  return Exists(ResolveName(lowered)) ? path : lowered;
+}
 
 // What a killed writer of `target` left: temporaries whose process no
 // longer runs. Those of running processes, our own included, stay.

@@ -98,6 +98,16 @@ bool RemoveFile(const std::string& name);
 bool RenameFile(const std::string& from, const std::string& to);
 bool FileExists(const std::string& name);
 
+// `path` with the letters A to Z lower-cased, where that still names the
+// same file (or, for a new name, the same folder and no other file); `path`
+// as it is where the file system tells the two apart. A path whose folder
+// does not exist names nothing either way and is lower-cased.
+//
+//   "/home/ani/DOA.TMA" with /home/ani/DOA.TMA  ⇒ "/home/ani/doa.tma"
+//   "/home/Ani/doa.tma" with /home/Ani, no /home/ani ⇒ "/home/Ani/doa.tma"
+//   "C:\DATA\DOA.TMA"                         ⇒ "c:\data\doa.tma"
+std::string LowerCasedPath(const std::string& path);
+
 // Puts `bytes` into a new file beside `target` (same folder, so the same file
 // system), flushes it to the disk and renames it over `target`, keeping the
 // old file's owner and permission bits, and flushes the folder. A kill or a

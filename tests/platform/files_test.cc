@@ -353,6 +353,31 @@ TEST(ReplaceFileTest, TheOwnerIsKept) {
   EXPECT_EQ(info.st_mode & 07777, 0604u);
 }
 
+TEST(LowerCasedPathTest, LowerCasedWhereItNamesTheSameFile) {
+  TempDir dir;
+  testing_support::WorkingDirectory cwd(dir.path());  // its own name may hold capitals
+  std::filesystem::create_directories("Data");
+  std::filesystem::create_directories("lain");
+  WriteBytes("DOA.TMA", "x");
+  WriteBytes("Data/Doa.tma", "y");
+  WriteBytes("lain/AB.TMA", "a");
+  WriteBytes("lain/ab.tma", "b");
+  struct Case {
+    std::string path, expected;
+  };
+  const Case cases[] = {
+      {"DOA.TMA", "doa.tma"},                      // found again case-blind
+      {"lain/BARU.TMA", "lain/baru.tma"},          // a new name in the same folder
+      {"Data/Doa.tma", "Data/Doa.tma"},            // "data" is no folder here
+      {"lain/AB.TMA", "lain/AB.TMA"},              // "ab.tma" is another file
+      {"lain/Ab.Tma", "lain/Ab.Tma"},              // new, but "ab.tma" exists
+      {"C:\\DATA\\DOA.TMA", "c:\\data\\doa.tma"},  // names nothing here
+      {"/tidak/ADA/X.TMA", "/tidak/ada/x.tma"},    // nor does this
+      {"doa.tma", "doa.tma"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LowerCasedPath(c.path), c.expected) << c.path;
+}
+
 int FilesIn(const TempDir& dir) {
   return static_cast<int>(std::distance(std::filesystem::directory_iterator(dir.path()),
                                         std::filesystem::directory_iterator()));
