@@ -19,6 +19,8 @@
 #include "reader/combo_lists.h"
 #include "reader/editing.h"
 #include "reader/go_to_verse_dialog.h"
+#include "reader/info_dialogs.h"
+#include "reader/launch.h"
 #include "reader/recitation_dialog.h"
 #include "reader/resources/commands.h"
 #include "reader/resources/dialogs.h"
@@ -179,6 +181,11 @@ void MainWindow::OnCommand(int id, int code) {
       break;
     case kCmdReindex: RunReindexDialog(*this); break;
     case kCmdOpenEditor: OpenOutsideEditor(*this); break;
+    case kCmdProgramInfo: RunProgramInfoDialog(*this); break;
+    case kCmdSetParameter: RunSetupDialog(*this); break;
+    case kCmdHelp: ShowHelpContents(*this); break;
+    case kCmdCalendar: StartCalendar(*this); break;
+    case kCmdOtherProgram: StartOtherProgram(*this); break;
     case kCmdExit: window_->Destroy(); break;
     case kCmdBoxFont: ChooseFont(true); break;
     case kCmdDeskFont: ChooseFont(false); break;
@@ -194,12 +201,7 @@ void MainWindow::OnCommand(int id, int code) {
     case kCmdRecitation: RunRecitation(*this, scripture_, state_); break;
     case kCmdSurahTable: RunSurahTable(*this); break;
     case kCmdWordSearch:
-    case kCmdResultList:
-    case kCmdProgramInfo:
-    case kCmdSetParameter:
-    case kCmdHelp:
-    case kCmdCalendar:
-    case kCmdOtherProgram: NotYetAvailable(); break;
+    case kCmdResultList: NotYetAvailable(); break;
     default: break;  // 11 … 19, 26 and ids not in the table
   }
 }
