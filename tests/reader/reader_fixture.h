@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
@@ -13,6 +14,7 @@
 #include <variant>
 
 #include "platform/gui/dialog.h"
+#include "platform/gui/menus.h"
 #include "platform/gui/message_box.h"
 #include "platform/profile.h"
 #include "reader/start_up.h"
