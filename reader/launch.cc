@@ -4,6 +4,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/gui/help_window.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/shell.h"
 #include "platform/profile.h"
@@ -42,6 +43,14 @@ void StartOtherProgram(MainWindow& window) {
 
 void ShowHelpContents(MainWindow& window) {
   platform::ShowHelp(window.window().Widget(), "kalimo.hlp", platform::HELP_INDEX, 0);
+}
+
+void InstallHelpViewer() {
+  const auto text = [](int id) {
+    return platform::LoadString(ReaderStrings(), id, kMessageBufferSize);
+  };
+  platform::SetHelpViewer(platform::HelpWindowViewer(
+      {text(kStrHelpTitle), kCaptionError, text(kStrHelpFileGone), text(kStrHelpTopicMissing)}));
 }
 
 }  // namespace reader

@@ -15,4 +15,7 @@ void StartCalendar(MainWindow& window);
 void StartOtherProgram(MainWindow& window);
 void ShowHelpContents(MainWindow& window);
 
+// Makes the help window the viewer of the reader's help calls.
+void InstallHelpViewer();
+
 }  // namespace reader

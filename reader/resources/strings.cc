@@ -81,6 +81,9 @@ const platform::StringTable& ReaderStrings() {
         {1289, "kesalahan baca/tulis nomor %d"},
         {1290, "Nama path terlalu panjang (%d huruf,\npaling banyak %d). Pilih file lain."},
         {1291, "Nama path berisi huruf yang tidak bisa\ndisimpan di kalimo.ini. Pilih file lain."},
+        {1292, "Petunjuk program KALIMORA"},
+        {1293, "File petunjuk %s tidak ketemu\ndi directory kerja KALIMORA."},
+        {1294, "Petunjuk nomor %d tidak ada\ndi file KALIMO.HLP."},
     };
     for (int s = 1; s <= store::kSurahCount; ++s) t.Add(1000 + s, store::SurahNameText(s));
     return t;

@@ -51,6 +51,10 @@ inline constexpr int kStrReasonOther = 1289;
 // A path from the file chooser that a setting cannot hold.
 inline constexpr int kStrPathTooLong = 1290;
 inline constexpr int kStrPathNotInCodePage = 1291;
+// The help window: its caption, a missing help file, a missing topic.
+inline constexpr int kStrHelpTitle = 1292;
+inline constexpr int kStrHelpFileGone = 1293;
+inline constexpr int kStrHelpTopicMissing = 1294;
 
 inline constexpr char kCaptionError[] = "Salah";
 inline constexpr char kCaptionNotice[] = "Informasi";

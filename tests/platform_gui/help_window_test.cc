@@ -1,0 +1,78 @@
+// The help window: topics from the file, links between them, a missing topic
+// or file reported.
+#include "platform/gui/help_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextCursor>
+
+#include "platform/gui/message_box.h"
+#include "tests/support/temp_dir.h"
+
+namespace platform {
+namespace {
+
+using testing_support::TempDir;
+using testing_support::WorkingDirectory;
+using testing_support::WriteBytes;
+
+class HelpWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetHelpViewer(
+        HelpWindowViewer({"Petunjuk", "Salah", "File %s tidak ketemu", "Topik %d tidak ada"}));
+    WriteBytes("kalimo.hlp",
+               "[0]\r\n<h1>Isi</h1>\r\n<p><a href=\"1303\">Menyimpan</a></p>\r\n"
+               "[1303]\r\n<h1>Menyimpan perubahan</h1>\r\n<p>Qur\x92"
+               "an</p>\r\n");
+  }
+  void TearDown() override {
+    ShowHelp(nullptr, "kalimo.hlp", HELP_QUIT, 0);
+    QApplication::processEvents();
+    SetHelpViewer({});
+  }
+  std::string Shown() { return HelpBrowser()->toPlainText().trimmed().toStdString(); }
+
+  TempDir dir_;
+  WorkingDirectory cwd_{dir_.path()};
+  MessageBoxRecorder boxes_;
+};
+
+TEST_F(HelpWindowTest, ATopicByNumberAndTheContentsWithLinksBetweenThem) {
+  EXPECT_TRUE(ShowHelp(nullptr, "kalimo.hlp", HELP_CONTEXT, 1303));
+  ASSERT_NE(HelpBrowser(), nullptr);
+  EXPECT_EQ(HelpTopicShown(), 1303);
+  EXPECT_EQ(Shown(), "Menyimpan perubahan\nQur\u2019an");
+  EXPECT_TRUE(HelpBrowser()->window()->isVisible());
+
+  EXPECT_TRUE(ShowHelp(nullptr, "kalimo.hlp", HELP_INDEX, 0));
+  EXPECT_EQ(HelpTopicShown(), 0);
+  // A click on the link opens its topic.
+  QTextBrowser* browser = HelpBrowser();
+  const QTextCursor link = browser->document()->find("Menyimpan");
+  ASSERT_FALSE(link.isNull());
+  QTextCursor middle(link);
+  middle.setPosition((link.selectionStart() + link.selectionEnd()) / 2);
+  const QPoint at = browser->cursorRect(middle).center();
+  QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, at);
+  EXPECT_EQ(HelpTopicShown(), 1303);
+  EXPECT_TRUE(boxes_.Calls().empty());
+}
+
+TEST_F(HelpWindowTest, AMissingTopicShowsTheContentsAndAMissingFileNothing) {
+  EXPECT_FALSE(ShowHelp(nullptr, "kalimo.hlp", HELP_CONTEXT, 1399));
+  EXPECT_EQ(HelpTopicShown(), 0);
+  ASSERT_EQ(boxes_.Calls().size(), 1u);
+  EXPECT_EQ(boxes_.Calls()[0].text, "Topik 1399 tidak ada");
+  std::remove("kalimo.hlp");
+  EXPECT_FALSE(ShowHelp(nullptr, "kalimo.hlp", HELP_CONTEXT, 1303));
+  ASSERT_EQ(boxes_.Calls().size(), 2u);
+  EXPECT_EQ(boxes_.Calls()[1].text, "File kalimo.hlp tidak ketemu");
+  EXPECT_EQ(boxes_.Calls()[1].Icon(), MB_ICONSTOP);
+}
+
+}  // namespace
+}  // namespace platform
