@@ -10,6 +10,10 @@
 // directory). The argument is passed as one argument, exactly as given:
 // never through a shell, so blanks, quotes and ";" in it stay text. The
 // program is not waited for. An empty `directory` means the current one.
+// "write.exe", the old desktop's own editor, stands for this desktop's
+// unless a program of exactly that name is found: the argument is then
+// opened with the desktop's default application for it (xdg-open, as a path
+// from `directory`).
 //
 //   ProgramStartRecorder starts;            // from here on nothing is started
 //   starts.SetResult(false);                // the next starts fail

@@ -85,6 +85,38 @@ TEST(ShellTest, TheArgumentArrivesAsOneArgumentUntouchedAndNothingWaits) {
   EXPECT_EQ(file.readAll().toStdString(), argument + "\n");
 }
 
+TEST(ShellTest, WriteExeOpensTheFileWithTheDesktopsEditorUnlessSuchAProgramExists) {
+  QTemporaryDir bin, work;
+  const QString out = bin.path() + "/args";
+  PathGuard path(bin.path());
+  EXPECT_FALSE(StartProgram("write.exe", "quran.dat", work.path().toStdString()))
+      << "no xdg-open, no editor";
+  WriteProgram(bin.path(), "xdg-open", out);
+  ASSERT_TRUE(StartProgram("WRITE.EXE", "QURAN.DAT", work.path().toStdString()));
+  QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out) && QFile(out).size() > 0, 5000);
+  QFile opened(out);
+  ASSERT_TRUE(opened.open(QIODevice::ReadOnly));
+  EXPECT_EQ(opened.readAll().toStdString(), (work.path() + "/QURAN.DAT\n").toStdString());
+  opened.close();
+  QFile::remove(out);
+
+  WriteProgram(bin.path(), "write", out);  // another program, not ours to start for it
+  ASSERT_TRUE(StartProgram("write.exe", "QURAN.DAT", work.path().toStdString()));
+  QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out) && QFile(out).size() > 0, 5000);
+  QFile again(out);
+  ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+  EXPECT_EQ(again.readAll().toStdString(), (work.path() + "/QURAN.DAT\n").toStdString());
+  again.close();
+  QFile::remove(out);
+
+  WriteProgram(bin.path(), "write.exe", out);
+  ASSERT_TRUE(StartProgram("write.exe", "QURAN.DAT", work.path().toStdString()));
+  QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out) && QFile(out).size() > 0, 5000);
+  QFile own(out);
+  ASSERT_TRUE(own.open(QIODevice::ReadOnly));
+  EXPECT_EQ(own.readAll().toStdString(), "QURAN.DAT\n") << "the program of that name";
+}
+
 TEST(HelpTest, RecorderAndViewer) {
   {
     HelpRecorder help;
