@@ -32,9 +32,9 @@ if ! ls "$workdir" | grep -qix 'quran.dat'; then
   rm -rf "$staging"
   echo "The translation is in $workdir/QURAN.DAT"
 fi
-if ! ls "$workdir" | grep -qix 'kalimo.hlp'; then
-  cp help/kalimo.hlp "$workdir/"
-fi
+# The help file is the program's, not the user's: always the current one.
+find "$workdir" -maxdepth 1 -iname 'kalimo.hlp' ! -name 'kalimo.hlp' -delete
+cmp -s help/kalimo.hlp "$workdir/kalimo.hlp" || cp help/kalimo.hlp "$workdir/kalimo.hlp"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   echo "No display: start this from a desktop session, or under a virtual one with" >&2
@@ -42,4 +42,6 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
   exit 1
 fi
 cd "$workdir"
+# The reader starts the calendar by name: the build's programs come first.
+export PATH="$root/build-release/calendar:$root/build-release/keyboard:$PATH"
 exec "$root/build-release/$binary"

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QTextBrowser>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -13,7 +14,9 @@
 
 #include "platform/gui/controls.h"
 #include "platform/gui/file_chooser.h"
+#include "platform/gui/help_window.h"
 #include "platform/gui/shell.h"
+#include "reader/launch.h"
 #include "reader/resources/commands.h"
 #include "tests/reader/reader_fixture.h"
 
@@ -125,6 +128,28 @@ TEST_F(InfoDialogsTest, TheOtherProgramRunsInItsFolderAndAMissingOneIsReported) 
   Key(Qt::Key_F4);
   EXPECT_EQ(starts.Calls().back().program, "tidak ada");
   EXPECT_EQ(starts.Calls().back().directory, "");
+}
+
+TEST_F(InfoDialogsTest, TheInfoButtonOpensItsTopicOfTheHelpFile) {
+  WriteBytes("kalimo.hlp",
+             "[0]\r\n<h1>Petunjuk</h1>\r\n[1307]\r\n<h1>Set parameter</h1>\r\n"
+             "<p>Tiga nama file.</p>\r\n");
+  InstallHelpViewer();
+  Start();
+  WhenDialog("Set parameter nama file...", [](platform::Dialog& dialog) {
+    ClickItem(dialog, 1302);
+    ClickItem(dialog, 1300);
+  });
+  Command(kCmdSetParameter);
+  EXPECT_EQ(platform::HelpTopicShown(), 1307);
+  ASSERT_NE(platform::HelpBrowser(), nullptr);
+  EXPECT_EQ(platform::HelpBrowser()->toPlainText().trimmed().toStdString(),
+            "Set parameter\nTiga nama file.");
+  Key(Qt::Key_F10);
+  EXPECT_EQ(platform::HelpTopicShown(), 0);
+  platform::ShowHelp(nullptr, "kalimo.hlp", platform::HELP_QUIT, 0);
+  platform::SetHelpViewer({});
+  EXPECT_TRUE(boxes_.Calls().empty());
 }
 
 // The process ids of programs running `binary` in `folder`.
