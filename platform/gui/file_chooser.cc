@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QLabel>
 #include <QSortFilterProxyModel>
 #include <QStringList>
 
@@ -102,6 +103,15 @@ std::optional<std::string> GetOpenFileName(QWidget* owner, const OpenFileRequest
   dialog.setLabelText(QFileDialog::FileType, ToQString(request.types_label));
   dialog.setLabelText(QFileDialog::Accept, ToQString(request.ok_text));
   dialog.setLabelText(QFileDialog::Reject, ToQString(request.cancel_text));
+  // Labels show their mnemonic only with a control to go to.
+  const auto buddy = [&dialog](const char* label, const char* control) {
+    auto* text = dialog.findChild<QLabel*>(label);
+    auto* target = dialog.findChild<QWidget*>(control);
+    if (text != nullptr && target != nullptr) text->setBuddy(target);
+  };
+  buddy("lookInLabel", "lookInCombo");
+  buddy("fileTypeLabel", "fileTypeCombo");
+  buddy("fileNameLabel", "fileNameEdit");
   QStringList filters;
   for (const FileType& type : request.types) filters << ToQString(type.label);
   dialog.setNameFilters(filters);

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
@@ -22,6 +23,10 @@
 #include <variant>
 
 #include "platform/gui/dialog.h"
+#include "platform/gui/help_window.h"
+#include "platform/gui/shell.h"
+#include "reader/launch.h"
+#include "reader/resources/commands.h"
 #include "reader/start_up.h"
 
 namespace {
@@ -36,6 +41,19 @@ void GrabNextModal(const QString& path) {
     }
     modal->grab().save(path);
     modal->close();
+  });
+}
+
+// Saves the next dialog of ours that opens, then clicks its button `end`.
+void GrabNextDialog(const QString& path, int end) {
+  QTimer::singleShot(300, [path, end] {
+    auto* dialog = dynamic_cast<platform::Dialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) {
+      std::cerr << "no dialog for " << path.toStdString() << "\n";
+      return;
+    }
+    dialog->grab().save(path);
+    dialog->SendCommand(end, platform::BN_CLICKED);
   });
 }
 
@@ -121,6 +139,48 @@ int main(int argc, char** argv) {
     SaveTogether(window.window().Widget(), themes, out + "/kalimora-themes.png");
     themes->hide();
   }
+
+  const auto command = [&window](int id) {
+    window.window().Send(platform::Message::Command(id, platform::kFromMenu));
+  };
+  window.ShowVerse(1, 1);
+  command(reader::kCmdEditMode);
+  window.verse_box()->SetSel(0, 0);
+  window.verse_box()->ReplaceSel("Dengan menyebut nama Allah, ");
+  Save(window, out + "/kalimora-edit-mode.png");
+  GrabNextDialog(out + "/kalimora-save.png", 1300);
+  command(reader::kCmdSaveChanges);
+  command(reader::kCmdEditMode);
+  GrabNextDialog(out + "/kalimora-reindex.png", 1300);
+  command(reader::kCmdReindex);
+  GrabNextDialog(out + "/kalimora-info.png", 1309);
+  command(reader::kCmdProgramInfo);
+  // The set-parameter dialog, and the open-file dialog from its Cari.
+  QTimer::singleShot(300, [&out] {
+    auto* dialog = dynamic_cast<platform::Dialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) return;
+    dialog->grab().save(out + "/kalimora-setup.png");
+    QTimer::singleShot(600, [&out] {
+      QWidget* chooser = QApplication::activeModalWidget();
+      if (chooser == nullptr) return;
+      chooser->grab().save(out + "/kalimora-browse.png");
+      chooser->close();
+    });
+    dialog->SendCommand(1003, platform::EN_SETFOCUS);
+    dialog->SendCommand(1308, platform::BN_CLICKED);
+    dialog->SendCommand(1300, platform::BN_CLICKED);
+  });
+  command(reader::kCmdSetParameter);
+
+  reader::InstallHelpViewer();
+  for (const int topic : {0, 1303}) {
+    platform::ShowHelp(window.window().Widget(), "kalimo.hlp",
+                       topic == 0 ? platform::HELP_INDEX : platform::HELP_CONTEXT, topic);
+    QApplication::processEvents();
+    platform::HelpBrowser()->window()->grab().save(
+        out + (topic == 0 ? "/kalimora-help-contents.png" : "/kalimora-help-1303.png"));
+  }
+  platform::ShowHelp(nullptr, "kalimo.hlp", platform::HELP_QUIT, 0);
 
   reader.scripture().CloseDataFile();
   GrabNextModal(out + "/kalimora-1206.png");
