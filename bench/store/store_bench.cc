@@ -1,6 +1,7 @@
-// The store on the real translation: the index rebuild, the worst lookup and
-// a fetch. KALIMORA_REAL_TEXT names the folder with the imported QURAN.DAT;
-// without it a synthetic file of the same shape is used.
+// The store on the real translation: the index rebuild, the worst lookup, a
+// fetch, and saving an edited verse (with and without backup, and with the
+// rebuild that follows it, which is what the user waits for). KALIMORA_REAL_TEXT names the folder
+// with the imported QURAN.DAT; without it a synthetic file of the same shape is used.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -12,13 +13,16 @@
 
 namespace {
 
-class NoScreen : public store::IndexHost {
+class NoScreen : public store::IndexHost, public store::SaveHost {
  public:
   void BeginBusy() override {}
   void EndBusy() override {}
   void IndexRebuilt() override {}
   void ShowError(int) override {}
   void ReportLayoutProblem(const store::LayoutProblem&) override {}
+  void BeginSave() override {}
+  void EndSave() override {}
+  void ReportSaveProblem(const store::SaveProblem&) override {}
 };
 
 // A working directory with QURAN.DAT and a built index, for the whole run.
@@ -77,6 +81,28 @@ void BM_FetchVerse(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FetchVerse)->Unit(benchmark::kMicrosecond);
+
+// Saves verse 2:255 (near the middle of the file) with its own text, so the
+// file stays the same from one iteration to the next.
+void BM_SaveEditedVerse(benchmark::State& state) {
+  Fixture& f = Shared();
+  const bool backup = state.range(0) != 0;
+  const bool rebuild = state.range(1) != 0;
+  f.scripture.FetchVerse(2, 255);
+  const std::string line = f.scripture.verse_buffer();
+  for (auto _ : state) {
+    if (!f.scripture.SaveEditedVerse(line, backup, f.host)) state.SkipWithError("save failed");
+    if (rebuild) f.scripture.RebuildIndex(f.host);
+  }
+  state.SetBytesProcessed(state.iterations() *
+                          static_cast<int64_t>(std::filesystem::file_size(f.dir / "QURAN.DAT")));
+}
+BENCHMARK(BM_SaveEditedVerse)
+    ->ArgNames({"backup", "rebuild"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
