@@ -2,8 +2,10 @@
 // QURAN.DAT and kalimo.hlp) and saves pictures of its windows into OUT:
 // the main window before and after the first click, a verse further on, the
 // juz menu, the font chooser, the theme dialog beside the main window (with two
-// themes of its own in DIR/tema.tma when DIR has no theme file) and the
-// message shown while an outside editor holds the text.
+// themes of its own in DIR/tema.tma when DIR has no theme file), edit mode,
+// the save, re-index, info and set-parameter dialogs with the open-file
+// dialog, two help topics and the message shown while an outside editor
+// holds the text.
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
