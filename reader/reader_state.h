@@ -9,12 +9,16 @@
 namespace reader {
 
 // The current hit number before any hit was viewed.
-inline constexpr int16_t kNoHitViewed = -111;
+inline constexpr int32_t kNoHitViewed = -111;
 
 struct ReaderState {
   std::string settings_path;  // kalimo.ini in the directory current at start-up
-  int16_t hit_total = 0;
-  int16_t current_hit = kNoHitViewed;
+  // 32 bits: a short pattern over the whole text has some 200,000 hits.
+  int32_t hit_total = 0;
+  int32_t current_hit = kNoHitViewed;
+  // The verse the last browsing step showed; none at start-up.
+  int last_browsed_surah = 0;
+  int last_browsed_verse = 0;
   bool edit_mode = false;
   bool recitation_mode = false;
   bool hit_browsing = false;

@@ -13,6 +13,7 @@ const platform::StringTable& ReaderStrings() {
         {1206,
          "1.Anda tutup dulu program Editor extern\n2.Dan jangan lupa meng\"aktualisasi\"\n"
          "    file, jika anda telah merubahnya."},
+        {1207, "Fungsi \"Cari Kata\" belum dipakai\natau kata yang dicari nihil."},
         {1209, "Edit Tilawah tidak boleh"},
         {1212,
          "File KALIMO.HLP tidak ketemu\n"
@@ -84,6 +85,15 @@ const platform::StringTable& ReaderStrings() {
         {1292, "Petunjuk program KALIMORA"},
         {1293, "File petunjuk %s tidak ketemu\ndi directory kerja KALIMORA."},
         {1294, "Petunjuk nomor %d tidak ada\ndi file KALIMO.HLP."},
+        {1270,
+         "File FUNDNUM.LST dan TABEL.LST\ntidak bisa dibuat di directory kerja.\n"
+         "Hasil pencarian yang lalu tetap ada."},
+        {1271,
+         "File FUNDNUM.LST dan TABEL.LST\ntidak bisa ditulis (disk penuh?).\n"
+         "Pencarian tidak selesai; hasil\npencarian yang lalu tetap ada."},
+        {1272,
+         "File FUNDNUM.LST tidak ketemu:\ntemuan pencarian yang terakhir\nsudah hilang. "
+         "Silakan cari kata lagi."},
     };
     for (int s = 1; s <= store::kSurahCount; ++s) t.Add(1000 + s, store::SurahNameText(s));
     return t;

@@ -13,12 +13,18 @@ inline constexpr int kStrCaption = 1201;
 inline constexpr int kStrDataFileMissing = 1202;
 inline constexpr int kStrIndexFileMissing = 1203;
 inline constexpr int kStrEditorHoldsData = 1206;
+inline constexpr int kStrNoSearchHits = 1207;
 inline constexpr int kStrNoRecitationEdit = 1209;
 inline constexpr int kStrHelpFileMissing = 1212;
 inline constexpr int kStrDataFileMissingAtStart = 1213;
 inline constexpr int kStrCalendarMissing = 1219;
 inline constexpr int kStrEditorMissing = 1220;
 inline constexpr int kStrProgramMissing = 1221;
+// The result list: its header with the pattern, its footer in the file and
+// in the verse box.
+inline constexpr int kStrSearchHeader = 1216;
+inline constexpr int kStrListFooter = 1217;
+inline constexpr int kStrBoxFooter = 1218;
 inline constexpr int kStrNotYetAvailable = 1230;
 // A data file that breaks the layout: one text per kind of fault.
 inline constexpr int kStrLayoutVerseCount = 1240;
@@ -55,6 +61,10 @@ inline constexpr int kStrPathNotInCodePage = 1291;
 inline constexpr int kStrHelpTitle = 1292;
 inline constexpr int kStrHelpFileGone = 1293;
 inline constexpr int kStrHelpTopicMissing = 1294;
+// The hit files of a search: not made, not written, gone before browsing.
+inline constexpr int kStrHitFilesNotCreated = 1270;
+inline constexpr int kStrHitFilesNotWritten = 1271;
+inline constexpr int kStrHitFileGone = 1272;
 
 inline constexpr char kCaptionError[] = "Salah";
 inline constexpr char kCaptionNotice[] = "Informasi";

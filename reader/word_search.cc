@@ -1,0 +1,262 @@
+#include "reader/word_search.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "platform/files.h"
+#include "platform/profile.h"
+#include "reader/resources/strings.h"
+
+namespace reader {
+namespace {
+
+constexpr char kData[] = "Data";
+constexpr size_t kOutputBuffer = 64 * 1024;
+
+bool IsLetterByte(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+void Fold(char* text, size_t length) {
+  for (size_t i = 0; i < length; ++i) {
+    if (text[i] >= 'A' && text[i] <= 'Z') text[i] = static_cast<char>(text[i] - 'A' + 'a');
+  }
+}
+
+// The surah's name as the result list shows it: what begins two bytes after
+// the last "." of its name text ("2. Al-Baqarah" ⇒ "Al-Baqarah").
+std::string ListName(int surah) {
+  const std::string text = platform::LoadString(ReaderStrings(), 1000 + surah, 40);
+  const size_t point = text.rfind('.');
+  if (point == std::string::npos || point + 2 > text.size()) return {};
+  return text.substr(point + 2);
+}
+
+// Appends `value` in decimal.
+char* PutNumber(char* out, int64_t value) { return std::to_chars(out, out + 24, value).ptr; }
+
+// One run: its options, its place in the text and its two output files.
+class Run {
+ public:
+  Run(bool list_mode, const SearchOptions& options, store::Scripture& scripture,
+      SearchScreen& screen)
+      : list_mode_(list_mode),
+        options_(options),
+        scripture_(scripture),
+        screen_(screen),
+        pattern_(options_.pattern) {}
+
+  SearchResult Go(const HitFileNames& files) {
+    SearchResult result;
+    platform::Stream* data = scripture_.data_file();
+    if (pattern_.empty() || data == nullptr) return result;
+    const int surah = options_.surah != 0 ? options_.surah : 1;
+    const int32_t start = scripture_.VerseOffset(surah, 1);
+    if (start < 0) {
+      screen_.ShowError(kStrIndexFileMissing);
+      return result;
+    }
+
+    // Both files are written under names of their own and take the old
+    // ones' places only when the run is through: the list first, so that
+    // should the hit file then fail, browsing keeps the old hits with the
+    // old total, which belong together.
+    bool began = false;
+    platform::ReplaceError hits_error, list_error;
+    const bool replaced = platform::ReplaceFile(
+        files.hits,
+        [&](platform::Stream& hits) {
+          hits_file_ = &hits;
+          return platform::ReplaceFile(
+              files.list,
+              [&](platform::Stream& list) {
+                list_file_ = &list;
+                began = true;
+                return Search(*data, start, surah);
+              },
+              true, {}, &list_error);
+        },
+        false, {}, &hits_error);
+    hits_file_ = nullptr;
+    list_file_ = nullptr;
+    if (!began) {
+      result.end = SearchResult::End::kFilesNotCreated;
+      screen_.ShowError(kStrHitFilesNotCreated);
+      return result;
+    }
+    // Only a search whose files are in place shows its footer.
+    if (list_mode_ && replaced) screen_.AppendToList(FormatMessage(kStrBoxFooter, hits_));
+    screen_.EndSearch(list_mode_);
+    result.hits = hits_;
+    result.list_mode = list_mode_;
+    if (!replaced) {
+      result.end = SearchResult::End::kWriteFailed;
+      screen_.ShowError(kStrHitFilesNotWritten);
+      return result;
+    }
+    result.end = SearchResult::End::kFinished;
+    return result;
+  }
+
+ private:
+  // The run between its files: false when a write failed.
+  bool Search(platform::Stream& data, int32_t start, int surah) {
+    hits_file_->SetBuffer(kOutputBuffer);
+    list_file_->SetBuffer(kOutputBuffer);
+    char number[32];
+    char* end = PutNumber(number, static_cast<int64_t>(pattern_.size()));
+    *end++ = '\r';
+    *end++ = '\n';
+    WriteHits(number, static_cast<size_t>(end - number));
+    if (options_.fold_case) Fold(pattern_.data(), pattern_.size());
+
+    screen_.BeginSearch();
+    // The pattern is an argument of the header's format, never a format.
+    const std::string header = FormatMessage(kStrSearchHeader, pattern_.c_str());
+    WriteList(header);
+    if (list_mode_) {
+      screen_.ClearList();
+      screen_.AppendToList(header);
+    }
+    if (ok_ && data.Seek(start)) Scan(data, surah);
+    scripture_.FetchVerse(scripture_.current().surah, scripture_.current().verse);
+    WriteList(FormatMessage(kStrListFooter, hits_));
+    return ok_;
+  }
+
+  void Scan(platform::Stream& data, int surah) {
+    const std::string_view pattern(pattern_);
+    const size_t length = pattern.size();
+    int verse = 0;
+    int listed_surah = 0;
+    int listed_verse = 0;
+    while (ok_ && data.GetLine(line_, store::kMaxLineBytes + 1)) {
+      ++verse;
+      const size_t line_length = std::strlen(line_);
+      if (options_.fold_case) Fold(line_, line_length);
+      if (line_[0] == '#') {
+        screen_.ShowProgress(surah % 2 != 0 ? "BMP_CARI0" : "BMP_CARI1");
+        if (options_.surah != 0) return;
+        ++surah;
+        verse = 0;
+        screen_.SelectSurah(surah);
+        continue;
+      }
+      const std::string_view line(line_, line_length);
+      size_t at = line.find(pattern);
+      bool first_of_line = true;
+      for (; at != std::string_view::npos; at = line.find(pattern, at + 1)) {
+        if (options_.whole_words &&
+            ((at > 0 && IsLetterByte(line[at - 1])) || IsLetterByte(line_[at + length]))) {
+          break;  // a rejected occurrence ends the line
+        }
+        ++hits_;
+        WriteRecord(surah, verse, static_cast<int>(at));
+        if (surah != listed_surah) {
+          listed_surah = surah;
+          listed_verse = 0;
+          char heading[96];
+          std::snprintf(heading, sizeof heading, "\n\n(%d) %s: ", surah, ListName(surah).c_str());
+          WriteList(heading);
+          if (list_mode_) {
+            std::snprintf(heading, sizeof heading, "\r\r\n\r\r\n(%d) %s: ", surah,
+                          ListName(surah).c_str());
+            screen_.AppendToList(heading);
+          }
+        }
+        if (verse != listed_verse) {
+          listed_verse = verse;
+          char entry[32];
+          char* end = PutNumber(entry, verse);
+          *end++ = ',';
+          *end++ = ' ';
+          const std::string_view text(entry, static_cast<size_t>(end - entry));
+          if (list_mode_) screen_.AppendToList(text);
+          WriteList(text);
+        }
+        if (!ok_) return;
+        if (!list_mode_ && !AskAboutHit(data, surah, verse, at, first_of_line)) return;
+        first_of_line = false;
+      }
+    }
+    if (data.Failed()) ok_ = false;
+  }
+
+  // Shows the hit and asks; false when the user stops. The scan's line
+  // buffer is its own, so showing the verse (which reads it into the verse
+  // buffer and moves the data file) leaves the rest of the line's search
+  // alone; the file is put back where the scan was.
+  bool AskAboutHit(platform::Stream& data, int surah, int verse, size_t at, bool first_of_line) {
+    const int64_t resume = data.Tell();
+    if (first_of_line) screen_.ShowVerse(surah, verse);
+    screen_.SelectInVerse(static_cast<int>(at), static_cast<int>(at + pattern_.size()));
+    const ContinueAnswer answer = screen_.AskContinue();
+    if (!data.Seek(resume)) ok_ = false;
+    if (answer == ContinueAnswer::kStop) return false;
+    if (answer == ContinueAnswer::kList) {
+      list_mode_ = true;
+      std::optional<std::string> so_far;
+      if (list_file_->Flush()) so_far = ReadResultList(list_file_->path());
+      if (!so_far) {
+        ok_ = false;
+        return false;
+      }
+      screen_.ShowListSoFar(*so_far);
+    }
+    return ok_;
+  }
+
+  void WriteRecord(int surah, int verse, int offset) {
+    char record[48];
+    char* end = PutNumber(record, surah);
+    *end++ = ',';
+    end = PutNumber(end, verse);
+    *end++ = ',';
+    end = PutNumber(end, offset);
+    *end++ = '\r';
+    *end++ = '\n';
+    WriteHits(record, static_cast<size_t>(end - record));
+  }
+
+  void WriteHits(const char* bytes, size_t size) {
+    ok_ = hits_file_->Write(std::string_view(bytes, size)) && ok_;
+  }
+  void WriteList(std::string_view text) { ok_ = list_file_->Write(text) && ok_; }
+
+  bool list_mode_;
+  const SearchOptions& options_;
+  store::Scripture& scripture_;
+  SearchScreen& screen_;
+  std::string pattern_;
+  platform::Stream* hits_file_ = nullptr;  // while the run writes them
+  platform::Stream* list_file_ = nullptr;
+  int32_t hits_ = 0;
+  bool ok_ = true;
+  char line_[store::kVerseBufferSize] = {};
+};
+
+}  // namespace
+
+SearchOptions ReadSearchOptions(const std::string& settings_path) {
+  SearchOptions options;
+  options.pattern = platform::GetPrivateProfileString(kData, "KataYangDicari", "",
+                                                      kMaxPatternBytes + 1, settings_path);
+  options.whole_words =
+      platform::GetPrivateProfileInt(kData, "CariKataSaja", 0, settings_path) != 0;
+  options.fold_case =
+      platform::GetPrivateProfileInt(kData, "CariHurufKecil", 0, settings_path) != 0;
+  const int surah = platform::GetPrivateProfileInt(kData, "CariKodeSurat", 0, settings_path);
+  options.surah = surah >= 1 && surah <= store::kSurahCount ? surah : 0;
+  return options;
+}
+
+SearchResult RunWordSearch(bool list_mode, store::Scripture& scripture, ReaderState& state,
+                           SearchScreen& screen, const HitFileNames& files) {
+  const SearchOptions options = ReadSearchOptions(state.settings_path);
+  Run run(list_mode, options, scripture, screen);
+  const SearchResult result = run.Go(files);
+  if (result.end == SearchResult::End::kFinished) state.hit_total = result.hits;
+  return result;
+}
+
+}  // namespace reader

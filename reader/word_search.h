@@ -1,0 +1,107 @@
+#pragma once
+// The word search, RunWordSearch: one pass over QURAN.DAT from verse 1 of the
+// start surah to the end of the text, or to the end of that one surah, for
+// the pattern the search dialog stored in section "Data" of the settings
+// file. Every accepted occurrence, a hit, is counted and written to the hit
+// files (hit_files.h).
+//
+//   KataYangDicari=kata  CariKataSaja=1  CariHurufKecil=0  CariKodeSurat=0
+//   verse 2:5 "kata, perkataan kata"  ⇒ one hit, 2,5,0: the occurrence in
+//   "perkataan" is rejected, and a rejected occurrence ends its line.
+//
+// Whole words: the bytes before and after an occurrence must not be letter
+// bytes, which are A-Z and a-z and nothing else (an apostrophe, a digit, a
+// bracket or a byte from 128 to 255 beside the pattern is no letter).
+// Folding (upper case = lower case) turns A-Z into a-z in the pattern and in
+// the text and leaves every other byte as it is. Occurrences may overlap:
+// "aa" in "aaa" is found at 0 and at 1.
+//
+// Interactive mode shows each hit and asks whether to go on, to list the
+// rest or to stop; list mode builds the result list in the verse box while
+// the scan runs. What a run shows and asks goes through SearchScreen, which
+// the main window implements.
+//
+// The hit files of a run are written under temporary names and take the
+// place of the old ones only when the run ends with every byte written, so
+// a search that cannot write leaves the last search's files and hit total.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "reader/hit_files.h"
+#include "reader/reader_state.h"
+#include "store/scripture.h"
+
+namespace reader {
+
+// The longest pattern a search takes; longer stored patterns are cut.
+inline constexpr int kMaxPatternBytes = 39;
+
+struct SearchOptions {
+  std::string pattern;       // KataYangDicari, at most kMaxPatternBytes
+  bool whole_words = false;  // CariKataSaja
+  bool fold_case = false;    // CariHurufKecil
+  int surah = 0;             // CariKodeSurat: 0 the whole text, else 1..114
+};
+
+// The options from section "Data"; a surah outside 1..114 means the whole
+// text.
+SearchOptions ReadSearchOptions(const std::string& settings_path);
+
+// The buttons of the continue dialog.
+enum class ContinueAnswer {
+  kGoOn = 1301,
+  kList = 1304,
+  kStop = 1309,
+};
+
+class SearchScreen {
+ public:
+  virtual ~SearchScreen() = default;
+  // The run starts: the window's title is the program's caption, the wait
+  // cursor shows.
+  virtual void BeginSearch() = 0;
+  // List mode: the verse box emptied and the window repainted at once.
+  virtual void ClearList() = 0;
+  // List mode: `text` (Windows-1252) added at the end of the verse box.
+  virtual void AppendToList(std::string_view text) = 0;
+  // The switch to list mode: the verse box shows the result list so far,
+  // `text`, from the top.
+  virtual void ShowListSoFar(std::string_view text) = 0;
+  // A surah ended: its progress picture, "BMP_CARI0" or "BMP_CARI1".
+  virtual void ShowProgress(const char* bitmap) = 0;
+  // The scan entered `surah`: the surah box shows it (without showing a
+  // verse).
+  virtual void SelectSurah(int surah) = 0;
+  // Interactive mode, for each hit: the verse shown (only for the first hit
+  // of its line), the occurrence selected, the continue dialog asked. The
+  // window is repainted and the wait cursor shown again after the answer.
+  virtual void ShowVerse(int surah, int verse) = 0;
+  virtual void SelectInVerse(int start, int end) = 0;
+  virtual ContinueAnswer AskContinue() = 0;
+  // The run ended: in list mode the verse box scrolled to its top; the
+  // arrow cursor; the status bar drawn.
+  virtual void EndSearch(bool list_mode) = 0;
+  // A message box with string-table text `message_id`, caption "Salah".
+  virtual void ShowError(int message_id) = 0;
+};
+
+struct SearchResult {
+  enum class End {
+    kNotRun,           // empty pattern, or nothing to read: nothing changed
+    kFinished,         // the hit files and the hit total are this run's
+    kFilesNotCreated,  // told to the user; nothing changed
+    kWriteFailed,      // told to the user; the old files and total stay
+  };
+  End end = End::kNotRun;
+  int32_t hits = 0;
+  bool list_mode = false;  // the mode the run ended in
+};
+
+// Runs the search stored in `state.settings_path` over the store's data file
+// and, when it finishes, makes its count the hit total of `state`.
+SearchResult RunWordSearch(bool list_mode, store::Scripture& scripture, ReaderState& state,
+                           SearchScreen& screen, const HitFileNames& files = {});
+
+}  // namespace reader
