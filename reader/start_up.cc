@@ -11,6 +11,7 @@
 #include "platform/gui/message_box.h"
 #include "platform/gui/window.h"
 #include "platform/profile.h"
+#include "reader/hit_files.h"
 #include "reader/resources/strings.h"
 
 namespace reader {
@@ -49,8 +50,8 @@ std::variant<std::unique_ptr<Reader>, int> Reader::Start() {
   platform::ClearPostedQuit();
   ReaderState state;
   state.settings_path = SettingsPath();
-  state.hit_total = static_cast<int16_t>(
-      platform::GetPrivateProfileInt(kData, "CariTextTotal", 0, state.settings_path));
+  state.hit_total = ParseHitTotal(
+      platform::GetPrivateProfileString(kData, "CariTextTotal", "0", 201, state.settings_path));
 
   if (platform::OpenStream("kalimo.hlp", "r") == nullptr) return Fail(kStrHelpFileMissing, -2);
   std::unique_ptr<Reader> reader(new Reader(std::move(state)));

@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 #include <algorithm>
 
 #include "platform/gui/desktop.h"
@@ -113,6 +114,11 @@ class EditBox::TextWidget : public QPlainTextEdit {
     ensureCursorVisible();
   }
 
+  void paintEvent(QPaintEvent* event) override {
+    if (box_ != nullptr) box_->FlushAppended();
+    QPlainTextEdit::paintEvent(event);
+  }
+
   QMimeData* createMimeDataFromSelection() const override {
     auto* data = new QMimeData;
     data->setText(SelectedCrLf(textCursor()));
@@ -180,7 +186,10 @@ EditBox::~EditBox() {
   }
 }
 
-QWidget* EditBox::Widget() { return edit_; }
+QWidget* EditBox::Widget() {
+  FlushAppended();
+  return edit_;
+}
 
 void EditBox::SetGeometry(int x, int y, int width, int height) {
   if (edit_ != nullptr) edit_->setGeometry(x, y, width, height);
@@ -188,6 +197,7 @@ void EditBox::SetGeometry(int x, int y, int width, int height) {
 
 void EditBox::SetText(const QString& text) {
   if (edit_ == nullptr) return;
+  appended_.clear();
   ++quiet_;
   edit_->setPlainText(ToDocumentText(text));
   --quiet_;
@@ -197,6 +207,7 @@ void EditBox::SetText(const QString& text) {
 
 QString EditBox::Text() const {
   if (edit_ == nullptr) return {};
+  FlushAppended();
   QString text;
   text.reserve(TextLength());
   for (QTextBlock block = edit_->document()->begin(); block.isValid(); block = block.next()) {
@@ -208,6 +219,7 @@ QString EditBox::Text() const {
 
 int EditBox::TextLength() const {
   if (edit_ == nullptr) return 0;
+  FlushAppended();
   const QTextDocument* document = edit_->document();
   return document->characterCount() - 1 + (document->blockCount() - 1);
 }
@@ -238,6 +250,7 @@ int EditBox::DocumentPosition(int offset) const {
 
 void EditBox::SetSel(int start, int end) {
   if (edit_ == nullptr) return;
+  FlushAppended();
   QTextCursor cursor = edit_->textCursor();
   if (start < 0) {
     cursor.clearSelection();
@@ -254,12 +267,14 @@ void EditBox::SetSel(int start, int end) {
 
 Selection EditBox::GetSel() const {
   if (edit_ == nullptr) return {};
+  FlushAppended();
   const QTextCursor cursor = edit_->textCursor();
   return {Offset(cursor.selectionStart()), Offset(cursor.selectionEnd())};
 }
 
 void EditBox::ReplaceSel(const QString& text) {
   if (edit_ == nullptr) return;
+  FlushAppended();
   QTextCursor cursor = edit_->textCursor();
   cursor.insertText(ToDocumentText(text));
   edit_->setTextCursor(cursor);
@@ -267,6 +282,7 @@ void EditBox::ReplaceSel(const QString& text) {
 
 void EditBox::LineScroll(int lines) {
   if (edit_ == nullptr) return;
+  FlushAppended();
   GetLineCount();  // lays out every line, so the range is right
   QScrollBar* bar = edit_->verticalScrollBar();
   bar->setValue(std::clamp(bar->value() + lines, bar->minimum(), bar->maximum()));
@@ -274,6 +290,7 @@ void EditBox::LineScroll(int lines) {
 
 int EditBox::GetLineCount() const {
   if (edit_ == nullptr) return 1;
+  FlushAppended();
   QTextDocument* document = edit_->document();
   QAbstractTextDocumentLayout* layout = document->documentLayout();
   for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
@@ -282,7 +299,9 @@ int EditBox::GetLineCount() const {
 }
 
 int EditBox::GetFirstVisibleLine() const {
-  return edit_ == nullptr ? 0 : edit_->verticalScrollBar()->value();
+  if (edit_ == nullptr) return 0;
+  FlushAppended();
+  return edit_->verticalScrollBar()->value();
 }
 
 void EditBox::SetReadOnly(bool read_only) {
@@ -300,6 +319,7 @@ void EditBox::LimitText(int limit) { limit_ = limit <= 0 ? kMaxLimit : limit; }
 
 void EditBox::Copy() {
   if (edit_ == nullptr) return;
+  FlushAppended();
   const QTextCursor cursor = edit_->textCursor();
   if (!cursor.hasSelection()) return;
   SetClipboardText(SelectedCrLf(cursor));
@@ -312,15 +332,54 @@ void EditBox::Cut() {
 }
 
 void EditBox::Paste() {
-  if (edit_ != nullptr) edit_->paste();
+  if (edit_ == nullptr) return;
+  FlushAppended();
+  edit_->paste();
 }
 
 void EditBox::Clear() {
   if (edit_ == nullptr || edit_->isReadOnly()) return;
+  FlushAppended();
   QTextCursor cursor = edit_->textCursor();
   if (!cursor.hasSelection()) return;
   cursor.removeSelectedText();
   edit_->setTextCursor(cursor);
+}
+
+void EditBox::AppendText(const QString& text) {
+  if (edit_ == nullptr || text.isEmpty()) return;
+  appended_ += text;
+  if (!append_clock_.isValid()) append_clock_.start();
+  if (append_clock_.elapsed() >= kAppendInterval) {
+    FlushAppended();
+    edit_->repaint();
+    return;
+  }
+  if (!flush_queued_) {
+    flush_queued_ = true;
+    QTimer::singleShot(0, edit_.data(), [this] { FlushAppended(); });
+  }
+}
+
+void EditBox::AppendTextCp1252(std::string_view text) { AppendText(ToQString(text)); }
+
+void EditBox::FlushAppended() const {
+  flush_queued_ = false;
+  append_clock_.start();
+  if (appended_.isEmpty() || edit_ == nullptr) return;
+  // One insertion at the end, laid out once, whatever the number of pieces.
+  const QString text = ToDocumentText(appended_);
+  appended_.clear();
+  auto* self = const_cast<EditBox*>(this);
+  ++self->quiet_;
+  QTextCursor cursor(edit_->document());
+  cursor.movePosition(QTextCursor::End);
+  cursor.beginEditBlock();
+  cursor.insertText(text);
+  cursor.endEditBlock();
+  edit_->setTextCursor(cursor);
+  edit_->ensureCursorVisible();
+  --self->quiet_;
 }
 
 void EditBox::SetFont(const QFont& font) {

@@ -11,6 +11,8 @@
 //   box.SetSel(-1, 0)                       ⇒ nothing selected, caret kept
 //   box.GetLineCount()                      ⇒ lines as shown (wrapped lines count)
 //   box.LineScroll(1 - box.GetLineCount())  ⇒ first line at the top
+//   box.AppendText("(2) Al-Baqarah: "); box.AppendText("5, ");
+//   box.Text()                              ⇒ what was there + "(2) Al-Baqarah: 5, "
 //
 // Line breaks on input: "\r\n", "\r\r\n" (a soft break), a lone "\n" and a
 // lone "\r" each make one break; every break comes out as "\r\n". An offset
@@ -18,9 +20,12 @@
 //
 // Notifications go to `owner` as WM_COMMAND {id, code}: EN_CHANGE after the
 // user changed the text or after ReplaceSel (not after SetText, as with the
-// platform's multi-line edit controls), EN_SETFOCUS and EN_KILLFOCUS, and
-// EN_MAXTEXT when typing or pasting hits the text limit.
+// platform's multi-line edit controls, nor after AppendText, which may go in
+// while the box is only read), EN_SETFOCUS and EN_KILLFOCUS, and EN_MAXTEXT
+// when typing or pasting hits the text limit. A line break must not be split
+// between two appended pieces.
 
+#include <QElapsedTimer>
 #include <QFont>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -60,7 +65,10 @@ class EditBox {
 
   int Id() const { return id_; }
   QWidget* Widget();
-  QPlainTextEdit* Editor() { return edit_; }
+  QPlainTextEdit* Editor() {
+    FlushAppended();
+    return edit_;
+  }
   void SetGeometry(int x, int y, int width, int height);  // in the parent's coordinates
 
   // WM_SETTEXT and WM_GETTEXT: one replacement of the whole text (fast also
@@ -80,6 +88,16 @@ class EditBox {
   // EM_REPLACESEL: the text (line breaks as for SetText) in place of the
   // selection, the caret after it.
   void ReplaceSel(const QString& text);
+  // EM_REPLACESEL with the caret at the end of the text, where it stays, for
+  // a text that grows by many small pieces (the search's result list).
+  // Pieces wait and go in together: when kAppendInterval has passed since
+  // the last time they went in (and the box is then repainted at once, so it
+  // grows on screen while the program is busy), when the program next runs
+  // its event loop, and before anything else is done with the box. One
+  // piece at a time would lay out the growing text again for each.
+  void AppendText(const QString& text);
+  void AppendTextCp1252(std::string_view text);
+  static constexpr int kAppendInterval = 50;  // milliseconds
 
   // EM_LINESCROLL: scrolls by lines (negative: towards the start), clamped.
   void LineScroll(int lines);
@@ -109,6 +127,7 @@ class EditBox {
   class TextWidget;
   friend class TextWidget;
 
+  void FlushAppended() const;
   int DocumentPosition(int offset) const;
   int Offset(int document_position) const;
   void Notify(int code);
@@ -118,6 +137,11 @@ class EditBox {
   QPointer<QPlainTextEdit> edit_;
   int limit_ = kDefaultLimit;
   int quiet_ = 0;  // > 0 while the program itself changes the text
+  // Appended text that has not gone into the document yet, in the
+  // programs' line breaks, and when text last went in.
+  mutable QString appended_;
+  mutable QElapsedTimer append_clock_;
+  mutable bool flush_queued_ = false;
 };
 
 }  // namespace platform

@@ -8,6 +8,8 @@
 #include <QElapsedTimer>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QWidget>
 #include <vector>
 
@@ -184,6 +186,36 @@ TEST_F(EditBoxTest, LargeTextsAreSetAtOnce) {
   RecordProperty("replace_286_pieces_ms", int(pieces_ms));
   EXPECT_LT(set_ms, 3000);
   EXPECT_LT(pieces_ms, 3000);
+}
+
+TEST_F(EditBoxTest, AppendedPiecesGoInTogetherAtTheEndAndKeepTheCaretThere) {
+  box.SetText("[ mencari kata: \"a\" ]");
+  box.SetSel(0, 3);
+  QTextDocument* document = box.Editor()->document();
+  const int before = document->characterCount();
+  box.AppendText("\r\r\n\r\r\n(1) Al-Faatihah: ");
+  box.AppendText("1, ");
+  EXPECT_EQ(document->characterCount(), before) << "pieces wait";
+  // Once the interval has passed, the next piece takes all in and shows them.
+  QTest::qWait(EditBox::kAppendInterval + 10);
+  box.AppendTextCp1252("2, (2) Ali-'Imran: \xe9");
+  EXPECT_GT(document->characterCount(), before);
+  for (int v = 1; v <= 20000; ++v) box.AppendText(QString::number(v) + ", ");
+  EXPECT_TRUE(box.Text().startsWith(
+      QStringLiteral("[ mencari kata: \"a\" ]\r\n\r\n(1) Al-Faatihah: 1, 2, (2) Ali-'Imran: "
+                     "\u00e9") +
+      "1, 2, 3, "));
+  EXPECT_TRUE(box.Text().endsWith("19999, 20000, "));
+  EXPECT_EQ(box.GetSel().start, box.TextLength());
+  EXPECT_EQ(owner.Count(EN_CHANGE), 0);
+  // What waits when the event loop runs goes in then.
+  box.AppendText("x");
+  QApplication::processEvents();
+  EXPECT_EQ(document->lastBlock().text().right(1), QStringLiteral("x"));
+  // A new text replaces what waits as well.
+  box.AppendText("y");
+  box.SetText("1:1");
+  EXPECT_EQ(box.Text(), QStringLiteral("1:1"));
 }
 
 }  // namespace
