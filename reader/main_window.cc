@@ -29,6 +29,7 @@
 #include "reader/stepping.h"
 #include "reader/surah_table_dialog.h"
 #include "reader/theme_dialog.h"
+#include "reader/word_search_command.h"
 #include "store/tables.h"
 
 namespace reader {
@@ -149,10 +150,10 @@ void MainWindow::OnClick(platform::Point point) {
     case HotSpotAction::kNextVerse: StepVerse(platform::SB_LINEDOWN, 0); break;
     case HotSpotAction::kFirstHit:
       state_.current_hit = kNoHitViewed;
-      NotYetAvailable();  // browsing the hits of a search
+      StepHit(*this, false);
       break;
-    case HotSpotAction::kPrevHit:
-    case HotSpotAction::kNextHit: NotYetAvailable(); break;
+    case HotSpotAction::kPrevHit: StepHit(*this, true); break;
+    case HotSpotAction::kNextHit: StepHit(*this, false); break;
   }
 }
 
@@ -194,14 +195,17 @@ void MainWindow::OnCommand(int id, int code) {
       theme_dialog_ = CreateThemeDialog(*this, scripture_, state_);
       theme_dialog_->show();
       break;
+    case kCmdWordSearch: WordSearchCommand(*this); break;
+    case kCmdResultList:
+      ShowResultList(*this);
+      DrawStatusBar();
+      break;
     case kCmdGoToVerse:
       go_to_verse_dialog_.reset();
       go_to_verse_dialog_ = OpenGoToVerse(*this, scripture_, state_);
       break;
     case kCmdRecitation: RunRecitation(*this, scripture_, state_); break;
     case kCmdSurahTable: RunSurahTable(*this); break;
-    case kCmdWordSearch:
-    case kCmdResultList: NotYetAvailable(); break;
     default: break;  // 11 … 19, 26 and ids not in the table
   }
 }

@@ -50,6 +50,8 @@ class MainWindow : public platform::Procedure, public store::IndexHost, public s
   ~MainWindow() override;
 
   platform::Window& window() { return *window_; }
+  store::Scripture& scripture() { return scripture_; }
+  ReaderState& state() { return state_; }
   platform::EditBox* verse_box() { return verse_box_.get(); }
   platform::ComboControl* surah_box() { return surah_box_; }
   platform::ScrollBarControl* scroll_bar() { return scroll_bar_; }

@@ -160,6 +160,33 @@ constexpr DialogControl kSetupControls[] = {
 };
 // clang-format on
 
+// clang-format off
+constexpr DialogControl kCariKataControls[] = {
+    {50,   kEdit,     "",                   {6, 3, 83, 22},  ES_MULTILINE | WS_BORDER | WS_TABSTOP},
+    {1302, kBorBtn,   "&I",                 {97, 6, 28, 14}, WS_TABSTOP},
+    {1304, kBorBtn,   "&T",                 {97, 23, 28, 14}, WS_TABSTOP},
+    {1300, kBorBtn,   "&B",                 {97, 41, 28, 15}, WS_TABSTOP},
+    {1301, kBorBtn,   "&O",                 {97, 59, 28, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP},
+    {1001, kStatic,   "Daerah Pencarian:",  {19, 26, 57, 7}, SS_LEFT},
+    {51,   kBorRadio, "seluruh al-&Qur'an", {8, 35, 68, 8},  BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP},
+    {52,   kBorRadio, "hanya &surat",       {8, 47, 49, 8},  BS_AUTORADIOBUTTON},
+    {70,   kComboBox, "",                   {59, 44, 28, 64}, CBS_DROPDOWNLIST | WS_VSCROLL | WS_GROUP | WS_TABSTOP},
+    {53,   kBorCheck, "&huruf besar=kecil", {8, 61, 67, 8},  BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP},
+    {54,   kBorCheck, "hanya &kata",        {8, 70, 47, 8},  BS_AUTOCHECKBOX | WS_TABSTOP},
+    {-1,   kBorShade, "",                   {8, 57, 80, 2},  BSS_HDIP},
+    {-1,   kBorShade, "",                   {4, 1, 88, 79},  BSS_GROUP},
+};
+
+constexpr DialogControl kCariTerusControls[] = {
+    {-1,   kBorShade, "",            {2, 1, 129, 29}, BSS_GROUP},
+    {-1,   kStatic,   "ICON_0",      {5, 6, 18, 20},  SS_ICON},
+    {1111, kStatic,   "Cari Terus?", {25, 2, 60, 8},  SS_LEFT},
+    {1304, kBorBtn,   "&T",          {25, 11, 28, 14}, WS_TABSTOP | WS_GROUP},
+    {1309, kBorBtn,   "&S",          {58, 11, 28, 14}, WS_TABSTOP},
+    {1301, kBorBtn,   "&O",          {98, 11, 28, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP},
+};
+// clang-format on
+
 }  // namespace
 
 // clang-format off
@@ -173,6 +200,25 @@ const DialogTemplate kDlgTilawah{
     "DLG_TILAWAH", "Tilawah al-Qur'an", kDialogFrame, "Arial", 8, {56, 36, 133, 75},
     DialogClass::kBorDlg, kTilawahControls};
 // clang-format on
+
+const DialogTemplate kDlgCariKata{"DLG_CARIKATA",
+                                  "Cari Kata",
+                                  WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+                                  "Arial",
+                                  8,
+                                  {55, 35, 131, 80},
+                                  DialogClass::kBorDlg,
+                                  kCariKataControls};
+
+// No caption and no system menu: only its three buttons end it.
+const DialogTemplate kDlgCariTerus{"DLG_CARITERUS",
+                                   "",
+                                   WS_POPUP | DS_MODALFRAME,
+                                   "Arial",
+                                   8,
+                                   {58, 116, 133, 31},
+                                   DialogClass::kBorDlg,
+                                   kCariTerusControls};
 
 const DialogTemplate kDlgFont{"DLG_FONT",
                               "Memilih Font baru",

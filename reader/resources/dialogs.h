@@ -23,4 +23,9 @@ extern const platform::DialogTemplate kDlgAktual;
 extern const platform::DialogTemplate kDlgInfo;
 extern const platform::DialogTemplate kDlgSetup;
 
+// The word search: the search dialog (pattern, range, options) and the
+// question after each hit shown.
+extern const platform::DialogTemplate kDlgCariKata;
+extern const platform::DialogTemplate kDlgCariTerus;
+
 }  // namespace reader
