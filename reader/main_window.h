@@ -57,8 +57,6 @@ class MainWindow : public platform::Procedure, public store::IndexHost, public s
   platform::ScrollBarControl* scroll_bar() { return scroll_bar_; }
   const QFont& box_font() const { return box_font_; }
   const QFont& desk_font() const { return desk_font_; }
-  store::Scripture& scripture() { return scripture_; }
-  ReaderState& state() { return state_; }
 
   bool OnMessage(const platform::Message& message) override;
 

@@ -80,6 +80,11 @@ void SearchDialog::Store() {
                                       settings_path_);
 }
 
+bool ContinueDialog::OnInitDialog() {
+  Focus(1301);
+  return false;
+}
+
 bool ContinueDialog::OnCommand(int id, int /*notification*/) {
   if (id != 1301 && id != 1304 && id != 1309) return false;
   EndDialog(id);

@@ -16,7 +16,8 @@
 // a gap between them.
 //
 // DLG_CARITERUS, procedure CARITERUS: asked after each hit shown; ends only
-// with 1301 (go on), 1304 (list the rest) or 1309 (stop); Esc does nothing.
+// with 1301 (go on, the default and the first focus), 1304 (list the rest)
+// or 1309 (stop); Esc does nothing.
 
 #include <QFont>
 #include <string>
@@ -48,6 +49,8 @@ class SearchDialog : public platform::DialogProcedure {
 
 class ContinueDialog : public platform::DialogProcedure {
  public:
+  // The focus starts on 1301, so Enter goes on to the next hit.
+  bool OnInitDialog() override;
   bool OnCommand(int id, int notification) override;
 };
 

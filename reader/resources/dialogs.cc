@@ -181,9 +181,9 @@ constexpr DialogControl kCariTerusControls[] = {
     {-1,   kBorShade, "",            {2, 1, 129, 29}, BSS_GROUP},
     {-1,   kStatic,   "ICON_0",      {5, 6, 18, 20},  SS_ICON},
     {1111, kStatic,   "Cari Terus?", {25, 2, 60, 8},  SS_LEFT},
-    {1304, kBorBtn,   "&T",          {25, 11, 28, 14}, WS_TABSTOP | WS_GROUP},
-    {1309, kBorBtn,   "&S",          {58, 11, 28, 14}, WS_TABSTOP},
-    {1301, kBorBtn,   "&O",          {98, 11, 28, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP},
+    {1304, kBorBtn,   "&T",          {25, 11, 31, 14}, WS_TABSTOP | WS_GROUP},
+    {1309, kBorBtn,   "&S",          {58, 11, 31, 14}, WS_TABSTOP},
+    {1301, kBorBtn,   "&O",          {98, 11, 31, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP},
 };
 // clang-format on
 
