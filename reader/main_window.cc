@@ -298,6 +298,7 @@ void MainWindow::TitleSurah(int surah, std::string_view title) {
 }
 
 void MainWindow::DrawStatusBar() {
+  const platform::Window::DrawingBatch batch(*window_);
   platform::Surface& dc = window_->Dc();
   const int h = H();
   dc.BlitBitmap(0, h - 63, "BMP_BALK");
@@ -357,7 +358,7 @@ void MainWindow::SetEditMode(bool on) {
 }
 
 void MainWindow::ScrollVerseBoxToTop() {
-  if (verse_box_) verse_box_->LineScroll(1 - verse_box_->GetLineCount());
+  if (verse_box_) verse_box_->ScrollToTop();
 }
 
 bool MainWindow::DataFileBusy() {

@@ -1,5 +1,7 @@
 #include "reader/word_search_command.h"
 
+#include <QElapsedTimer>
+
 #include "platform/gui/desktop.h"
 #include "platform/gui/dialog.h"
 #include "platform/gui/message_box.h"
@@ -21,6 +23,7 @@ class WindowSearchScreen : public SearchScreen {
   void BeginSearch() override {
     window_.window().SetTitle(platform::LoadString(ReaderStrings(), kStrCaption, 30));
     platform::SetCursor(platform::Cursor::kWait);
+    progress_clock_.start();
   }
   void ClearList() override {
     window_.verse_box()->SetText(QString());
@@ -32,6 +35,11 @@ class WindowSearchScreen : public SearchScreen {
     window_.ScrollVerseBoxToTop();
   }
   void ShowProgress(const char* bitmap) override {
+    // A scan passes many surahs within one frame of the screen, and each
+    // picture drawn reaches the screen at once: one a frame is all that the
+    // eye can see, and the rest would only slow the scan down.
+    if (progress_clock_.elapsed() < kProgressFrame) return;
+    progress_clock_.start();
     window_.window().Dc().BlitBitmap(84, window_.H() - 60, bitmap);
   }
   void SelectSurah(int surah) override { window_.surah_box()->SetCurSel(surah - 1); }
@@ -61,7 +69,9 @@ class WindowSearchScreen : public SearchScreen {
   }
 
  private:
+  static constexpr int kProgressFrame = 16;  // milliseconds
   MainWindow& window_;
+  QElapsedTimer progress_clock_;
 };
 
 }  // namespace
@@ -71,7 +81,8 @@ void WordSearchCommand(MainWindow& window) {
                       window.scripture().current().surah);
   const int result = platform::RunModalDialog(kDlgCariKata, window.window().Widget(), dialog);
   if (result == 1301 || result == 1304) {
-    window.window().Widget()->repaint();
+    // List mode repaints once it has emptied the verse box, a moment later.
+    if (result == 1301) window.window().Widget()->repaint();
     WindowSearchScreen screen(window);
     RunWordSearch(result == 1304, window.scripture(), window.state(), screen);
   }

@@ -288,6 +288,12 @@ void EditBox::LineScroll(int lines) {
   bar->setValue(std::clamp(bar->value() + lines, bar->minimum(), bar->maximum()));
 }
 
+void EditBox::ScrollToTop() {
+  if (edit_ == nullptr) return;
+  FlushAppended();
+  edit_->verticalScrollBar()->setValue(0);
+}
+
 int EditBox::GetLineCount() const {
   if (edit_ == nullptr) return 1;
   FlushAppended();

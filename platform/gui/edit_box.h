@@ -10,7 +10,7 @@
 //   box.SetSel(0, -1)                       ⇒ all selected
 //   box.SetSel(-1, 0)                       ⇒ nothing selected, caret kept
 //   box.GetLineCount()                      ⇒ lines as shown (wrapped lines count)
-//   box.LineScroll(1 - box.GetLineCount())  ⇒ first line at the top
+//   box.LineScroll(1 - box.GetLineCount())  ⇒ first line at the top (as ScrollToTop())
 //   box.AppendText("(2) Al-Baqarah: "); box.AppendText("5, ");
 //   box.Text()                              ⇒ what was there + "(2) Al-Baqarah: 5, "
 //
@@ -101,6 +101,9 @@ class EditBox {
 
   // EM_LINESCROLL: scrolls by lines (negative: towards the start), clamped.
   void LineScroll(int lines);
+  // EM_LINESCROLL by 1 - EM_GETLINECOUNT: the first line at the top, without
+  // laying out the lines of a long text to count them.
+  void ScrollToTop();
   int GetLineCount() const;         // EM_GETLINECOUNT
   int GetFirstVisibleLine() const;  // EM_GETFIRSTVISIBLELINE
 

@@ -399,7 +399,20 @@ void Window::SurfaceChanged(const QRect& area) {
     over |= QRegion(widget->geometry()) & area;
   }
   over_children_ |= over;
+  if (drawing_batches_ > 0) {
+    batched_ |= area;
+    return;
+  }
   Refresh(area);
+}
+
+Window::DrawingBatch::DrawingBatch(Window& window) : window_(window) { ++window_.drawing_batches_; }
+
+Window::DrawingBatch::~DrawingBatch() {
+  if (--window_.drawing_batches_ > 0 || window_.batched_.isEmpty()) return;
+  const QRect area = window_.batched_.boundingRect();
+  window_.batched_ = QRegion();
+  window_.Refresh(area);
 }
 
 void Window::Refresh(const QRect& area) {

@@ -117,6 +117,21 @@ class Window {
   // Hands a message to the procedure at once; its answer.
   bool Send(const Message& message);
 
+  // While a batch lives, what is drawn through Dc() reaches the screen once,
+  // when the last batch ends, instead of after each call: for a routine that
+  // draws a row of pictures and texts (the status bar) and should cost one
+  // update of the screen, not one for each.
+  class DrawingBatch {
+   public:
+    explicit DrawingBatch(Window& window);
+    ~DrawingBatch();
+    DrawingBatch(const DrawingBatch&) = delete;
+    DrawingBatch& operator=(const DrawingBatch&) = delete;
+
+   private:
+    Window& window_;
+  };
+
   // The client area as the user sees it: surface, children and what was
   // drawn over them.
   QImage Grab();
@@ -148,6 +163,8 @@ class Window {
   bool paint_pending_ = false;
   bool paint_erase_ = false;
   bool batching_ = false;
+  int drawing_batches_ = 0;
+  QRegion batched_;  // what the open drawing batches drew
   bool destroyed_ = false;
   bool created_ = false;
 };

@@ -166,6 +166,8 @@ TEST_F(EditBoxTest, LinesCountAsShownAndScrollBackToTheTop) {
   EXPECT_EQ(box.GetFirstVisibleLine(), 0);
   box.LineScroll(100000);
   EXPECT_EQ(box.GetFirstVisibleLine(), box.Editor()->verticalScrollBar()->maximum());
+  box.ScrollToTop();
+  EXPECT_EQ(box.GetFirstVisibleLine(), 0);
   box.SetText("short\r\n");
   EXPECT_EQ(box.GetFirstVisibleLine(), 0);
 }

@@ -193,6 +193,26 @@ TEST_F(WindowTest, DrawingOverChildrenShowsUntilThePaintCycle) {
   }
 }
 
+TEST_F(WindowTest, ABatchOfDrawingReachesTheScreenWhenItEnds) {
+  ShowAndPaint();
+  const auto on_screen = [this](int x, int y) {
+    const QImage screen = window.Widget()->screen()->grabWindow(window.Widget()->winId()).toImage();
+    return screen.pixelColor(window.Client()->mapTo(window.Widget(), QPoint(x, y)));
+  };
+  {
+    Window::DrawingBatch outer(window);
+    {
+      Window::DrawingBatch inner(window);
+      window.Dc().BlitBitmap(10, 150, "TEST_PIC");
+    }
+    window.Dc().BlitBitmap(300, 150, "TEST_PIC");
+    EXPECT_EQ(window.Grab().pixelColor(305, 155), QColor(255, 0, 0)) << "drawn";
+    EXPECT_EQ(on_screen(305, 155), QColor(0, 0, 128)) << "not yet shown";
+  }
+  EXPECT_EQ(on_screen(15, 155), QColor(255, 0, 0));
+  EXPECT_EQ(on_screen(305, 155), QColor(255, 0, 0));
+}
+
 TEST_F(WindowTest, WidthStaysWhileHeightFollowsTheUser) {
   ShowAndPaint();
   window.Widget()->resize(600, 300);
