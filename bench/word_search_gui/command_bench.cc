@@ -1,0 +1,97 @@
+// Command 21 in list mode through the reader's window (the search dialog
+// answered with Tabel, the result list growing in the verse box) beside the
+// engine alone on the same text, for a common word and for "a".
+// KALIMORA_REAL_TEXT names the folder with the imported QURAN.DAT.
+//
+//   word_search_gui_bench     (runs on the offscreen platform unless told otherwise)
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <variant>
+
+#include "bench/word_search/search_text.h"
+#include "platform/gui/dialog.h"
+#include "platform/gui/message_box.h"
+#include "reader/resources/commands.h"
+#include "reader/start_up.h"
+
+namespace {
+
+struct Fixture {
+  Fixture() {
+    dir = std::filesystem::temp_directory_path() /
+          ("kalimora-command-bench-" + std::to_string(::getpid()));
+    bench_support::PrepareTextFolder(dir);
+    std::filesystem::current_path(dir);
+    auto started = reader::Reader::Start();
+    if (std::holds_alternative<int>(started)) std::abort();
+    reader = std::move(std::get<std::unique_ptr<reader::Reader>>(started));
+    // The verse box, as after the first click.
+    reader->main_window().window().Send(
+        platform::Message::Mouse(platform::WM_LBUTTONDOWN, {200, 120}));
+    QApplication::processEvents();
+  }
+  ~Fixture() {
+    reader.reset();
+    std::filesystem::remove_all(dir);
+  }
+
+  std::filesystem::path dir;
+  platform::MessageBoxRecorder boxes;
+  std::unique_ptr<reader::Reader> reader;
+};
+
+// Made on first use and gone before the application is.
+std::unique_ptr<Fixture>& Slot() {
+  static std::unique_ptr<Fixture> fixture;
+  return fixture;
+}
+Fixture& Shared() {
+  if (!Slot()) Slot() = std::make_unique<Fixture>();
+  return *Slot();
+}
+
+void BM_Command21ListMode(benchmark::State& run, const char* pattern) {
+  Fixture& f = Shared();
+  bench_support::StoreSearch(f.reader->state().settings_path, pattern, false, false);
+  reader::MainWindow& window = f.reader->main_window();
+  for (auto _ : run) {
+    QTimer::singleShot(0, [] {
+      if (auto* d = dynamic_cast<platform::Dialog*>(QApplication::activeModalWidget()))
+        d->SendCommand(1304, platform::BN_CLICKED);
+    });
+    window.OnMessage(platform::Message::Command(reader::kCmdWordSearch, platform::kFromMenu));
+  }
+  run.counters["hits"] = f.reader->state().hit_total;
+  run.counters["box_chars"] = window.verse_box()->TextLength();
+}
+BENCHMARK_CAPTURE(BM_Command21ListMode, yang, "yang")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Command21ListMode, a, "a")->Unit(benchmark::kMillisecond);
+
+void BM_EngineAlone(benchmark::State& run, const char* pattern) {
+  Fixture& f = Shared();
+  bench_support::StoreSearch(f.reader->state().settings_path, pattern, false, false);
+  for (auto _ : run) {
+    bench_support::NoSearchScreen screen;
+    reader::RunWordSearch(true, f.reader->scripture(), f.reader->state(), screen);
+  }
+}
+BENCHMARK_CAPTURE(BM_EngineAlone, yang, "yang")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_EngineAlone, a, "a")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  Slot().reset();
+  return 0;
+}
