@@ -2,10 +2,11 @@
 // QURAN.DAT and kalimo.hlp) and saves pictures of its windows into OUT:
 // the main window before and after the first click, a verse further on, the
 // juz menu, the font chooser, the theme dialog beside the main window (with two
-// themes of its own in DIR/tema.tma when DIR has no theme file), edit mode,
-// the save, re-index, info and set-parameter dialogs with the open-file
-// dialog, two help topics and the message shown while an outside editor
-// holds the text.
+// themes of its own in DIR/tema.tma when DIR has no theme file), a word
+// search (its dialog, a hit with the continue dialog, the result list), edit
+// mode, the save, re-index, info and set-parameter dialogs with the
+// open-file dialog, two help topics and the message shown while an outside
+// editor holds the text.
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -28,6 +29,7 @@
 #include "platform/gui/help_window.h"
 #include "platform/gui/shell.h"
 #include "reader/launch.h"
+#include "platform/profile.h"
 #include "reader/resources/commands.h"
 #include "reader/start_up.h"
 
@@ -96,6 +98,39 @@ platform::Dialog* VisibleDialog(std::string_view name) {
   return nullptr;
 }
 
+// Lets `then` answer the next modal dialog that opens.
+void OnNextModal(std::function<void(platform::Dialog&)> then) {
+  QTimer::singleShot(300, [then] {
+    auto* dialog = dynamic_cast<platform::Dialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) {
+      std::cerr << "no modal dialog\n";
+      return;
+    }
+    then(*dialog);
+  });
+}
+
+// A search for "Allah" as a whole word in any case: the dialog, the first
+// hit with the question, then Tabel for the rest.
+void WordSearch(reader::MainWindow& window, const QString& out) {
+  const std::string& ini = window.state().settings_path;
+  platform::WritePrivateProfileString("Data", "CariKodeSurat", "0", ini);
+  platform::WritePrivateProfileString("Data", "CariKataSaja", "1", ini);
+  platform::WritePrivateProfileString("Data", "CariHurufKecil", "1", ini);
+  platform::WritePrivateProfileString("Data", "KataYangDicari", "Allah", ini);
+  QWidget* frame = window.window().Widget();
+  OnNextModal([frame, out](platform::Dialog& search) {
+    SaveTogether(frame, &search, out + "/kalimora-search-dialog.png");
+    OnNextModal([frame, out](platform::Dialog& question) {
+      SaveTogether(frame, &question, out + "/kalimora-search-hit.png");
+      question.SendCommand(1304, platform::BN_CLICKED);
+    });
+    search.SendCommand(1301, platform::BN_CLICKED);
+  });
+  window.window().Send(platform::Message::Command(reader::kCmdWordSearch, platform::kFromMenu));
+  Save(window, out + "/kalimora-result-list.png");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -141,6 +176,8 @@ int main(int argc, char** argv) {
     SaveTogether(window.window().Widget(), themes, out + "/kalimora-themes.png");
     themes->hide();
   }
+
+  WordSearch(window, out);
 
   const auto command = [&window](int id) {
     window.window().Send(platform::Message::Command(id, platform::kFromMenu));
