@@ -77,6 +77,9 @@ class WindowSearchScreen : public SearchScreen {
 }  // namespace
 
 void WordSearchCommand(MainWindow& window) {
+  // The text is not there to search (an index rebuild failed, or the
+  // outside editor has it and the menu was not grayed in time).
+  if (window.DataFileBusy()) return;
   SearchDialog dialog(window.state().settings_path, window.desk_font(),
                       window.scripture().current().surah);
   const int result = platform::RunModalDialog(kDlgCariKata, window.window().Widget(), dialog);

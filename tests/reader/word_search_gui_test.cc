@@ -276,12 +276,31 @@ TEST_F(WordSearchGuiTest, ALineBreakAndAPercentSignAreStoredAndShownAsTyped) {
     QTest::keyClicks(d.Item(50), "%s");
     ClickButton(d, 1304);
   });
-  Key(Qt::Key_F2);
+  Click(90, 16);  // the toolbar's second button
   EXPECT_EQ(Setting("KataYangDicari"), "10% %s");
   EXPECT_EQ(ReadBytes("kalimo.ini").find("%s\r\n"), ReadBytes("kalimo.ini").find("10% %s") + 4);
   EXPECT_EQ(
       Box(),
       "[ mencari kata: \"10% %s\" ]\r\n\r\n(2) Al-Baqarah: 3, \r\n\r\n[ jumlah temuan kata: 1 ]");
+}
+
+TEST_F(WordSearchGuiTest, AStoredHitTotalIsReadOnlyAsANumber) {
+  for (const auto& [stored, total] : {std::pair{"196620", 196620}, {"12x", 0}, {"-5", 0}}) {
+    SCOPED_TRACE(stored);
+    WriteBytes("kalimo.ini", std::string("[Data]\r\nCariTextTotal=") + stored + "\r\n");
+    Start();
+    EXPECT_EQ(state().hit_total, total);
+    reader_.reset();
+  }
+}
+
+TEST_F(WordSearchGuiTest, WithoutTheTextTheSearchSaysWhy) {
+  Start();
+  reader_->scripture().CloseDataFile();
+  Key(Qt::Key_F2);
+  ASSERT_EQ(boxes_.Calls().size(), 1u);
+  EXPECT_EQ(boxes_.Calls()[0].text.substr(0, 38), "1.Anda tutup dulu program Editor exter");
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(WordSearchGuiTest, MissingHitFilesAndFilesThatCannotBeWrittenAreToldAbout) {
