@@ -16,6 +16,7 @@
 
 #include "bench/word_search/search_text.h"
 #include "platform/gui/dialog.h"
+#include "platform/gui/edit_box.h"
 #include "platform/gui/message_box.h"
 #include "reader/resources/commands.h"
 #include "reader/start_up.h"
@@ -83,6 +84,40 @@ void BM_EngineAlone(benchmark::State& run, const char* pattern) {
 }
 BENCHMARK_CAPTURE(BM_EngineAlone, yang, "yang")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_EngineAlone, a, "a")->Unit(benchmark::kMillisecond);
+
+// Short pieces at the end of one growing paragraph of a verse box, as a
+// result list grows: appended (collected and put in together) and, for
+// comparison, one replacement of the selection after another.
+void BM_PiecesAtTheEnd(benchmark::State& run, bool append) {
+  QWidget parent;
+  parent.resize(425, 260);
+  platform::EditBox box(&parent, 0, nullptr, {.read_only = true, .vertical_scroll_bar = true});
+  box.SetGeometry(0, 33, 421, 150);
+  parent.show();
+  const int pieces = static_cast<int>(run.range(0));
+  for (auto _ : run) {
+    box.SetText("[ mencari kata: \"a\" ]\r\r\n\r\r\n(2) Al-Baqarah: ");
+    for (int n = 1; n <= pieces; ++n) {
+      const QString piece = QString::number(n) + QStringLiteral(", ");
+      if (append) {
+        box.AppendText(piece);
+      } else {
+        box.SetSel(box.TextLength(), box.TextLength());
+        box.ReplaceSel(piece);
+      }
+    }
+    benchmark::DoNotOptimize(box.TextLength());
+  }
+}
+BENCHMARK_CAPTURE(BM_PiecesAtTheEnd, Append, true)
+    ->Arg(40000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_PiecesAtTheEnd, ReplaceSelOneByOne, false)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 
