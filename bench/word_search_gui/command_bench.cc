@@ -1,6 +1,7 @@
 // Command 21 in list mode through the reader's window (the search dialog
 // answered with Tabel, the result list growing in the verse box) beside the
-// engine alone on the same text, for a common word and for "a".
+// engine alone on the same text, for a common word and for "a", and the
+// search dialog alone, opened and cancelled.
 // KALIMORA_REAL_TEXT names the folder with the imported QURAN.DAT.
 //
 //   word_search_gui_bench     (runs on the offscreen platform unless told otherwise)
@@ -71,6 +72,19 @@ void BM_Command21ListMode(benchmark::State& run, const char* pattern) {
   run.counters["hits"] = f.reader->state().hit_total;
   run.counters["box_chars"] = window.verse_box()->TextLength();
 }
+// The dialog alone: built, shown, cancelled, and the window painted again.
+void BM_DialogCancel(benchmark::State& run) {
+  Fixture& f = Shared();
+  reader::MainWindow& window = f.reader->main_window();
+  for (auto _ : run) {
+    QTimer::singleShot(0, [] {
+      if (auto* d = dynamic_cast<platform::Dialog*>(QApplication::activeModalWidget()))
+        d->SendCommand(1300, platform::BN_CLICKED);
+    });
+    window.OnMessage(platform::Message::Command(reader::kCmdWordSearch, platform::kFromMenu));
+  }
+}
+BENCHMARK(BM_DialogCancel)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Command21ListMode, yang, "yang")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Command21ListMode, a, "a")->Unit(benchmark::kMillisecond);
 

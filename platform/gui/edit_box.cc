@@ -198,6 +198,7 @@ void EditBox::SetGeometry(int x, int y, int width, int height) {
 void EditBox::SetText(const QString& text) {
   if (edit_ == nullptr) return;
   appended_.clear();
+  appended_bytes_.clear();
   ++quiet_;
   edit_->setPlainText(ToDocumentText(text));
   --quiet_;
@@ -354,7 +355,25 @@ void EditBox::Clear() {
 
 void EditBox::AppendText(const QString& text) {
   if (edit_ == nullptr || text.isEmpty()) return;
+  TakeAppendedBytes();
   appended_ += text;
+  Appended();
+}
+
+void EditBox::AppendTextCp1252(std::string_view text) {
+  if (edit_ == nullptr || text.empty()) return;
+  // Converted all at once when they go in.
+  appended_bytes_ += text;
+  Appended();
+}
+
+void EditBox::TakeAppendedBytes() const {
+  if (appended_bytes_.empty()) return;
+  appended_ += ToQString(appended_bytes_);
+  appended_bytes_.clear();
+}
+
+void EditBox::Appended() {
   if (!append_clock_.isValid()) append_clock_.start();
   if (append_clock_.elapsed() >= kAppendInterval) {
     FlushAppended();
@@ -367,11 +386,10 @@ void EditBox::AppendText(const QString& text) {
   }
 }
 
-void EditBox::AppendTextCp1252(std::string_view text) { AppendText(ToQString(text)); }
-
 void EditBox::FlushAppended() const {
   flush_queued_ = false;
   append_clock_.start();
+  TakeAppendedBytes();
   if (appended_.isEmpty() || edit_ == nullptr) return;
   // One insertion at the end, laid out once, whatever the number of pieces.
   const QString text = ToDocumentText(appended_);

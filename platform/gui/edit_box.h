@@ -131,6 +131,8 @@ class EditBox {
   friend class TextWidget;
 
   void FlushAppended() const;
+  void TakeAppendedBytes() const;
+  void Appended();
   int DocumentPosition(int offset) const;
   int Offset(int document_position) const;
   void Notify(int code);
@@ -143,6 +145,7 @@ class EditBox {
   // Appended text that has not gone into the document yet, in the
   // programs' line breaks, and when text last went in.
   mutable QString appended_;
+  mutable std::string appended_bytes_;  // Windows-1252, after appended_
   mutable QElapsedTimer append_clock_;
   mutable bool flush_queued_ = false;
 };
