@@ -401,8 +401,8 @@ void EditBox::FlushAppended() const {
   cursor.beginEditBlock();
   cursor.insertText(text);
   cursor.endEditBlock();
+  // The caret goes to the end, which scrolls it into view.
   edit_->setTextCursor(cursor);
-  edit_->ensureCursorVisible();
   --self->quiet_;
 }
 
