@@ -28,8 +28,8 @@
 #include "platform/gui/dialog.h"
 #include "platform/gui/help_window.h"
 #include "platform/gui/shell.h"
-#include "reader/launch.h"
 #include "platform/profile.h"
+#include "reader/launch.h"
 #include "reader/resources/commands.h"
 #include "reader/start_up.h"
 
