@@ -2,10 +2,10 @@
 // QURAN.DAT and kalimo.hlp) and saves pictures of its windows into OUT:
 // the main window before and after the first click, a verse further on, the
 // juz menu, the font chooser, the theme dialog beside the main window (with two
-// themes of its own in DIR/tema.tma when DIR has no theme file), a word
-// search (its dialog, a hit with the continue dialog, the result list), edit
-// mode, the save, re-index, info and set-parameter dialogs with the
-// open-file dialog, two help topics and the message shown while an outside
+// themes of its own in DIR/tema.tma when DIR has no theme file), edit mode,
+// the save, re-index, info and set-parameter dialogs with the open-file
+// dialog, two help topics, a word search (its dialog, a hit with the
+// continue dialog, the result list) and the message shown while an outside
 // editor holds the text.
 #include <QApplication>
 #include <QDir>
@@ -118,6 +118,7 @@ void WordSearch(reader::MainWindow& window, const QString& out) {
   platform::WritePrivateProfileString("Data", "CariKataSaja", "1", ini);
   platform::WritePrivateProfileString("Data", "CariHurufKecil", "1", ini);
   platform::WritePrivateProfileString("Data", "KataYangDicari", "Allah", ini);
+  window.ShowVerse(2, 255);
   QWidget* frame = window.window().Widget();
   OnNextModal([frame, out](platform::Dialog& search) {
     SaveTogether(frame, &search, out + "/kalimora-search-dialog.png");
@@ -177,8 +178,6 @@ int main(int argc, char** argv) {
     themes->hide();
   }
 
-  WordSearch(window, out);
-
   const auto command = [&window](int id) {
     window.window().Send(platform::Message::Command(id, platform::kFromMenu));
   };
@@ -220,6 +219,8 @@ int main(int argc, char** argv) {
         out + (topic == 0 ? "/kalimora-help-contents.png" : "/kalimora-help-1303.png"));
   }
   platform::ShowHelp(nullptr, "kalimo.hlp", platform::HELP_QUIT, 0);
+
+  WordSearch(window, out);
 
   reader.scripture().CloseDataFile();
   GrabNextModal(out + "/kalimora-1206.png");
