@@ -55,6 +55,35 @@ TEST_F(RealTextTest, EveryVerseComesBackAsTheImporterWroteIt) {
   }
 }
 
+// The published text marks its footnotes, which it does not carry, with
+// digits and ")" glued to the word ("menginfakkan6)"); none is left.
+TEST_F(RealTextTest, NoVerseKeepsAFootnoteMarker) {
+  const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+  int marked = 0;
+  for (const std::string& line : lines_) {
+    const std::string text = line.substr(0, line.rfind(" (QS. "));
+    for (size_t close = text.find(')'); close != std::string::npos;
+         close = text.find(')', close + 1)) {
+      size_t start = close;
+      while (start > 0 && is_digit(text[start - 1])) --start;
+      if (start == close || start == 0) continue;
+      const char before = text[start - 1];
+      const bool in_number = start >= 2 && is_digit(text[start - 2]);
+      if (before != ' ' && before != '(' && !in_number) {
+        ADD_FAILURE() << line.substr(0, line.find('\t')) << ": "
+                      << text.substr(start > 20 ? start - 20 : 0, close + 1 - start + 20);
+        ++marked;
+      }
+    }
+  }
+  EXPECT_EQ(marked, 0);
+  ASSERT_TRUE(scripture_.FetchVerse(2, 3));
+  EXPECT_NE(std::string(scripture_.verse_buffer()).find("dan menginfakkan sebagian rezeki"),
+            std::string::npos);
+  ASSERT_TRUE(scripture_.FetchVerse(2, 255));
+  EXPECT_NE(std::string(scripture_.verse_buffer()).find("Kursi-Nya meliputi"), std::string::npos);
+}
+
 TEST_F(RealTextTest, TheIndexLineOfSurahTwoRoundTrips) {
   const std::string index = ReadBytes("wosrt.lst");
   const size_t start = index.find("\r\n") + 2;

@@ -39,6 +39,7 @@ class ImportCommandTest : public ::testing::Test {
     std::ostringstream out, err;
     const int status = RunImport(args, out, err);
     errors_ = err.str();
+    output_ = out.str();
     return status;
   }
 
@@ -54,6 +55,7 @@ class ImportCommandTest : public ::testing::Test {
   TempDir dir_;
   WorkingDirectory cwd_{dir_.path()};
   std::string errors_;
+  std::string output_;
 };
 
 TEST_F(ImportCommandTest, ALatinOneTableIsRefusedUnlessAskedForWindows1252) {
@@ -67,6 +69,22 @@ TEST_F(ImportCommandTest, ALatinOneTableIsRefusedUnlessAskedForWindows1252) {
   ASSERT_EQ(Run({"--table", "t.txt", "--output", "QURAN.DAT", "--cp1252"}), 0) << errors_;
   const std::string start = "#1\r\nDengan nama Allah Yang Maha Pengasih, caf\xE9 (QS. 1:1)\r\n";
   EXPECT_EQ(ReadBytes("QURAN.DAT").substr(0, start.size()), start);
+}
+
+TEST_F(ImportCommandTest, SaysHowManyFootnoteMarkersItDropped) {
+  WriteBytes("t.txt", Table("A"));
+  ASSERT_EQ(Run({"--table", "t.txt", "--output", "QURAN.DAT"}), 0) << errors_;
+  EXPECT_EQ(output_.find("footnote"), std::string::npos);
+
+  WriteBytes("t.txt", Table("Dengan nama Allah,1) Yang Maha Pengasih2) (QS. 2:255)"));
+  ASSERT_EQ(Run({"--table", "t.txt", "--output", "QURAN.DAT"}), 0) << errors_;
+  const std::string start = "#1\r\nDengan nama Allah, Yang Maha Pengasih (QS. 2:255) (QS. 1:1)\r\n";
+  EXPECT_EQ(ReadBytes("QURAN.DAT").substr(0, start.size()), start);
+  EXPECT_NE(output_.find("kalimora-import: dropped 2 footnote markers (digits and \")\" glued to a "
+                         "word, as in \"kafir,8)\") in 1 verse, the first in 1:1; the notes they "
+                         "point to are not in the source\n"),
+            std::string::npos)
+      << output_;
 }
 
 TEST_F(ImportCommandTest, ATemporaryNameTakenByALinkIsNotWrittenThrough) {

@@ -85,6 +85,61 @@ TEST(BuildDataFileTest, RefusesWhatWouldBreakTheReadersLayout) {
   }
 }
 
+TEST(DropFootnoteMarkersTest, DropsDigitsGluedToAWordOrAMarkAndKeepsNumbersAndParentheses) {
+  const struct {
+    const char* text;
+    const char* kept;
+    int dropped;
+  } cases[] = {
+      {"dan menginfakkan6) sebagian", "dan menginfakkan sebagian", 1},
+      {"orang-orang kafir,8) sama saja", "orang-orang kafir, sama saja", 1},
+      {"Kursi-Nya96) meliputi", "Kursi-Nya meliputi", 1},
+      {"peringatan717) dan", "peringatan dan", 1},
+      {"(Tidak!878) Demi bulan", "(Tidak! Demi bulan", 1},
+      {"lagi (Taurat)338) segala", "lagi (Taurat) segala", 1},
+      {"sebutan (nama)mu914) bagimu", "sebutan (nama)mu bagimu", 1},
+      {"ketika ruá¸¥"
+       "894) dan",
+       "ketika ruá¸¥ dan", 1},
+      {"sedekah.107)Allah", "sedekah. Allah", 1},
+      {"berdiri488)) lalu", "berdiri) lalu", 1},
+      {"BahÄ«rah,298) SÄibah,299) dan HÄm.301)", "BahÄ«rah, SÄibah, dan HÄm.", 3},
+      // What is no marker stays as it is.
+      {"(lihat QS. 2:255) dan (QS.36:11)", "(lihat QS. 2:255) dan (QS.36:11)", 0},
+      {"sebanyak (1.000) dan 2,5) atau (1/3)", "sebanyak (1.000) dan 2,5) atau (1/3)", 0},
+      {"dua (2) kali, (ke-2) dan [3)", "dua (2) kali, (ke-2) dan [3)", 0},
+      {"yaitu: 1) salat, 2) zakat", "yaitu: 1) salat, 2) zakat", 0},
+      {"7) di awal, 40 hari, 99 nama", "7) di awal, 40 hari, 99 nama", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    int dropped = 0;
+    EXPECT_EQ(DropFootnoteMarkers(c.text, dropped), c.kept);
+    EXPECT_EQ(dropped, c.dropped);
+  }
+}
+
+TEST(BuildDataFileTest, LeavesFootnoteMarkersOutAndCountsThem) {
+  Source source = FullSource();
+  source.surahs[1].verses[2] = "dan menginfakkan6) sebagian rezeki";
+  source.surahs[1].verses[5] = "(Sesungguhnya orang-orang kafir,8) sama saja (QS. 2:5)";
+  source.surahs[1].verses[6] = "seribu (1.000) tahun, dua (2) kali";
+  source.surahs[79].verses[41] = "akhir41) dan akhir42)";  // folded into 80:40
+  const DataFile data = BuildDataFile(source);
+  ASSERT_TRUE(data.errors.empty());
+  EXPECT_NE(data.bytes.find("\r\ndan menginfakkan sebagian rezeki (QS. 2:3)\r\n"
+                            "ayat 4 (QS. 2:4)\r\nayat 5 (QS. 2:5)\r\n"
+                            "(Sesungguhnya orang-orang kafir, sama saja (QS. 2:5) (QS. 2:6)\r\n"
+                            "seribu (1.000) tahun, dua (2) kali (QS. 2:7)\r\n"),
+            std::string::npos);
+  EXPECT_NE(data.bytes.find("\r\nayat 40 ayat 41 akhir dan akhir (QS. 80:40-42)\r\n"),
+            std::string::npos);
+  EXPECT_EQ(data.markers_dropped, 4);
+  EXPECT_EQ(data.verses_with_markers, 3);
+  EXPECT_EQ(data.first_marked_verse, "2:3");
+  EXPECT_EQ(BuildDataFile(FullSource()).markers_dropped, 0);
+}
+
 TEST(LoadQuranJsonTest, ReadsSurahNamesAndVersesInOrder) {
   const LoadResult r = LoadQuranJson(R"([{"id":1,"transliteration":"Al-Fatihah",
       "translation":"Pembukaan","verses":[{"id":1,"translation":"A"},{"id":2,"translation":"B"}]}])");

@@ -126,6 +126,13 @@ int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostr
   if (!written) return fail(problem.empty() ? "cannot write " + output_path : problem);
   out << "kalimora-import: wrote " << output_path << " (" << store::kSurahCount << " surahs, "
       << data.verse_lines.size() << " verses, " << data.bytes.size() << " bytes)\n";
+  if (data.markers_dropped > 0) {
+    out << "kalimora-import: dropped " << data.markers_dropped
+        << " footnote markers (digits and \")\" glued to a word, as in \"kafir,8)\") in "
+        << data.verses_with_markers << (data.verses_with_markers == 1 ? " verse" : " verses")
+        << ", the first in " << data.first_marked_verse
+        << "; the notes they point to are not in the source\n";
+  }
   return 0;
 }
 

@@ -10,7 +10,8 @@
 // its own beside its final name and checked against the reader's verse
 // table before it replaces anything; on any fault the command says what is
 // wrong on `err` and returns 1, leaving no file behind. --list writes one
-// line per verse, "surah:verse<TAB>line", for checking.
+// line per verse, "surah:verse<TAB>line", for checking. The footnote
+// markers the source's verses carry are dropped and counted on `out`.
 
 #include <ostream>
 #include <string>

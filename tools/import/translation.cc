@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 
 #include "platform/cp1252.h"
@@ -111,6 +112,33 @@ std::string TextError(std::string_view utf8) {
          " with no Windows-1252 or plain form (" + names + ")";
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+// A letter of any script or a digit: a byte of a UTF-8 sequence counts as one.
+bool IsWordByte(char c) {
+  return IsDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+         static_cast<unsigned char>(c) >= 0x80;
+}
+// Marks behind which digits cannot belong to the words before them.
+bool IsSentenceMark(char c) { return c != '\0' && std::strchr(".,;:!?\"'`", c) != nullptr; }
+
+// Whether the digits at `text[start]`, followed by ")", are a footnote
+// marker: glued to what stands before them, and no part of a number
+// ("1.000)", "2:255)") nor closing a "(" of the same word ("(ke-2)").
+bool IsFootnoteMarker(std::string_view text, size_t start) {
+  if (start == 0) return false;
+  const char before = text[start - 1];
+  if (IsBlank(before) || before == '(' || before == '[') return false;
+  if (!IsWordByte(before) && start >= 2 && IsDigit(text[start - 2])) return false;
+  if (IsSentenceMark(before)) return true;
+  int open = 0;
+  for (size_t i = start; i > 0 && !IsBlank(text[i - 1]); --i) {
+    if (text[i - 1] == ')') --open;
+    if (text[i - 1] == '(' && ++open > 0) return false;
+  }
+  return true;
+}
+
 std::string Ref(int surah, int first, int last) {
   std::string ref = std::to_string(surah);
   ref += ':';
@@ -123,6 +151,29 @@ std::string Ref(int surah, int first, int last) {
 }
 
 }  // namespace
+
+std::string DropFootnoteMarkers(std::string_view utf8, int& dropped) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (size_t i = 0; i < utf8.size();) {
+    if (!IsDigit(utf8[i]) || (i > 0 && IsDigit(utf8[i - 1]))) {
+      out += utf8[i++];
+      continue;
+    }
+    size_t end = i;
+    while (end < utf8.size() && IsDigit(utf8[end])) ++end;
+    if (end == utf8.size() || utf8[end] != ')' || !IsFootnoteMarker(utf8, i)) {
+      out.append(utf8.substr(i, end - i));
+      i = end;
+      continue;
+    }
+    ++dropped;
+    i = end + 1;
+    // "sedekah.107)Allah": the words on either side stay apart.
+    if (i < utf8.size() && IsWordByte(utf8[i])) out += ' ';
+  }
+  return out;
+}
 
 LoadResult LoadQuranJson(std::string_view json) {
   // Bytes are counted in the file as it is, its byte-order mark included.
@@ -256,12 +307,18 @@ DataFile BuildDataFile(const Source& source) {
       // The verses the table does not count go with its last verse.
       const int last = v == due ? given : v;
       std::string text;
+      int markers = 0;
       for (int k = v; k <= last; ++k) {
         if (const std::string error = TextError(surah.verses[k - 1]); !error.empty()) {
           out.errors.push_back("verse " + Ref(s, k, k) + " " + error);
         }
         if (!text.empty()) text += ' ';
-        text += CleanText(surah.verses[k - 1]);
+        text += CleanText(DropFootnoteMarkers(surah.verses[k - 1], markers));
+      }
+      if (markers > 0) {
+        if (out.first_marked_verse.empty()) out.first_marked_verse = Ref(s, v, last);
+        out.markers_dropped += markers;
+        ++out.verses_with_markers;
       }
       std::string line = platform::ToCp1252Nearest(text) + " (QS. " + Ref(s, v, last) + ")";
       if (line.find('#') != std::string::npos) {

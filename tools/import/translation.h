@@ -18,6 +18,15 @@
 // verses than the reader's table (80 has 42 where the table has 40), the
 // extra verses are folded into the table's last verse, "(QS. 80:40-42)", so
 // no word is lost.
+//
+// The footnote markers of a published text are dropped, since the notes
+// are not part of it: digits and ")" glued to a word or a punctuation mark
+// with no "(" of their own before them.
+//   "menginfakkan6) sebagian"  ⇒ "menginfakkan sebagian"
+//   "orang kafir,8) sama"      ⇒ "orang kafir, sama"
+//   "(Taurat)338) segala"      ⇒ "(Taurat) segala"
+//   "sedekah.107)Allah"        ⇒ "sedekah. Allah"
+//   "(QS. 2:255)", "(1.000)", "(2)", "(ke-2)", "Dia 3)" stay as they are.
 
 #include <optional>
 #include <string>
@@ -48,8 +57,14 @@ struct DataFile {
   std::string bytes;                     // the whole QURAN.DAT
   std::vector<std::string> verse_lines;  // each verse line without CR LF, in order
   std::vector<std::string> errors;       // empty when the file may be written
+  int markers_dropped = 0;               // footnote markers left out
+  int verses_with_markers = 0;           // verse lines that had them
+  std::string first_marked_verse;        // "2:3", empty without markers
 };
 
 DataFile BuildDataFile(const Source& source);
+
+// `utf8` without its footnote markers; adds the number dropped to `dropped`.
+std::string DropFootnoteMarkers(std::string_view utf8, int& dropped);
 
 }  // namespace importer
