@@ -279,7 +279,15 @@ int MainWindow::ShowMessage(int id, const char* caption, unsigned flags) {
 
 void MainWindow::ShowVerse(int surah, int verse) {
   state_.recitation_mode = false;
-  if (!scripture_.FetchVerse(surah, verse)) return;
+  if (!scripture_.FetchVerse(surah, verse)) {
+    // A pair outside the scripture fails quietly; a verse of it that the
+    // open data file lacks means the file is cut short or broken.
+    if (verse >= 1 && verse <= store::VerseCount(surah) && scripture_.data_file() != nullptr) {
+      VerseMissing({static_cast<uint16_t>(surah), static_cast<uint16_t>(verse)});
+    }
+    return;
+  }
+  shown_ = scripture_.current();
   if (verse_box_) verse_box_->SetTextCp1252(scripture_.verse_buffer());
   const store::VerseRef current = scripture_.current();
   if (titled_surah_ != current.surah) {
@@ -288,6 +296,36 @@ void MainWindow::ShowVerse(int surah, int verse) {
   }
   scroll_bar_->SetPos(current.verse);
   DrawStatusBar();
+}
+
+// The window stays on the verse it shows, the surah box and the scroll bar
+// with it; towards a verse further on in the same surah it goes as far as
+// the file does. A thumb being dragged says nothing until it is let go.
+void MainWindow::VerseMissing(store::VerseRef missing) {
+  int last_there = 0;
+  if (missing.surah == shown_.surah && missing.verse > shown_.verse) {
+    for (int v = missing.verse - 1; v > shown_.verse && last_there == 0; --v) {
+      if (scripture_.FetchVerse(missing.surah, v)) last_there = v;
+    }
+    // The message names the first verse the file lacks.
+    missing.verse = static_cast<uint16_t>((last_there != 0 ? last_there : shown_.verse) + 1);
+  }
+  scripture_.current() = shown_;
+  if (last_there != 0) {
+    ShowVerse(missing.surah, last_there);
+  } else {
+    surah_box_->SetCurSel(shown_.surah - 1);
+    scroll_bar_->SetPos(shown_.verse);
+    DrawStatusBar();
+  }
+  if (tracking_) {
+    if (!untold_) untold_ = missing;
+    return;
+  }
+  platform::MessageBox(window_->Widget(),
+                       FormatMessage(kStrVerseMissing, missing.surah, missing.verse) + "\n\n" +
+                           FormatMessage(kStrReimportAdvice),
+                       kCaptionNotice, platform::MB_ICONEXCLAMATION);
 }
 
 void MainWindow::TitleSurah(int surah, std::string_view title) {
@@ -321,7 +359,14 @@ void MainWindow::StepVerse(int code, int position) {
   const Step step = StepTarget(scripture_.current(), code, position);
   if (step.beep) platform::MessageBeep(-1);
   scripture_.current() = step.verse;
+  tracking_ = code == platform::SB_THUMBTRACK;
   ShowVerse(step.verse.surah, step.verse.verse);
+  tracking_ = false;
+  if (code != platform::SB_THUMBTRACK && untold_) {
+    const store::VerseRef missing = *untold_;
+    untold_.reset();
+    VerseMissing(missing);
+  }
 }
 
 void MainWindow::EnsureVerseBox() {
@@ -418,7 +463,8 @@ void MainWindow::ReportLayoutProblem(const store::LayoutProblem& problem) {
       break;
     case Kind::kNoHeaderFirst: text = FormatMessage(kStrLayoutNoHeader); break;
   }
-  platform::MessageBox(window_->Widget(), text, kCaptionNotice, platform::MB_ICONEXCLAMATION);
+  platform::MessageBox(window_->Widget(), text + "\n\n" + FormatMessage(kStrReimportAdvice),
+                       kCaptionNotice, platform::MB_ICONEXCLAMATION);
 }
 
 }  // namespace reader

@@ -20,6 +20,7 @@
 
 #include <QFont>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -102,6 +103,7 @@ class MainWindow : public platform::Procedure, public store::IndexHost, public s
   void ChooseFont(bool box);
   void SetSurahBoxFont(const QFont& font);
   void NotYetAvailable();
+  void VerseMissing(store::VerseRef missing);
 
   store::Scripture& scripture_;
   ReaderState& state_;
@@ -114,6 +116,12 @@ class MainWindow : public platform::Procedure, public store::IndexHost, public s
   QFont box_font_;
   QFont desk_font_;
   int titled_surah_ = 0;
+  // The verse the verse box shows, which a verse the data file lacks leaves
+  // current; the first such verse a dragged thumb passed, told when it is
+  // let go.
+  store::VerseRef shown_;
+  bool tracking_ = false;
+  std::optional<store::VerseRef> untold_;
   // The two modeless dialogs (go to verse, themes), empty while not open.
   // They keep their own keyboard interface, so the event loop needs no
   // part in them; they go before the window does.

@@ -52,6 +52,13 @@ const platform::StringTable& ReaderStrings() {
         {1243,
          "File QURAN.DAT tidak sesuai susunannya:\nfile tidak dimulai dengan baris \"#\"\n"
          "surat pertama."},
+        {1246, "Ayat %d:%d tidak ada di file QURAN.DAT:\nfile itu terpotong atau rusak."},
+        {1247,
+         "Untuk memulihkannya, tutup KALIMORA lalu\n"
+         "jalankan perintah mulai KALIMORA dengan\n"
+         "--impor-ulang: terjemahan diimpor lagi,\n"
+         "file ini disimpan di sampingnya dengan\n"
+         "nama bertanggal."},
         {1250, "File Tema %s\ntidak bisa ditulis. Isinya tetap\nseperti semula."},
         {1251, "File cadangan %s\ntidak bisa ditulis. File Tema\ntidak diubah."},
         {1252,

@@ -31,6 +31,10 @@ inline constexpr int kStrLayoutVerseCount = 1240;
 inline constexpr int kStrLayoutLineTooLong = 1241;
 inline constexpr int kStrLayoutSurahCount = 1242;
 inline constexpr int kStrLayoutNoHeader = 1243;
+// A verse of the scripture that QURAN.DAT lacks, and how to get the text
+// back, which follows every report of a broken file.
+inline constexpr int kStrVerseMissing = 1246;
+inline constexpr int kStrReimportAdvice = 1247;
 // QURAN.DAT is there, but the reader may not write it.
 inline constexpr int kStrDataFileReadOnly = 1244;
 // The theme dialog's own (the theme file's 1214, 1250 and 1251 are named in

@@ -270,6 +270,93 @@ TEST_F(ReaderTest, DraggingTheThumbStepsAsItGoesAndTheWheelStepsToo) {
   EXPECT_EQ(reader_->scripture().current().verse, verse + 2);
 }
 
+bool StartsWith(const std::string& text, const std::string& start) {
+  return text.compare(0, start.size(), start) == 0;
+}
+
+// A data file cut short after 50:20, as a full disk or a broken copy leaves
+// it: what it holds is shown, a verse it lacks is named with the way to get
+// the text back, and the surah box, the scroll bar and the status bar stay
+// with the verse on display.
+TEST_F(ReaderTest, ADataFileCutShortShowsWhatItHoldsAndSaysWhatItLacks) {
+  const std::string whole = MakeDataFile();
+  WriteBytes("QURAN.DAT", whole.substr(0, whole.find("50:21 (QS. 50:21)")));
+  Start();
+  ASSERT_EQ(boxes_.Calls().size(), 1u);
+  EXPECT_NE(boxes_.Calls()[0].text.find("surat 50 (Qaaf) berisi 20 baris ayat"), std::string::npos)
+      << boxes_.Calls()[0].text;
+  EXPECT_NE(boxes_.Calls()[0].text.find("\n\nUntuk memulihkannya, tutup KALIMORA"),
+            std::string::npos);
+  EXPECT_NE(boxes_.Calls()[0].text.find("--impor-ulang"), std::string::npos);
+  boxes_.Clear();
+  Click(200, 120);
+  ASSERT_EQ(Verse(), "1:1 (QS. 1:1)\r\n");
+
+  // Surah 114 picked in the surah box's list.
+  QComboBox* box = window().surah_box();
+  QTest::mouseClick(box, Qt::LeftButton);
+  ASSERT_TRUE(testing_support::WaitUntil([&] { return box->view()->isVisible(); }));
+  QTest::keyClick(box->view(), Qt::Key_End);
+  QTest::keyClick(box->view(), Qt::Key_Return);
+  ASSERT_TRUE(testing_support::WaitUntil([&] { return !boxes_.Calls().empty(); }));
+  ASSERT_EQ(boxes_.Calls().size(), 1u);
+  EXPECT_TRUE(StartsWith(boxes_.Calls()[0].text, "Ayat 114:1 tidak ada di file QURAN.DAT:\n"))
+      << boxes_.Calls()[0].text;
+  EXPECT_NE(boxes_.Calls()[0].text.find("--impor-ulang"), std::string::npos);
+  EXPECT_EQ(boxes_.Calls()[0].caption, "Informasi");
+  EXPECT_TRUE(boxes_.Calls()[0].owned);
+  EXPECT_EQ(box->currentText().toStdString(), "1");
+  EXPECT_EQ(Verse(), "1:1 (QS. 1:1)\r\n");
+  EXPECT_EQ(Position(), "1:1");
+  EXPECT_EQ(window().window().Title(), "Al-Faatihah");
+
+  // Stepping past the last verse there is stays on it.
+  boxes_.Clear();
+  window().ShowVerse(50, 20);
+  Click(400, H() - 53);  // the status bar's next-verse arrow
+  ASSERT_EQ(boxes_.Calls().size(), 1u);
+  EXPECT_TRUE(StartsWith(boxes_.Calls()[0].text, "Ayat 50:21 tidak ada"));
+  EXPECT_EQ(Verse(), "50:20 (QS. 50:20)\r\n");
+  EXPECT_EQ(Position(), "50:20");
+  EXPECT_EQ(box->currentText().toStdString(), "50");
+  EXPECT_EQ(window().scroll_bar()->GetPos(), 20);
+
+  // A thumb dragged past it stops at the last verse there is and says so
+  // once, when it is let go.
+  boxes_.Clear();
+  window().ShowVerse(50, 1);
+  QScrollBar* bar = window().scroll_bar();
+  const QPoint grab = ThumbPoint(bar, 0);
+  const QPoint end = ThumbPoint(bar, 1);
+  QTest::mousePress(bar, Qt::LeftButton, {}, grab);
+  for (int x = grab.x(); x < end.x(); x += 40) QTest::mouseMove(bar, {x, grab.y()});
+  QTest::mouseMove(bar, end);
+  EXPECT_TRUE(boxes_.Calls().empty()) << "no message while the thumb is held";
+  QTest::mouseRelease(bar, Qt::LeftButton, {}, end);
+  ASSERT_EQ(boxes_.Calls().size(), 1u);
+  EXPECT_TRUE(StartsWith(boxes_.Calls()[0].text, "Ayat 50:21 tidak ada"));
+  EXPECT_EQ(Position(), "50:20");
+  EXPECT_EQ(Verse(), "50:20 (QS. 50:20)\r\n");
+  EXPECT_EQ(bar->value(), 20);
+}
+
+TEST_F(ReaderTest, AnEmptyDataFileSaysSoAtStartAndAtTheFirstClick) {
+  WriteBytes("QURAN.DAT", "");
+  Start();
+  ASSERT_EQ(boxes_.Calls().size(), 1u);
+  EXPECT_TRUE(StartsWith(boxes_.Calls()[0].text,
+                         "File QURAN.DAT tidak sesuai susunannya:\nfile berisi 0 surat, "
+                         "seharusnya 114.\n\nUntuk memulihkannya"))
+      << boxes_.Calls()[0].text;
+  Click(200, 120);
+  ASSERT_EQ(boxes_.Calls().size(), 2u);
+  EXPECT_TRUE(StartsWith(boxes_.Calls()[1].text, "Ayat 1:1 tidak ada di file QURAN.DAT:\n"))
+      << boxes_.Calls()[1].text;
+  EXPECT_EQ(Verse(), "");
+  EXPECT_EQ(Position(), "1:1");
+  EXPECT_EQ(window().surah_box()->GetCurSel(), 0);
+}
+
 TEST_F(ReaderTest, TheSurahBoxShowsThreeDigitsInAnyDesktopFont) {
   const struct {
     const char* height;
