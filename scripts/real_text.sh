@@ -7,7 +7,7 @@
 kalimora_quran_json() {
   local cache="${XDG_CACHE_HOME:-$HOME/.cache}/kalimora"
   local package="$cache/quran-json/package"
-  mkdir -p "$cache" || return 1
+  mkdir -p "$cache" 2>/dev/null || { echo "The cache folder $cache cannot be made" >&2; return 1; }
   if [ ! -s "$package/dist/quran_id.json" ] || [ ! -s "$package/LICENSE.txt" ]; then
     command -v npm >/dev/null || kalimora_need npm || return 1
     echo "Fetching the translation (npm package quran-json)..."

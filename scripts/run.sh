@@ -1,40 +1,121 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, prepares the user's working directory
 # (the real translation as QURAN.DAT, the help file) and starts the reader.
-# A QURAN.DAT the user already has there is never replaced.
+# A QURAN.DAT the user already has there is replaced only when asked.
 #   scripts/run.sh            the reader, kalimora
 #   scripts/run.sh almanu     the calendar
 #   scripts/run.sh zukel      the Arabic keyboard
+#   scripts/run.sh --impor-ulang [PROGRAM]
+#                             imports the translation again into QURAN.DAT;
+#                             the file that was there stays beside it as
+#                             QURAN-YYYYMMDD-HHMMSS.DAT
+# KALIMORA_BUILD=DIR starts the programs built in DIR as they are.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/deps.sh
-source scripts/real_text.sh
-kalimora_need "${KALIMORA_BUILD_PACKAGES[@]}"
 
-program=${1:-kalimora}
+say() { echo "run.sh: $*" >&2; }
+usage() {
+  echo "usage: scripts/run.sh [--impor-ulang] [kalimora|almanu|zukel]" >&2
+  exit 2
+}
+
+reimport=
+program=
+for arg in "$@"; do
+  case $arg in
+    --impor-ulang) reimport=1 ;;
+    kalimora | almanu | zukel) [ -z "$program" ] || usage; program=$arg ;;
+    *) usage ;;
+  esac
+done
+program=${program:-kalimora}
 case $program in
   kalimora) binary=reader/kalimora ;;
   almanu) binary=calendar/almanu ;;
   zukel) binary=keyboard/zukel ;;
-  *) echo "Unknown program $program: kalimora, almanu or zukel" >&2; exit 2 ;;
 esac
-root=$PWD
-cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKALIMORA_BENCH=OFF >/dev/null
-# Only the programs: the tests are the other command's.
-cmake --build build-release -j "$(nproc)" --target kalimora almanu zukel kalimora-import
+
+source scripts/deps.sh
+source scripts/real_text.sh
+if [ -n "${KALIMORA_BUILD:-}" ]; then
+  build=$(cd "$KALIMORA_BUILD" && pwd)
+else
+  kalimora_need "${KALIMORA_BUILD_PACKAGES[@]}"
+  build=$PWD/build-release
+  cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKALIMORA_BENCH=OFF >/dev/null
+  # Only the programs: the tests are the other command's.
+  cmake --build build-release -j "$(nproc)" --target kalimora almanu zukel kalimora-import
+fi
 
 workdir="${KALIMORA_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/kalimora}"
-mkdir -p "$workdir"
-if ! ls "$workdir" | grep -qix 'quran.dat'; then
-  staging=$(mktemp -d)
-  kalimora_real_text "$staging" "$root/build-release/tools/kalimora-import"
-  mv -n "$staging/QURAN.DAT" "$workdir/QURAN.DAT"
-  rm -rf "$staging"
-  echo "The translation is in $workdir/QURAN.DAT"
+if ! mkdir -p -- "$workdir" 2>/dev/null || ! [ -w "$workdir" ]; then
+  say "the working directory $workdir cannot be made or written: give write access to it, or name another one in KALIMORA_HOME"
+  exit 1
+fi
+# The programs find their files without regard to case.
+find_file() { find "$workdir" -maxdepth 1 -iname "$1" \( -type f -o -type l \) -print -quit; }
+
+data=$(find_file quran.dat)
+if [ -z "$data" ] || [ -n "$reimport" ]; then
+  # The import is made apart and copied in under a name of its own, so that
+  # a failure anywhere leaves the working directory as it was.
+  if ! staging=$(mktemp -d 2>/dev/null); then
+    say "no temporary folder can be made for the import (TMPDIR=${TMPDIR:-/tmp})"
+    exit 1
+  fi
+  partial=
+  trap 'rm -rf -- "$staging"; [ -z "$partial" ] || rm -f -- "$partial"' EXIT
+  trap 'exit 130' INT TERM HUP
+  if ! kalimora_real_text "$staging" "$build/tools/kalimora-import"; then
+    say "the translation could not be imported; $workdir is as it was"
+    exit 1
+  fi
+  # A link is followed: the text is replaced where it is kept.
+  target=${data:+$(readlink -f -- "$data")}
+  target=${target:-$workdir/QURAN.DAT}
+  partial=$(dirname -- "$target")/.QURAN.DAT.$$
+  if ! cp -- "$staging/QURAN.DAT" "$partial" 2>/dev/null; then
+    say "QURAN.DAT cannot be written into $(dirname -- "$target"); it is as it was"
+    exit 1
+  fi
+  if [ -z "$data" ]; then
+    # Never over a file that appeared meanwhile.
+    if ! ln -T -- "$partial" "$target" 2>/dev/null; then
+      say "QURAN.DAT cannot be written into $workdir; it is as it was"
+      exit 1
+    fi
+    echo "The translation is in $target"
+  else
+    stamp=$(date +%Y%m%d-%H%M%S)
+    backup=$(dirname -- "$target")/QURAN-$stamp.DAT
+    for n in 2 3 4 5 6 7 8 9; do
+      [ -e "$backup" ] || [ -L "$backup" ] || break
+      backup=$(dirname -- "$target")/QURAN-$stamp-$n.DAT
+    done
+    if ! ln -T -- "$target" "$backup" 2>/dev/null; then
+      say "no copy of QURAN.DAT can be kept in $(dirname -- "$target"); it is as it was"
+      exit 1
+    fi
+    if ! mv -f -T -- "$partial" "$target" 2>/dev/null; then
+      rm -f -- "$backup"
+      say "QURAN.DAT cannot be replaced in $(dirname -- "$target"); it is as it was"
+      exit 1
+    fi
+    # The index of the old text goes; the reader builds a new one.
+    index=$(find_file wosrt.lst)
+    [ -z "$index" ] || rm -f -- "$index"
+    echo "The translation is imported again into $target; the file that was there is $backup"
+  fi
+  rm -rf -- "$staging"
+  rm -f -- "$partial"
+  trap - EXIT INT TERM HUP
 fi
 # The help file is the program's, not the user's: always the current one.
 find "$workdir" -maxdepth 1 -iname 'kalimo.hlp' ! -name 'kalimo.hlp' -delete
-cmp -s help/kalimo.hlp "$workdir/kalimo.hlp" || cp help/kalimo.hlp "$workdir/kalimo.hlp"
+if ! cmp -s help/kalimo.hlp "$workdir/kalimo.hlp" && ! cp help/kalimo.hlp "$workdir/kalimo.hlp" 2>/dev/null; then
+  say "the help file cannot be copied into $workdir"
+  exit 1
+fi
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   echo "No display: start this from a desktop session, or under a virtual one with" >&2
@@ -43,5 +124,5 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
 fi
 cd "$workdir"
 # The reader starts the calendar by name: the build's programs come first.
-export PATH="$root/build-release/calendar:$root/build-release/keyboard:$PATH"
-exec "$root/build-release/$binary"
+export PATH="$build/calendar:$build/keyboard:$PATH"
+exec "$build/$binary"

@@ -386,6 +386,54 @@ TEST_F(Launcher, ANamedTextIsCopiedOnlyIntoAWorkingDirectoryWithoutOne) {
   EXPECT_EQ(Started(), "kalimora " + work_ + "\nkalimora " + work_ + "\n");
 }
 
+TEST_F(Launcher, ImportingAgainReplacesTheTextAndKeepsTheOldOneBesideIt) {
+  InstallText("installed\r\n");
+  ASSERT_EQ(Start("KALIMORA_HOME=" + Quoted(work_), "kalimora").status, 0);
+  // The user's corrections, under a name in another case, and their index.
+  fs::rename(work_ + "/QURAN.DAT", work_ + "/quran.dat");
+  WriteBytes(work_ + "/quran.dat", "corrected\r\n");
+  WriteBytes(work_ + "/WOSRT.LST", "1,\r\n");
+
+  const Result installed = Start("KALIMORA_HOME=" + Quoted(work_), "kalimora --impor-ulang");
+  EXPECT_EQ(installed.status, 0) << installed.err;
+  EXPECT_EQ(Lines(installed.err).size(), 1u) << installed.err;
+  const std::string named = home_dir_ / "my text.dat";
+  WriteBytes(named, "named\r\n");
+  const Result from_named =
+      Start("KALIMORA_HOME=" + Quoted(work_), "kalimora --impor-ulang " + Quoted(named));
+  EXPECT_EQ(from_named.status, 0) << from_named.err;
+  EXPECT_EQ(ReadBytes(work_ + "/quran.dat"), "named\r\n");
+
+  // Each text that was there, under a name with the time it was replaced.
+  std::map<std::string, std::string> kept;  // text ⇒ name
+  for (const auto& entry : fs::directory_iterator(work_)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("QURAN-", 0) == 0) kept[ReadBytes(entry.path())] = name;
+  }
+  EXPECT_EQ(kept.size(), 2u);
+  EXPECT_THAT(kept["corrected\r\n"], ::testing::MatchesRegex("QURAN-[0-9]{8}-[0-9]{6}\\.DAT"));
+  EXPECT_THAT(kept["installed\r\n"], ::testing::MatchesRegex("QURAN-[0-9]{8}-[0-9-]{6,}\\.DAT"));
+  EXPECT_THAT(installed.err,
+              HasSubstr("yang lama disimpan sebagai " + work_ + "/" + kept["corrected\r\n"]));
+  EXPECT_FALSE(HasFileInAnyCase(work_, "wosrt.lst")) << "the old text's index goes";
+  EXPECT_FALSE(fs::exists(work_ + "/QURAN.DAT")) << "the text keeps its own name";
+  EXPECT_EQ(Started(), "kalimora " + work_ + "\nkalimora " + work_ + "\nkalimora " + work_ + "\n");
+}
+
+TEST_F(Launcher, ImportingAgainWithoutATextToImportChangesNothing) {
+  fs::create_directories(work_);
+  WriteBytes(work_ + "/QURAN.DAT", "mine\r\n");
+  const Result result = Start("KALIMORA_HOME=" + Quoted(work_), "kalimora --impor-ulang");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(Lines(result.err).size(), 1u) << result.err;
+  EXPECT_THAT(result.err, HasSubstr("tidak ada terjemahan terpasang"));
+  EXPECT_EQ(ReadBytes(work_ + "/QURAN.DAT"), "mine\r\n");
+  size_t files = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(work_)) ++files;
+  EXPECT_EQ(files, 1u);
+  EXPECT_EQ(Started(), "");
+}
+
 TEST_F(Launcher, RefusesWhatItCannotUse) {
   struct Case {
     const char* name;
@@ -402,6 +450,7 @@ TEST_F(Launcher, RefusesWhatItCannotUse) {
       {"no program", "", "", 2, "cara pakai"},
       {"another program", "", "notepad", 2, "cara pakai"},
       {"a file named for the calendar", "", "almanu x.dat", 2, "cara pakai"},
+      {"importing again for the calendar", "", "almanu --impor-ulang", 2, "cara pakai"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
