@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QWidget>
 #include <memory>
@@ -18,6 +17,7 @@
 
 #include "platform/gui/dialog_units.h"
 #include "tests/support/qt_printers.h"
+#include "tests/support/scroll_bar_parts.h"
 
 namespace platform {
 namespace {
@@ -275,17 +275,7 @@ TEST_F(ControlsTest, ListBoxDoubleClickAndNotifyStyle) {
 }
 
 QPoint ArrowPoint(QScrollBar* bar, QStyle::SubControl part) {
-  QStyleOptionSlider option;
-  option.initFrom(bar);
-  option.orientation = bar->orientation();
-  option.minimum = bar->minimum();
-  option.maximum = bar->maximum();
-  option.sliderPosition = bar->sliderPosition();
-  option.sliderValue = bar->value();
-  option.singleStep = bar->singleStep();
-  option.pageStep = bar->pageStep();
-  option.subControls = QStyle::SC_All;
-  return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
+  return testing_support::ScrollBarPart(bar, part).center();
 }
 
 TEST_F(ControlsTest, ScrollBarArrowsReportAndTheProgramMovesTheThumb) {

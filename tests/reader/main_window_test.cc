@@ -14,7 +14,6 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QWheelEvent>
 #include <cstdlib>
@@ -31,6 +30,7 @@
 #include "reader/resources/dialogs.h"
 #include "reader/start_up.h"
 #include "tests/store/data_file.h"
+#include "tests/support/scroll_bar_parts.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wait_until.h"
 
@@ -225,19 +225,8 @@ TEST_F(ReaderTest, ScrollBarPagesWithinTheSurah) {
 // The centre of a scroll bar's thumb, moved `along` (0..1) of the groove's
 // free length further.
 QPoint ThumbPoint(QScrollBar* bar, double along) {
-  QStyleOptionSlider option;
-  option.initFrom(bar);
-  option.orientation = bar->orientation();
-  option.minimum = bar->minimum();
-  option.maximum = bar->maximum();
-  option.sliderPosition = bar->sliderPosition();
-  option.sliderValue = bar->value();
-  option.singleStep = bar->singleStep();
-  option.pageStep = bar->pageStep();
-  const QRect thumb =
-      bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
-  const QRect groove =
-      bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, bar);
+  const QRect thumb = testing_support::ScrollBarPart(bar, QStyle::SC_ScrollBarSlider);
+  const QRect groove = testing_support::ScrollBarPart(bar, QStyle::SC_ScrollBarGroove);
   return thumb.center() + QPoint(static_cast<int>(along * (groove.width() - thumb.width())), 0);
 }
 
