@@ -152,22 +152,6 @@ std::string_view Truncated(std::string_view text, int size) {
   return text.substr(0, static_cast<size_t>(size) - 1);
 }
 
-// The value as it goes into the file: one line, up to a NUL.
-std::string OneLine(std::string_view value) {
-  value = value.substr(0, value.find('\0'));
-  std::string line;
-  line.reserve(value.size());
-  for (size_t i = 0; i < value.size(); ++i) {
-    if (value[i] == '\r' || value[i] == '\n') {
-      if (value[i] == '\r' && i + 1 < value.size() && value[i + 1] == '\n') ++i;
-      line.push_back(' ');
-    } else {
-      line.push_back(value[i]);
-    }
-  }
-  return line;
-}
-
 bool HasLineBreakOrNul(std::string_view text) {
   return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
 }
@@ -236,7 +220,7 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
       break;
   }
 
-  const std::string line_value = OneLine(value);
+  const std::string line_value = ProfileValueLine(value);
   const std::vector<Line> lines = SplitLines(text);
   const Place place = Find(text, lines, Trim(section), key_name);
   const std::string_view whole = text;
@@ -264,6 +248,21 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
     return true;
   }
   return ReplaceFile(target, out);
+}
+
+std::string ProfileValueLine(std::string_view value) {
+  value = value.substr(0, value.find('\0'));
+  std::string line;
+  line.reserve(value.size());
+  for (size_t i = 0; i < value.size(); ++i) {
+    if (value[i] == '\r' || value[i] == '\n') {
+      if (value[i] == '\r' && i + 1 < value.size() && value[i + 1] == '\n') ++i;
+      line.push_back(' ');
+    } else {
+      line.push_back(value[i]);
+    }
+  }
+  return line;
 }
 
 }  // namespace platform

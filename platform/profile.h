@@ -37,6 +37,7 @@
 // link to one, is written.
 
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -65,5 +66,9 @@ int GetPrivateProfileInt(const std::string& section, const std::string& key, int
 // NUL (after its outer blanks are dropped).
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& path);
+
+// A value as the writer puts it into the file: one line, up to a NUL.
+//   ProfileValueLine("a\r\nb\nc") ⇒ "a b c"
+std::string ProfileValueLine(std::string_view value);
 
 }  // namespace platform

@@ -110,21 +110,6 @@ void ForEachLine(std::string_view text, Each each) {
   }
 }
 
-// A value as it goes into the file: one line.
-std::string OneLine(std::string_view value) {
-  value = value.substr(0, value.find('\0'));
-  std::string line;
-  for (size_t i = 0; i < value.size(); ++i) {
-    if (value[i] == '\r' || value[i] == '\n') {
-      if (value[i] == '\r' && i + 1 < value.size() && value[i + 1] == '\n') ++i;
-      line.push_back(' ');
-    } else {
-      line.push_back(value[i]);
-    }
-  }
-  return line;
-}
-
 // Appends the theme's section at the end of `text` as the profile writer
 // adds a new section: after a line end, and after a blank line unless the
 // text is empty or already ends with one.
@@ -137,7 +122,7 @@ void AppendSection(std::string& text, std::string_view theme,
   text.append("[").append(theme).append("]\r\n");
   int key = 0;
   for (const std::string& reference : references) {
-    const std::string value = OneLine(reference);
+    const std::string value = platform::ProfileValueLine(reference);
     if (TrimBlanks(value).empty()) continue;  // an empty key would end the theme
     text.append(std::to_string(++key)).append("=").append(value).append("\r\n");
   }
