@@ -10,8 +10,6 @@
 namespace store {
 namespace {
 
-constexpr char kDataFileName[] = "quran.dat";
-constexpr char kIndexFileName[] = "wosrt.lst";
 constexpr size_t kIndexOutputBuffer = 2560;
 constexpr size_t kScanBlock = 64 * 1024;
 
@@ -33,7 +31,8 @@ int32_t LeadingNumber(const char* text, const char* end) {
 class IndexWriter {
  public:
   // Writes to `out`, or only checks the layout when it is null.
-  explicit IndexWriter(platform::Stream* out) : out_(out) {}
+  IndexWriter(platform::Stream* out, int max_line_bytes)
+      : out_(out), max_line_bytes_(max_line_bytes) {}
 
   // A "#" whose byte after it is at offset `p`.
   void OnHash(int64_t p) {
@@ -54,10 +53,7 @@ class IndexWriter {
     } else {
       PutNumber(p - t1_);
       ++verse_lines_;
-      if (p - line_start_ > kMaxLineBytes) {
-        Note({LayoutProblem::Kind::kLineTooLong, surah_, verse_lines_, kMaxLineBytes,
-              static_cast<int>(p - line_start_)});
-      }
+      NoteLength(p - line_start_);
     }
     line_start_ = p;
   }
@@ -65,10 +61,7 @@ class IndexWriter {
   IndexScan Finish(int64_t size) {
     if (size > line_start_ && !header_pending_) {  // a last line without its line end
       ++verse_lines_;
-      if (size - line_start_ > kMaxLineBytes) {
-        Note({LayoutProblem::Kind::kLineTooLong, surah_, verse_lines_, kMaxLineBytes,
-              static_cast<int>(size - line_start_)});
-      }
+      NoteLength(size - line_start_);
     }
     FinishSurah();
     if (size > 0 && !first_byte_is_hash_) {
@@ -83,6 +76,13 @@ class IndexWriter {
   void FinishSurah() {
     if (surah_ >= 1 && surah_ <= kSurahCount && verse_lines_ != VerseCount(surah_)) {
       Note({LayoutProblem::Kind::kWrongVerseCount, surah_, 0, VerseCount(surah_), verse_lines_});
+    }
+  }
+
+  void NoteLength(int64_t length) {
+    if (max_line_bytes_ > 0 && length > max_line_bytes_) {
+      Note({LayoutProblem::Kind::kLineTooLong, surah_, verse_lines_, max_line_bytes_,
+            static_cast<int>(length)});
     }
   }
 
@@ -102,6 +102,7 @@ class IndexWriter {
   }
 
   platform::Stream* out_;
+  int max_line_bytes_;
   bool ok_ = true;
   bool header_pending_ = false;
   bool first_byte_is_hash_ = false;
@@ -112,8 +113,8 @@ class IndexWriter {
   std::optional<LayoutProblem> problem_;
 };
 
-IndexScan Scan(platform::Stream& in, platform::Stream* out) {
-  IndexWriter writer(out);
+IndexScan Scan(platform::Stream& in, platform::Stream* out, int max_line_bytes) {
+  IndexWriter writer(out, max_line_bytes);
   auto block = std::make_unique<char[]>(kScanBlock);
   int64_t base = 0;
   size_t n;
@@ -142,24 +143,39 @@ IndexScan Scan(platform::Stream& in, platform::Stream* out) {
 
 }  // namespace
 
-IndexScan WriteIndex(platform::Stream& in, platform::Stream& out) { return Scan(in, &out); }
+IndexScan WriteIndex(platform::Stream& in, platform::Stream& out, int max_line_bytes) {
+  return Scan(in, &out, max_line_bytes);
+}
 
-IndexScan CheckLayout(platform::Stream& in) { return Scan(in, nullptr); }
+IndexScan CheckLayout(platform::Stream& in, int max_line_bytes) {
+  return Scan(in, nullptr, max_line_bytes);
+}
+
+std::string EndOfVerseMark(int verse) {
+  std::string mark = "\xDB\x9D";  // U+06DD
+  for (const char digit : std::to_string(verse)) {
+    // U+0660 + d is D9 A0 + d in UTF-8.
+    mark += '\xD9';
+    mark += static_cast<char>(0xA0 + (digit - '0'));
+  }
+  return mark;
+}
 
 std::string FormatStamp(platform::DosTime time) {
   return std::to_string(time.hour()) + ":" + std::to_string(time.minute()) + ":" +
          std::to_string(time.second());
 }
 
-Scripture::Scripture(std::string settings_path) : settings_path_(std::move(settings_path)) {}
+Scripture::Scripture(std::string settings_path, const TextFiles& files)
+    : settings_path_(std::move(settings_path)), files_(files) {}
 
 bool Scripture::OpenDataFile() {
-  data_file_ = platform::OpenStream(kDataFileName, "r+b");
+  data_file_ = platform::OpenStream(files_.data_name, files_.data_mode);
   return data_file_ != nullptr;
 }
 
 bool Scripture::OpenIndexFile(const char* mode) {
-  index_file_ = platform::OpenStream(kIndexFileName, mode);
+  index_file_ = platform::OpenStream(files_.index_name, mode);
   return index_file_ != nullptr;
 }
 
@@ -199,44 +215,55 @@ bool Scripture::FetchVerse(int surah, int verse) {
   return true;
 }
 
+bool Scripture::ReadVerse(int surah, int verse, std::string& line) {
+  if (surah < 1 || surah > kSurahCount || verse < 1 || verse > VerseCount(surah)) return false;
+  if (data_file_ == nullptr) return false;
+  const int32_t offset = VerseOffset(surah, verse);
+  if (offset < 0 || !data_file_->Seek(offset)) return false;
+  std::string read;
+  if (!data_file_->GetLine(read)) return false;
+  line = std::move(read);
+  return true;
+}
+
 bool Scripture::RebuildIndex(IndexHost& host) {
   data_file_.reset();
   index_file_.reset();
 
-  auto in = platform::OpenStream(kDataFileName, "r+b");
+  auto in = platform::OpenStream(files_.data_name, files_.data_mode);
   if (in == nullptr) {
-    host.ShowError(kMsgDataFileMissing);
+    host.ShowError(files_.data_missing_message);
     return false;
   }
   // Until the new index is in place the stored stamp matches no data file,
   // so that a rebuild cut short is done again at the next start.
-  platform::WritePrivateProfileString("Data", "FileLastUpdate", "", settings_path_);
+  platform::WritePrivateProfileString("Data", files_.stamp_key, "", settings_path_);
   // The new index is written whole under a name of its own and only then
   // takes the place of the old one, which a kill or a full disk leaves as
   // it was.
   bool busy = false;
   IndexScan scan;
   const bool written = platform::ReplaceFile(
-      platform::ResolveName(kIndexFileName),
+      platform::ResolveName(files_.index_name),
       [&](platform::Stream& out) {
         host.BeginBusy();
         busy = true;
         out.SetBuffer(kIndexOutputBuffer);
-        scan = WriteIndex(*in, out);
+        scan = WriteIndex(*in, out, files_.max_line_bytes);
         return scan.written;
       },
       true);
   in.reset();
 
-  if (written) index_file_ = platform::OpenStream(kIndexFileName, "r");
+  if (written) index_file_ = platform::OpenStream(files_.index_name, "r");
   if (index_file_ == nullptr) {
     if (busy) host.EndBusy();
-    host.ShowError(kMsgIndexFileMissing);
+    host.ShowError(files_.index_missing_message);
     return false;
   }
   if (!OpenDataFile()) {
     host.EndBusy();
-    host.ShowError(kMsgDataFileMissing);
+    host.ShowError(files_.data_missing_message);
     return false;
   }
   StoreStamp(*data_file_);
@@ -247,7 +274,7 @@ bool Scripture::RebuildIndex(IndexHost& host) {
 }
 
 bool Scripture::IndexLacksVerses() {
-  auto index = platform::OpenStream(kIndexFileName, "r");
+  auto index = platform::OpenStream(files_.index_name, "r");
   if (index == nullptr) return false;
   int surah = 0;
   for (std::string line; index->GetLine(line);) {
@@ -271,7 +298,7 @@ bool Scripture::IndexLacksVerses() {
 
 void Scripture::StoreStamp(const platform::Stream& data) {
   if (const std::optional<platform::DosTime> time = platform::LastWriteTime(data)) {
-    platform::WritePrivateProfileString("Data", "FileLastUpdate", FormatStamp(*time),
+    platform::WritePrivateProfileString("Data", files_.stamp_key, FormatStamp(*time),
                                         settings_path_);
   }
 }
@@ -280,12 +307,12 @@ bool Scripture::IndexIsStale(const platform::Stream& data) {
   const std::optional<platform::DosTime> time = platform::LastWriteTime(data);
   if (!time) return true;
   const std::string stored =
-      platform::GetPrivateProfileString("Data", "FileLastUpdate", "x", 201, settings_path_);
+      platform::GetPrivateProfileString("Data", files_.stamp_key, "x", 201, settings_path_);
   const std::string stamp = FormatStamp(*time);
   const bool stale = !(!stored.empty() && stored[0] == 'x') && stored != stamp;
   // A stale index keeps the old stamp until a rebuild has put the new index
   // in place and stores it; a rebuild that never finished is asked for again.
-  if (!stale) platform::WritePrivateProfileString("Data", "FileLastUpdate", stamp, settings_path_);
+  if (!stale) platform::WritePrivateProfileString("Data", files_.stamp_key, stamp, settings_path_);
   return stale;
 }
 

@@ -11,6 +11,11 @@
 // the index is "4,3,7,\r\n15,3," and VerseOffset(1, 2) ⇒ 4 + 3 = 7.
 //
 // Files are opened by relative name in the working directory.
+//
+// The same code keeps a second text beside the translation: ARAB.DAT, the
+// Arabic of every verse in UTF-8, in the same layout (80:40-42 on one line)
+// with lines of any length, each verse followed by its end-of-verse mark,
+// and its index ARAB.LST. A store is made for one of the two (TextFiles).
 
 #include <cstdint>
 #include <memory>
@@ -31,6 +36,37 @@ inline constexpr int kMsgIndexFileMissing = 1203;  // "File: WOSRT.LST\ntidak ke
 // holds it with its terminating zero and one byte to spare.
 inline constexpr int kMaxLineBytes = 1727;
 inline constexpr int kVerseBufferSize = 1729;
+
+// Messages about the Arabic text's files.
+inline constexpr int kMsgArabicFileMissing = 1270;   // "File: ARAB.DAT\ntidak ketemu!..."
+inline constexpr int kMsgArabicIndexMissing = 1271;  // "File: ARAB.LST\ntidak ketemu!..."
+
+// The files a store keeps one text in, and how it reads them.
+struct TextFiles {
+  const char* data_name;     // opened by this relative name
+  const char* data_mode;     // the data file's open mode
+  const char* index_name;    // its index, beside it
+  const char* stamp_key;     // section Data: the data file's time when indexed
+  int max_line_bytes;        // the longest line the layout allows; 0: no limit
+  int data_missing_message;  // shown when the data file cannot be opened
+  int index_missing_message;
+};
+// QURAN.DAT, the translation, which the reader also writes.
+inline constexpr TextFiles kTranslationFiles = {
+    "quran.dat",         "r+b", "wosrt.lst", "FileLastUpdate", kMaxLineBytes, kMsgDataFileMissing,
+    kMsgIndexFileMissing};
+// ARAB.DAT, the Arabic text, only read.
+inline constexpr TextFiles kArabicFiles = {"arab.dat",
+                                           "rb",
+                                           "arab.lst",
+                                           "FileArabLastUpdate",
+                                           0,
+                                           kMsgArabicFileMissing,
+                                           kMsgArabicIndexMissing};
+
+// The mark that ends a verse in ARAB.DAT: U+06DD and the number in
+// Arabic-Indic digits, in UTF-8. EndOfVerseMark(255) ⇒ "\u06DD\u0662\u0665\u0665".
+std::string EndOfVerseMark(int verse);
 
 // The first place where a data file leaves the layout the reader relies on.
 // Verses behind it would be shown under the wrong number.
@@ -96,11 +132,12 @@ class Scripture {
  public:
   // `settings_path` is the reader's settings file, which keeps the data
   // file's time stamp.
-  explicit Scripture(std::string settings_path);
+  explicit Scripture(std::string settings_path, const TextFiles& files = kTranslationFiles);
 
-  // Opens "quran.dat" for reading and writing in binary mode.
+  // Opens the data file ("quran.dat" for reading and writing) in binary mode.
   bool OpenDataFile();
-  // Opens "wosrt.lst" for reading in text mode with `mode` ("r+" or "r").
+  // Opens the index ("wosrt.lst") for reading in text mode with `mode` ("r+"
+  // or "r").
   bool OpenIndexFile(const char* mode);
   void CloseDataFile() { data_file_.reset(); }
   void CloseIndexFile() { index_file_.reset(); }
@@ -116,13 +153,18 @@ class Scripture {
   // scripture, a closed data file, or a verse the index or file lacks.
   bool FetchVerse(int surah, int verse);
 
-  // Builds WOSRT.LST from QURAN.DAT and reopens both. False after a message.
+  // The verse's whole line, CR LF kept, however long, into `line`; the
+  // current verse and the verse buffer stay as they are. False, with `line`
+  // unchanged, where FetchVerse would fail.
+  bool ReadVerse(int surah, int verse, std::string& line);
+
+  // Builds the index (WOSRT.LST from QURAN.DAT) and reopens both. False after a message.
   // The old index stays whole until the new one is written; a rebuild that
   // did not finish leaves the stored stamp empty, so IndexIsStale asks for
   // the rebuild again.
   bool RebuildIndex(IndexHost& host);
 
-  // True when WOSRT.LST can be read but some verse cannot be looked up in
+  // True when the index can be read but some verse cannot be looked up in
   // it: it has no line for one of the 114 surahs (or more lines than that),
   // or a line has fewer whole fields than its surah has verses. A file left
   // cut by a kill or a full disk is taken for stale this way.
@@ -149,12 +191,14 @@ class Scripture {
   const char* verse_buffer() const { return verse_buffer_; }
   char* mutable_verse_buffer() { return verse_buffer_; }
   const std::string& settings_path() const { return settings_path_; }
+  const TextFiles& files() const { return files_; }
 
  private:
   // Stores the last-write time of `data` as the one the index was built for.
   void StoreStamp(const platform::Stream& data);
 
   std::string settings_path_;
+  TextFiles files_;
   std::unique_ptr<platform::Stream> data_file_;
   std::unique_ptr<platform::Stream> index_file_;
   VerseRef current_;
@@ -163,15 +207,17 @@ class Scripture {
 };
 
 // The index of a data file read from `in` and written to `out`, both binary,
-// with the first layout problem found. False when a write failed.
+// with the first layout problem found; a line longer than `max_line_bytes`
+// is one (0: none is). False when a write failed.
 struct IndexScan {
   bool written = false;
   std::optional<LayoutProblem> problem;
 };
-IndexScan WriteIndex(platform::Stream& in, platform::Stream& out);
+IndexScan WriteIndex(platform::Stream& in, platform::Stream& out,
+                     int max_line_bytes = kMaxLineBytes);
 // The same scan without an index: `written` is false when `in` could not be
 // read to its end.
-IndexScan CheckLayout(platform::Stream& in);
+IndexScan CheckLayout(platform::Stream& in, int max_line_bytes = kMaxLineBytes);
 
 // The time stamp as kept in the settings file: "9:5:6".
 std::string FormatStamp(platform::DosTime time);
