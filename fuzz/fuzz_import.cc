@@ -61,7 +61,7 @@ void CheckDataFile(const Source& source) {
 Source FullSource(std::string_view lines) {
   Source source;
   for (int s = 1; s <= store::kSurahCount; ++s) {
-    importer::SourceSurah surah{s, "Surat " + std::to_string(s), {}};
+    importer::SourceSurah surah{s, "Surat " + std::to_string(s), {}, {}, {}};
     for (int v = 1; v <= store::VerseCount(s); ++v) surah.verses.push_back("ayat");
     source.surahs.push_back(std::move(surah));
   }

@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/files.h"
+#include "store/scripture.h"
 #include "store/tables.h"
+#include "tests/store/recording_host.h"
 #include "tests/support/temp_dir.h"
 
 namespace importer {
@@ -31,6 +34,33 @@ std::string Table(const std::string& first) {
     }
   }
   return table;
+}
+
+// The package's JSON with every surah, 80 with its 42 verses; with
+// `arabic`, each verse's Arabic ("text") beside its translation, 2:282 as
+// long as the published one, and each surah's Arabic name.
+std::string Json(bool arabic) {
+  std::string json = "[";
+  for (int s = 1; s <= store::kSurahCount; ++s) {
+    json +=
+        (s == 1 ? "" : ",") + ("{\"id\":" + std::to_string(s)) + ",\"transliteration\":\"Surat\",";
+    if (arabic) json += "\"name\":\"\u0633\u0648\u0631\u0629\",";
+    json += "\"verses\":[";
+    const int count = s == 80 ? 42 : store::VerseCount(s);
+    for (int v = 1; v <= count; ++v) {
+      json += (v == 1 ? "" : ",") + ("{\"id\":" + std::to_string(v));
+      if (arabic) {
+        std::string text = "\u0642\u064F\u0644\u06E1";  // قُلۡ
+        if (s == 2 && v == 282) {
+          for (int i = 1; i < 249; ++i) text += " \u0642\u064F\u0644\u06E1";
+        }
+        json += ",\"text\":\"" + text + "\"";
+      }
+      json += ",\"translation\":\"ayat " + std::to_string(v) + "\"}";
+    }
+    json += "]}";
+  }
+  return json + "]";
 }
 
 class ImportCommandTest : public ::testing::Test {
@@ -129,6 +159,108 @@ TEST_F(ImportCommandTest, ManyFaultsAreCountedPastTheFirstFifty) {
   EXPECT_EQ(Run({"--table", "t.txt", "--output", "QURAN.DAT"}), 1);
   EXPECT_EQ(std::count(errors_.begin(), errors_.end(), '\n'), 51);
   EXPECT_NE(errors_.find("kalimora-import: and 6183 more\n"), std::string::npos);
+}
+
+TEST_F(ImportCommandTest, TheArabicGoesBesideTheTranslationWhoseBytesStayAsTheyWere) {
+  WriteBytes("plain.json", Json(false));
+  ASSERT_EQ(Run({"--json", "plain.json", "--output", "QURAN.DAT"}), 0) << errors_;
+  const std::string translation = ReadBytes("QURAN.DAT");
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"QURAN.DAT", "plain.json"}));
+
+  WriteBytes("q.json", Json(true));
+  std::ostringstream out, err;
+  ASSERT_EQ(RunImport({"--json", "q.json", "--output", "QURAN.DAT"}, out, err), 0) << err.str();
+  EXPECT_EQ(ReadBytes("QURAN.DAT"), translation);
+  const std::string arabic = ReadBytes("ARAB.DAT");
+  EXPECT_EQ(out.str(), "kalimora-import: wrote QURAN.DAT (114 surahs, 6234 verses, " +
+                           std::to_string(translation.size()) +
+                           " bytes)\nkalimora-import: wrote ARAB.DAT (the Arabic text, 6234 "
+                           "verses, " +
+                           std::to_string(arabic.size()) + " bytes)\n");
+  const std::string start =
+      "#1 \u0633\u0648\u0631\u0629\r\n\u0642\u064F\u0644\u06E1 \u06DD\u0661\r\n";
+  EXPECT_EQ(arabic.substr(0, start.size()), start);
+
+  // What the reader reads back: 2:282 whole, and 80:40-42 on one line.
+  store::Scripture store("kalimo.ini", store::kArabicFiles);
+  testing_support::RecordingHost host;
+  ASSERT_TRUE(store.RebuildIndex(host));
+  EXPECT_TRUE(host.problems.empty());
+  std::string line;
+  ASSERT_TRUE(store.ReadVerse(2, 282, line));
+  EXPECT_EQ(line.size(), 2251u);
+  ASSERT_TRUE(store.ReadVerse(80, 40, line));
+  const std::string word = "\u0642\u064F\u0644\u06E1 ";
+  EXPECT_EQ(line, word + store::EndOfVerseMark(40) + " " + word + store::EndOfVerseMark(41) + " " +
+                      word + store::EndOfVerseMark(42) + "\r\n");
+  ASSERT_TRUE(store.ReadVerse(81, 1, line));
+  EXPECT_EQ(line, word + store::EndOfVerseMark(1) + "\r\n");
+}
+
+TEST_F(ImportCommandTest, TheArabicGoesWhereAskedAndAFaultInItLeavesBothFiles) {
+  WriteBytes("q.json", Json(true));
+  std::filesystem::create_directory("sub");
+  ASSERT_EQ(Run({"--json", "q.json", "--output", "sub/QURAN.DAT", "--arabic", "A.DAT"}), 0)
+      << errors_;
+  EXPECT_TRUE(std::filesystem::exists("A.DAT"));
+  EXPECT_FALSE(std::filesystem::exists("sub/ARAB.DAT"));
+  const int64_t size = static_cast<int64_t>(ReadBytes("sub/QURAN.DAT").size());
+  const int64_t arabic_size = static_cast<int64_t>(ReadBytes("A.DAT").size());
+
+  WriteBytes("QURAN.DAT", "old");
+  WriteBytes("ARAB.DAT", "old arab");
+  WriteBytes("plain.json", Json(false));
+  WriteBytes("t.txt", Table("A"));
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    int64_t disk;
+    const char* error;
+  } cases[] = {
+      {"the disk full in the Arabic",
+       {"--json", "q.json", "--output", "QURAN.DAT"},
+       size + 100,
+       "kalimora-import: cannot write ARAB.DAT\n"},
+      {"the disk full in the list after it",
+       {"--json", "q.json", "--output", "QURAN.DAT", "--list", "v.lst"},
+       size + arabic_size + 100,
+       "kalimora-import: cannot write v.lst\n"},
+      {"both names one file",
+       {"--json", "q.json", "--output", "QURAN.DAT", "--arabic", "./QURAN.DAT"},
+       -1,
+       "kalimora-import: the translation and the Arabic text would both be QURAN.DAT\n"},
+      {"no Arabic in the source",
+       {"--json", "plain.json", "--output", "QURAN.DAT", "--arabic", "A"},
+       -1,
+       "kalimora-import: plain.json: the source has no Arabic text (\"text\")\n"},
+      {"a table",
+       {"--table", "t.txt", "--output", "QURAN.DAT", "--arabic", "A"},
+       -1,
+       "kalimora-import: --arabic needs a JSON source, which carries the Arabic text\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::optional<platform::ScopedWriteLimit> disk;
+    if (c.disk >= 0) disk.emplace(c.disk);
+    EXPECT_EQ(Run(c.args), 1);
+    if (disk) {
+      EXPECT_TRUE(disk->reached());
+    }
+    EXPECT_EQ(errors_, c.error);
+    EXPECT_EQ(ReadBytes("QURAN.DAT"), "old");
+    EXPECT_EQ(ReadBytes("ARAB.DAT"), "old arab");
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"A.DAT", "ARAB.DAT", "QURAN.DAT", "plain.json",
+                                                   "q.json", "sub", "t.txt"}));
+  }
+
+  // A verse without its Arabic stops both files.
+  std::string json = Json(true);
+  const std::string first_text = "\"text\":\"\u0642\u064F\u0644\u06E1\"";
+  json.replace(json.find(first_text), first_text.size(), "\"text\":\"\"");
+  WriteBytes("q.json", json);
+  EXPECT_EQ(Run({"--json", "q.json", "--output", "QURAN.DAT"}), 1);
+  EXPECT_EQ(errors_, "kalimora-import: verse 1:1 has no Arabic text\n");
+  EXPECT_EQ(ReadBytes("ARAB.DAT"), "old arab");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "store/scripture.h"
 #include "store/tables.h"
 
 namespace importer {
@@ -12,7 +13,7 @@ namespace {
 Source FullSource() {
   Source source;
   for (int s = 1; s <= store::kSurahCount; ++s) {
-    SourceSurah surah{s, "Surat " + std::to_string(s), {}};
+    SourceSurah surah{s, "Surat " + std::to_string(s), {}, {}, {}};
     const int count = s == 80 ? 42 : store::VerseCount(s);
     for (int v = 1; v <= count; ++v) surah.verses.push_back("ayat " + std::to_string(v));
     source.surahs.push_back(std::move(surah));
@@ -140,12 +141,91 @@ TEST(BuildDataFileTest, LeavesFootnoteMarkersOutAndCountsThem) {
   EXPECT_EQ(BuildDataFile(FullSource()).markers_dropped, 0);
 }
 
+// FullSource with the Arabic of every verse: "ب" and the verse number.
+Source WithArabic() {
+  Source source = FullSource();
+  for (SourceSurah& surah : source.surahs) {
+    surah.arabic_name = "\u0633\u0648\u0631\u0629 " + std::to_string(surah.number);  // سورة
+    for (size_t v = 1; v <= surah.verses.size(); ++v) {
+      surah.arabic.push_back("\u0628" + std::to_string(v));
+    }
+  }
+  return source;
+}
+
+TEST(BuildArabicFileTest, WritesTheArabicWithEndOfVerseMarksInTheSameLayout) {
+  Source source = WithArabic();
+  source.surahs[0].arabic_name = "\u0627\u0644\u0641\u0627\u062A\u062D\u0629";  // الفاتحة
+  source.surahs[0].arabic[0] =
+      "\u0628\u0650\u0633\u06E1\u0645\u0650\u2009\u0671\u0644\u0644\u0651\u064E\u0647\u0650\n";
+  // As long as 2:282 is in the published text: the Arabic file has no limit.
+  source.surahs[1].arabic[281] = std::string(2240, 'x');
+  ASSERT_TRUE(HasArabic(source));
+  const DataFile arabic = BuildArabicFile(source);
+  ASSERT_TRUE(arabic.errors.empty()) << arabic.errors[0];
+  const std::string start =
+      "#1 \u0627\u0644\u0641\u0627\u062A\u062D\u0629\r\n"
+      "\u0628\u0650\u0633\u06E1\u0645\u0650\u2009\u0671\u0644\u0644\u0651\u064E\u0647\u0650 "
+      "\u06DD\u0661\r\n"
+      "\u06282 \u06DD\u0662\r\n";
+  EXPECT_EQ(arabic.bytes.substr(0, start.size()), start);
+  EXPECT_EQ(arabic.verse_lines.size(), static_cast<size_t>(store::kVerseTotal));
+  EXPECT_EQ(arabic.verse_lines[7 + 281], std::string(2240, 'x') + " " + store::EndOfVerseMark(282));
+  // The verses of 80 the table does not count, each with its own mark.
+  EXPECT_NE(arabic.bytes.find("\r\n\u062839 \u06DD\u0663\u0669\r\n"
+                              "\u062840 \u06DD\u0664\u0660 \u062841 \u06DD\u0664\u0661 "
+                              "\u062842 \u06DD\u0664\u0662\r\n#81 "),
+            std::string::npos);
+  EXPECT_EQ(arabic.bytes.substr(arabic.bytes.size() - 10), "\u06286 \u06DD\u0666\r\n");
+  // The translation is the same with or without the Arabic beside it.
+  EXPECT_EQ(BuildDataFile(source).bytes, BuildDataFile(FullSource()).bytes);
+}
+
+TEST(BuildArabicFileTest, RefusesVersesWithoutArabicOrWhatWouldBreakTheLayout) {
+  const struct {
+    const char* name;
+    void (*change)(Source&);
+    const char* error;
+  } cases[] = {
+      {"a verse without Arabic", [](Source& s) { s.surahs[2].arabic[4] = " "; },
+       "verse 3:5 has no Arabic text"},
+      {"a surah without Arabic", [](Source& s) { s.surahs[113].arabic.clear(); },
+       "surah 114 has no Arabic text"},
+      {"a folded verse without Arabic", [](Source& s) { s.surahs[79].arabic.pop_back(); },
+       "verse 80:42 has no Arabic text"},
+      {"a hash", [](Source& s) { s.surahs[2].arabic[4] = "\u0628 #"; },
+       "the Arabic of verse 3:5 holds a '#', which marks a surah"},
+      {"a control character", [](Source& s) { s.surahs[2].arabic[4] = "\u0628\a"; },
+       "the Arabic of verse 3:5 holds the control character U+0007"},
+      {"a name with a hash", [](Source& s) { s.surahs[5].arabic_name = "#6"; },
+       "the Arabic name of surah 6 holds a '#', which marks a surah"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Source source = WithArabic();
+    c.change(source);
+    const DataFile arabic = BuildArabicFile(source);
+    ASSERT_EQ(arabic.errors.size(), 1u);
+    EXPECT_EQ(arabic.errors[0], c.error);
+  }
+  EXPECT_FALSE(HasArabic(FullSource()));
+}
+
 TEST(LoadQuranJsonTest, ReadsSurahNamesAndVersesInOrder) {
   const LoadResult r = LoadQuranJson(R"([{"id":1,"transliteration":"Al-Fatihah",
       "translation":"Pembukaan","verses":[{"id":1,"translation":"A"},{"id":2,"translation":"B"}]}])");
   ASSERT_TRUE(r.source) << r.error;
   EXPECT_EQ(r.source->surahs[0].name, "Al-Fatihah (Pembukaan)");
   EXPECT_EQ(r.source->surahs[0].verses, (std::vector<std::string>{"A", "B"}));
+  EXPECT_EQ(r.source->surahs[0].arabic_name, "");
+  EXPECT_TRUE(r.source->surahs[0].arabic.empty());
+
+  // The Arabic beside the translation, where the source has it.
+  const LoadResult arabic = LoadQuranJson(R"([{"id":1,"name":"\u0627","verses":[
+      {"id":1,"text":7,"translation":"A"},{"id":2,"text":"\u0628","translation":"B"}]}])");
+  ASSERT_TRUE(arabic.source) << arabic.error;
+  EXPECT_EQ(arabic.source->surahs[0].arabic_name, "\u0627");
+  EXPECT_EQ(arabic.source->surahs[0].arabic, (std::vector<std::string>{"", "\u0628"}));
 
   EXPECT_EQ(LoadQuranJson(R"([{"id":1,"verses":[{"id":2,"translation":"B"}]}])").error,
             "surah 1: verse 2 out of order");

@@ -1,7 +1,10 @@
 #include "tools/import/import_command.h"
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <system_error>
 
 #include "platform/cp1252.h"
 #include "platform/files.h"
@@ -12,8 +15,8 @@ namespace importer {
 namespace {
 
 constexpr char kUsage[] =
-    "usage: kalimora-import (--json FILE | --table FILE) --output QURAN.DAT [--list FILE] "
-    "[--cp1252]";
+    "usage: kalimora-import (--json FILE | --table FILE) --output QURAN.DAT [--arabic ARAB.DAT] "
+    "[--list FILE] [--cp1252]";
 // More errors than this are counted, not listed.
 constexpr size_t kErrorsShown = 50;
 
@@ -50,6 +53,39 @@ std::string VerseList(const DataFile& data) {
   return list;
 }
 
+// True when the two paths name one file, whether or not it exists yet.
+bool SameFile(const std::string& a, const std::string& b) {
+  std::error_code error;
+  const std::filesystem::path first = std::filesystem::weakly_canonical(a, error);
+  if (error) return a == b;
+  const std::filesystem::path second = std::filesystem::weakly_canonical(b, error);
+  return error ? a == b : first == second;
+}
+
+// Writes `bytes` in place of `path` after reading them back the way the
+// reader indexes them, with lines up to `max_line_bytes`; `then` runs before
+// the file takes its name, and a false from it leaves the old file.
+bool WriteChecked(const std::string& path, const std::string& bytes, int max_line_bytes,
+                  std::string& problem, const std::function<bool()>& then) {
+  return platform::ReplaceFile(
+      path,
+      [&](platform::Stream& file) {
+        if (!file.Write(bytes) || !file.Flush() || !file.Rewind()) {
+          problem = "cannot write " + path;
+          return false;
+        }
+        const store::IndexScan scan = store::CheckLayout(file, max_line_bytes);
+        if (!scan.written || scan.problem) {
+          problem = scan.written ? "the file built does not keep the reader's layout: " +
+                                       Describe(*scan.problem)
+                                 : "cannot read back " + path;
+          return false;
+        }
+        return then();
+      },
+      false);
+}
+
 }  // namespace
 
 int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -57,7 +93,7 @@ int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostr
     err << "kalimora-import: " << message << "\n";
     return 1;
   };
-  std::string json_path, table_path, output_path, list_path;
+  std::string json_path, table_path, output_path, list_path, arabic_path;
   bool cp1252 = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -70,12 +106,17 @@ int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostr
       output_path = args[++i];
     else if (arg == "--list" && has_value)
       list_path = args[++i];
+    else if (arg == "--arabic" && has_value)
+      arabic_path = args[++i];
     else if (arg == "--cp1252")
       cp1252 = true;
     else
       return fail(kUsage);
   }
   if (output_path.empty() || json_path.empty() == table_path.empty()) return fail(kUsage);
+  if (!arabic_path.empty() && json_path.empty()) {
+    return fail("--arabic needs a JSON source, which carries the Arabic text");
+  }
 
   const std::string& source_path = json_path.empty() ? table_path : json_path;
   std::string text;
@@ -88,41 +129,51 @@ int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostr
                 (not_utf8 ? " (a Windows-1252 file is read with --cp1252)" : ""));
   }
 
+  // The Arabic goes beside the translation unless told otherwise.
+  const bool arabic_asked = !arabic_path.empty();
+  if (!arabic_asked && !json_path.empty() && HasArabic(*loaded.source)) {
+    arabic_path = (std::filesystem::path(output_path).parent_path() / "ARAB.DAT").string();
+  }
+  if (arabic_asked && !HasArabic(*loaded.source)) {
+    return fail(source_path + ": the source has no Arabic text (\"text\")");
+  }
+  if (!arabic_path.empty() && SameFile(arabic_path, output_path)) {
+    return fail("the translation and the Arabic text would both be " + output_path);
+  }
+
   const DataFile data = BuildDataFile(*loaded.source);
-  if (!data.errors.empty()) {
-    for (size_t i = 0; i < data.errors.size() && i < kErrorsShown; ++i) {
-      err << "kalimora-import: " << data.errors[i] << "\n";
+  DataFile arabic;
+  if (!arabic_path.empty()) arabic = BuildArabicFile(*loaded.source);
+  std::vector<std::string> errors = data.errors;
+  errors.insert(errors.end(), arabic.errors.begin(), arabic.errors.end());
+  if (!errors.empty()) {
+    for (size_t i = 0; i < errors.size() && i < kErrorsShown; ++i) {
+      err << "kalimora-import: " << errors[i] << "\n";
     }
-    if (data.errors.size() > kErrorsShown) {
-      err << "kalimora-import: and " << data.errors.size() - kErrorsShown << " more\n";
+    if (errors.size() > kErrorsShown) {
+      err << "kalimora-import: and " << errors.size() - kErrorsShown << " more\n";
     }
     return 1;
   }
 
-  // The file is read back the way the reader indexes it before it takes its
-  // name; the list goes out before that too, so that a fault leaves neither.
+  // Each file is read back the way the reader indexes it before it takes its
+  // name; the Arabic text and the list go out before the translation does,
+  // so that a fault leaves none of them.
   std::string problem;
-  const bool written = platform::ReplaceFile(
-      output_path,
-      [&](platform::Stream& file) {
-        if (!file.Write(data.bytes) || !file.Flush() || !file.Rewind()) {
-          problem = "cannot write " + output_path;
-          return false;
-        }
-        const store::IndexScan scan = store::CheckLayout(file);
-        if (!scan.written || scan.problem) {
-          problem = scan.written ? "the file built does not keep the reader's layout: " +
-                                       Describe(*scan.problem)
-                                 : "cannot read back " + output_path;
-          return false;
-        }
-        if (!list_path.empty() && !platform::ReplaceFile(list_path, VerseList(data))) {
-          problem = "cannot write " + list_path;
-          return false;
-        }
-        return true;
-      },
-      false);
+  const auto list = [&] {
+    if (!list_path.empty() && !platform::ReplaceFile(list_path, VerseList(data))) {
+      problem = "cannot write " + list_path;
+      return false;
+    }
+    return true;
+  };
+  const bool written = WriteChecked(output_path, data.bytes, store::kMaxLineBytes, problem, [&] {
+    if (arabic_path.empty()) return list();
+    if (WriteChecked(arabic_path, arabic.bytes, store::kArabicFiles.max_line_bytes, problem, list))
+      return true;
+    if (problem.empty()) problem = "cannot write " + arabic_path;
+    return false;
+  });
   if (!written) return fail(problem.empty() ? "cannot write " + output_path : problem);
   out << "kalimora-import: wrote " << output_path << " (" << store::kSurahCount << " surahs, "
       << data.verse_lines.size() << " verses, " << data.bytes.size() << " bytes)\n";
@@ -132,6 +183,10 @@ int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostr
         << data.verses_with_markers << (data.verses_with_markers == 1 ? " verse" : " verses")
         << ", the first in " << data.first_marked_verse
         << "; the notes they point to are not in the source\n";
+  }
+  if (!arabic_path.empty()) {
+    out << "kalimora-import: wrote " << arabic_path << " (the Arabic text, "
+        << arabic.verse_lines.size() << " verses, " << arabic.bytes.size() << " bytes)\n";
   }
   return 0;
 }

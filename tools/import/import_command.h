@@ -2,8 +2,13 @@
 // The command kalimora-import: builds QURAN.DAT from a published
 // translation.
 //
-//   kalimora-import --json quran_id.json --output QURAN.DAT [--list verses.lst]
+//   kalimora-import --json quran_id.json --output QURAN.DAT [--arabic ARAB.DAT]
+//                   [--list verses.lst]
 //   kalimora-import --table verses.txt   --output QURAN.DAT [--cp1252]
+//
+// A JSON source that carries the Arabic of the verses also gives ARAB.DAT,
+// beside the output unless --arabic names another place; the two files are
+// checked alike, and a fault in either leaves both as they were.
 //
 // The source is UTF-8 (a byte-order mark at its start is skipped); --cp1252
 // reads it as Windows-1252 instead. The output is written under a name of

@@ -202,6 +202,9 @@ LoadResult LoadQuranJson(std::string_view json) {
     if (const JsonValue* meaning = entry.Member("translation"); meaning && meaning->string()) {
       surah.name += (surah.name.empty() ? "" : " ") + ("(" + *meaning->string() + ")");
     }
+    if (const JsonValue* name = entry.Member("name"); name && name->string()) {
+      surah.arabic_name = *name->string();
+    }
     for (const JsonValue& verse : *verses->array()) {
       int id = 0;
       const JsonValue* text = verse.Member("translation");
@@ -217,6 +220,12 @@ LoadResult LoadQuranJson(std::string_view json) {
                                   std::to_string(id) + " out of order"};
       }
       surah.verses.push_back(*text->string());
+      // The Arabic is taken where the source has it; BuildArabicFile says
+      // which verse lacks it.
+      if (const JsonValue* arabic = verse.Member("text"); arabic && arabic->string()) {
+        surah.arabic.resize(surah.verses.size() - 1);
+        surah.arabic.push_back(*arabic->string());
+      }
     }
     source.surahs.push_back(std::move(surah));
   }
@@ -328,6 +337,70 @@ DataFile BuildDataFile(const Source& source) {
       if (line.size() + 2 > static_cast<size_t>(store::kMaxLineBytes)) {
         out.errors.push_back("verse " + Ref(s, v, last) + " is " + std::to_string(line.size() + 2) +
                              " bytes long, more than " + std::to_string(store::kMaxLineBytes));
+      }
+      out.bytes += line + "\r\n";
+      out.verse_lines.push_back(std::move(line));
+    }
+  }
+  return out;
+}
+
+bool HasArabic(const Source& source) {
+  return std::any_of(source.surahs.begin(), source.surahs.end(),
+                     [](const SourceSurah& surah) { return !surah.arabic.empty(); });
+}
+
+DataFile BuildArabicFile(const Source& source) {
+  DataFile out;
+  if (source.surahs.size() != store::kSurahCount) {
+    out.errors.push_back("the source has " + std::to_string(source.surahs.size()) +
+                         " surahs, not " + std::to_string(store::kSurahCount));
+    return out;
+  }
+  // Why an Arabic text cannot go into the file as it is; empty when it can.
+  const auto arabic_error = [](std::string_view utf8) -> std::string {
+    if (platform::FindIllFormedUtf8(utf8)) return "is not valid UTF-8";
+    if (const std::optional<char32_t> c = ControlCharacter(utf8)) {
+      return "holds the control character " + CodeName(*c);
+    }
+    if (utf8.find('#') != std::string_view::npos) return "holds a '#', which marks a surah";
+    return {};
+  };
+  for (int s = 1; s <= store::kSurahCount; ++s) {
+    const SourceSurah& surah = source.surahs[s - 1];
+    const int due = store::VerseCount(s);
+    const int given = static_cast<int>(surah.verses.size());
+    if (surah.number != s) {
+      out.errors.push_back("surah " + std::to_string(s) + " is missing");
+      return out;
+    }
+    if (given < due) {
+      out.errors.push_back("surah " + std::to_string(s) + " has " + std::to_string(given) +
+                           " verses, not " + std::to_string(due));
+      continue;
+    }
+    if (surah.arabic.empty()) {
+      out.errors.push_back("surah " + std::to_string(s) + " has no Arabic text");
+      continue;
+    }
+    if (const std::string error = arabic_error(surah.arabic_name); !error.empty()) {
+      out.errors.push_back("the Arabic name of surah " + std::to_string(s) + " " + error);
+    }
+    const std::string name = CleanText(surah.arabic_name);
+    out.bytes += "#" + std::to_string(s) + (name.empty() ? "" : " " + name) + "\r\n";
+    for (int v = 1; v <= due; ++v) {
+      const int last = v == due ? given : v;
+      std::string line;
+      for (int k = v; k <= last; ++k) {
+        const size_t index = static_cast<size_t>(k - 1);
+        const std::string text = index < surah.arabic.size() ? CleanText(surah.arabic[index]) : "";
+        if (text.empty()) {
+          out.errors.push_back("verse " + Ref(s, k, k) + " has no Arabic text");
+        } else if (const std::string error = arabic_error(text); !error.empty()) {
+          out.errors.push_back("the Arabic of verse " + Ref(s, k, k) + " " + error);
+        }
+        if (!line.empty()) line += ' ';
+        line += text + " " + store::EndOfVerseMark(k);
       }
       out.bytes += line + "\r\n";
       out.verse_lines.push_back(std::move(line));

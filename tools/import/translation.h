@@ -27,6 +27,13 @@
 //   "(Taurat)338) segala"      ⇒ "(Taurat) segala"
 //   "sedekah.107)Allah"        ⇒ "sedekah. Allah"
 //   "(QS. 2:255)", "(1.000)", "(2)", "(ke-2)", "Dia 3)" stay as they are.
+//
+// The JSON also carries the Arabic of each verse ("text" beside
+// "translation") and of each surah's name ("name"). BuildArabicFile makes
+// ARAB.DAT of it in the same layout, in UTF-8 with lines of any length: a
+// header "#2 البقرة", then one line per verse, its text followed by a blank
+// and its end-of-verse mark (store::EndOfVerseMark), "... ۝٢٥٥", the folded
+// verses of 80 one after another with their marks on the line of 80:40.
 
 #include <optional>
 #include <string>
@@ -39,6 +46,8 @@ struct SourceSurah {
   int number = 0;
   std::string name;                 // UTF-8, may be empty
   std::vector<std::string> verses;  // UTF-8, verse 1 first
+  std::string arabic_name;          // UTF-8, may be empty
+  std::vector<std::string> arabic;  // UTF-8, verse 1 first; empty when the source has none
 };
 
 struct Source {
@@ -66,5 +75,10 @@ DataFile BuildDataFile(const Source& source);
 
 // `utf8` without its footnote markers; adds the number dropped to `dropped`.
 std::string DropFootnoteMarkers(std::string_view utf8, int& dropped);
+//
+// True when some surah of the source has its Arabic text.
+bool HasArabic(const Source& source);
+// ARAB.DAT; every verse must have its Arabic.
+DataFile BuildArabicFile(const Source& source);
 
 }  // namespace importer
