@@ -5,8 +5,11 @@
 #                                           builds it with the translation
 #
 # With KALIMORA_QURAN_JSON naming the unpacked npm package quran-json, its
-# Indonesian translation is imported at build time and installed as
-# share/kalimora/QURAN.DAT, and its notice goes into the copyright file.
+# Indonesian translation and Arabic text are imported at build time and
+# installed as share/kalimora/QURAN.DAT and ARAB.DAT, and its notice goes into
+# the copyright file. The package depends on the fonts the programs draw
+# with: DejaVu, and Amiri with its Qur'an face, in which the reader shows the
+# Arabic text.
 include(GNUInstallDirs)
 
 # The release: change the version in project(), this date and the top entry
@@ -17,7 +20,7 @@ set(KALIMORA_RELEASE_DATE_RFC2822 "Wed, 23 Dec 2026 12:00:00 +0000")
 set(KALIMORA_MAINTAINER "Kalimora maintainers <maintainers@users.noreply.c-seed-6a7afab6.example>"
     CACHE STRING "Maintainer of the Debian package, name and mail address")
 set(KALIMORA_QURAN_JSON "" CACHE PATH
-    "Unpacked npm package quran-json whose translation is installed as QURAN.DAT")
+    "Unpacked npm package quran-json whose texts are installed as QURAN.DAT and ARAB.DAT")
 
 set(installed_programs)
 foreach(program kalimora almanu zukel kalimora-import)
@@ -64,7 +67,7 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # CPack puts the summary above this as the synopsis line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Kalimora reads the Indonesian translation of the Qur'an verse by verse,
-searches it for words, gathers verses under themes of the user's own, shows
+beside the Arabic text if the user wishes, searches it for words, gathers verses under themes of the user's own, shows
 passages for recitation and lets the user correct the text. Its menus,
 dialogs and messages are in Indonesian.
 .

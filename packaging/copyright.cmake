@@ -46,12 +46,22 @@ per verse with its reference \"(QS. surah:verse)\" and one line before each
 surah, in Windows-1252 with CR LF line ends; verses 40 to 42 of surah 80
 stand together in one line.
 
+ARAB.DAT (in share/kalimora)
+
+The Arabic text of the Qur'an in Uthmani script, as published beside the
+translation in the same package.
+
+Changes: kalimora-import wrote it in the same form, in UTF-8, each verse
+followed by its end-of-verse mark with the verse's number in Arabic-Indic
+digits, and one line before each surah with its Arabic name; verses 40 to 42
+of surah 80 stand together in one line.
+
 License: the package's package.json names ${license}; the license text it
 carries, LICENSE.txt, is the
 
   ${license_title} Public License.
 
-The translation is passed on here under the terms of that text, which follows
+The translation and the Arabic text are passed on here under the terms of that text, which follows
 in full.
 
 ${license_text}")

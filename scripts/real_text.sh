@@ -23,7 +23,8 @@ kalimora_quran_json() {
 }
 
 # kalimora_real_text DIR IMPORTER: puts the translation, imported into
-# QURAN.DAT, and the importer's list of verse lines into DIR.
+# QURAN.DAT, its Arabic text, imported into ARAB.DAT beside it when the
+# package has it, and the importer's list of verse lines into DIR.
 kalimora_real_text() {
   local dir=$1 importer=$2
   kalimora_quran_json || return 1

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, prepares the user's working directory
-# (the real translation as QURAN.DAT, the help file) and starts the reader.
-# A QURAN.DAT the user already has there is replaced only when asked.
+# (the real translation as QURAN.DAT, its Arabic text as ARAB.DAT, the help
+# file) and starts the reader. A QURAN.DAT the user already has there is
+# replaced only when asked; a missing ARAB.DAT is added beside it.
 #   scripts/run.sh            the reader, kalimora
 #   scripts/run.sh almanu     the calendar
 #   scripts/run.sh zukel      the Arabic keyboard
 #   scripts/run.sh --impor-ulang [PROGRAM]
 #                             imports the translation again into QURAN.DAT;
 #                             the file that was there stays beside it as
-#                             QURAN-YYYYMMDD-HHMMSS.DAT
+#                             QURAN-YYYYMMDD-HHMMSS.DAT; ARAB.DAT is made
+#                             again too
 # KALIMORA_BUILD=DIR starts the programs built in DIR as they are.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -56,7 +58,10 @@ fi
 find_file() { find "$workdir" -maxdepth 1 -iname "$1" \( -type f -o -type l \) -print -quit; }
 
 data=$(find_file quran.dat)
-if [ -z "$data" ] || [ -n "$reimport" ]; then
+arabic=$(find_file arab.dat)
+translation=
+if [ -z "$data" ] || [ -n "$reimport" ]; then translation=1; fi
+if [ -n "$translation" ] || [ -z "$arabic" ]; then
   # The import is made apart and copied in under a name of its own, so that
   # a failure anywhere leaves the working directory as it was.
   if ! staging=$(mktemp -d 2>/dev/null); then
@@ -64,12 +69,21 @@ if [ -z "$data" ] || [ -n "$reimport" ]; then
     exit 1
   fi
   partial=
-  trap 'rm -rf -- "$staging"; [ -z "$partial" ] || rm -f -- "$partial"' EXIT
+  arabic_partial=
+  trap 'rm -rf -- "$staging"; rm -f -- ${partial:+"$partial"} ${arabic_partial:+"$arabic_partial"}' EXIT
   trap 'exit 130' INT TERM HUP
-  if ! kalimora_real_text "$staging" "$build/tools/kalimora-import"; then
-    say "the translation could not be imported; $workdir is as it was"
-    exit 1
+  if [ -n "$translation" ]; then
+    if ! kalimora_real_text "$staging" "$build/tools/kalimora-import"; then
+      say "the translation could not be imported; $workdir is as it was"
+      exit 1
+    fi
+  # Only for the Arabic beside a translation that stays: quietly, and
+  # without it when it cannot be made.
+  elif ! kalimora_real_text "$staging" "$build/tools/kalimora-import" >/dev/null 2>&1; then
+    say "the Arabic text could not be imported; the reader starts without it"
   fi
+fi
+if [ -n "$translation" ]; then
   # A link is followed: the text is replaced where it is kept.
   target=${data:+$(readlink -f -- "$data")}
   target=${target:-$workdir/QURAN.DAT}
@@ -106,8 +120,26 @@ if [ -z "$data" ] || [ -n "$reimport" ]; then
     [ -z "$index" ] || rm -f -- "$index"
     echo "The translation is imported again into $target; the file that was there is $backup"
   fi
+fi
+# The Arabic text is the package's, never the user's: made anew with the
+# translation, and added where it is missing, when the package has it.
+if [ -n "${staging:-}" ] && [ -f "$staging/ARAB.DAT" ] && { [ -n "$translation" ] || [ -z "$arabic" ]; }; then
+  arabic_target=${arabic:+$(readlink -f -- "$arabic")}
+  arabic_target=${arabic_target:-$workdir/ARAB.DAT}
+  arabic_partial=$(dirname -- "$arabic_target")/.ARAB.DAT.$$
+  if cp -- "$staging/ARAB.DAT" "$arabic_partial" 2>/dev/null &&
+    mv -f -T -- "$arabic_partial" "$arabic_target" 2>/dev/null; then
+    arabic_partial=
+    index=$(find_file arab.lst)
+    [ -z "$index" ] || rm -f -- "$index"
+    echo "The Arabic text is in $arabic_target"
+  else
+    say "ARAB.DAT cannot be written into $(dirname -- "$arabic_target"); the reader starts without it"
+  fi
+fi
+if [ -n "${staging:-}" ]; then
   rm -rf -- "$staging"
-  rm -f -- "$partial"
+  rm -f -- ${partial:+"$partial"} ${arabic_partial:+"$arabic_partial"}
   trap - EXIT INT TERM HUP
 fi
 # The help file is the program's, not the user's: always the current one.

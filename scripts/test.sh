@@ -25,7 +25,7 @@ echo "== build =="
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
 if kalimora_real_text build/real-text build/tools/kalimora-import; then
-  export KALIMORA_REAL_TEXT=$PWD/build/real-text
+  export KALIMORA_REAL_TEXT=$PWD/build/real-text KALIMORA_QURAN_JSON
 else
   echo "The real translation could not be fetched; its tests are skipped."
 fi

@@ -359,6 +359,28 @@ TEST_F(Launcher, FirstStartPreparesTheWorkingDirectoryFromTheInstalledText) {
   EXPECT_EQ(files, 2u) << "no work files left behind";
 }
 
+TEST_F(Launcher, TheInstalledArabicTextGoesIntoEveryWorkingDirectoryWithoutOne) {
+  InstallText("installed\r\n");
+  WriteBytes(tree_ / "share/kalimora/ARAB.DAT", "arabic\r\n");
+  // Beside the user's own translation too: the Arabic follows the verse
+  // numbers, not the translation.
+  fs::create_directories(work_);
+  WriteBytes(work_ + "/QURAN.DAT", "mine\r\n");
+  const Result first = Start("KALIMORA_HOME=" + Quoted(work_), "kalimora");
+  EXPECT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(first.err, "");
+  EXPECT_EQ(ReadBytes(work_ + "/ARAB.DAT"), "arabic\r\n");
+  EXPECT_EQ(ReadBytes(work_ + "/QURAN.DAT"), "mine\r\n");
+
+  // One that is there, in any case, stays.
+  fs::remove(work_ + "/ARAB.DAT");
+  WriteBytes(work_ + "/arab.dat", "own\r\n");
+  const Result again = Start("KALIMORA_HOME=" + Quoted(work_), "kalimora");
+  EXPECT_EQ(again.status, 0) << again.err;
+  EXPECT_FALSE(fs::exists(work_ + "/ARAB.DAT"));
+  EXPECT_EQ(ReadBytes(work_ + "/arab.dat"), "own\r\n");
+}
+
 TEST_F(Launcher, ATextFileInAnyCaseCountsAsThere) {
   InstallText("installed\r\n");
   fs::create_directories(work_);
