@@ -8,7 +8,6 @@ namespace platform {
 namespace {
 
 constexpr char kSection[] = "Fonts";
-constexpr char kDefaultFace[] = "MS Sans Serif";
 
 std::string Key(const FontKeys& keys, size_t i) {
   return std::string(kFontKeys[i]) + std::string(keys.suffix);
@@ -43,7 +42,7 @@ std::array<NumberField, 13> NumberFields(int default_height) {
 
 LogFont ReadFontRecord(const FontKeys& keys) {
   LogFont record;
-  record.face_name = GetPrivateProfileString(kSection, Key(keys, 0), kDefaultFace,
+  record.face_name = GetPrivateProfileString(kSection, Key(keys, 0), std::string(keys.default_face),
                                              kLogFontFaceMax + 1, keys.settings_path);
   const auto fields = NumberFields(keys.default_height);
   for (size_t i = 0; i < fields.size(); ++i) {

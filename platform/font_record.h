@@ -75,16 +75,21 @@ inline constexpr std::array<std::string_view, 14> kFontKeys = {
     "GarisBawah", "Escapement",  "Orientasi", "StrikeOut",     "CharSet",
     "OutAkurasi", "ClipPresisi", "Quality",   "PitchAndFamily"};
 
-// The reader's two records: the verse box's and the desktop font's.
+// The reader's records: the verse box's, the desktop font's and the Arabic
+// text's, which starts from a face made for the Qur'an at 18 points.
 inline constexpr std::string_view kBoxFontSuffix = "_BoxFont";
 inline constexpr std::string_view kDeskFontSuffix = "_DeskFont";
+inline constexpr std::string_view kArabicFontSuffix = "_ArabFont";
 inline constexpr int kBoxFontHeight = -13;
 inline constexpr int kDeskFontHeight = -11;
+inline constexpr int kArabicFontHeight = -24;
+inline constexpr std::string_view kArabicFontFace = "Amiri Quran";
 
 struct FontKeys {
   std::string settings_path;
   std::string_view suffix;  // "" for the keyboard's record
   int default_height = -13;
+  std::string_view default_face = "MS Sans Serif";
 };
 
 LogFont ReadFontRecord(const FontKeys& keys);

@@ -61,6 +61,17 @@ TEST_F(FontRecordTest, ValuesKeepTheirFieldWidths) {
   EXPECT_EQ(ReadFontRecord(desk_).height, -11);
 }
 
+TEST_F(FontRecordTest, TheArabicRecordStartsFromItsOwnFaceAndHeight) {
+  const FontKeys arabic{dir_ / "kalimo.ini", kArabicFontSuffix, kArabicFontHeight, kArabicFontFace};
+  const LogFont record = ReadFontRecord(arabic);
+  EXPECT_EQ(record.face_name, "Amiri Quran");
+  EXPECT_EQ(record.height, -24);
+  ASSERT_TRUE(WriteFontRecord(arabic, record));
+  EXPECT_EQ(GetPrivateProfileString("Fonts", "Nama_ArabFont", "", 40, arabic.settings_path),
+            "Amiri Quran");
+  EXPECT_EQ(ReadFontRecord(box_).face_name, "MS Sans Serif");
+}
+
 TEST_F(FontRecordTest, TheKeyboardsRecordHasNoSuffix) {
   const FontKeys keyboard{dir_ / "zudpad.ini", "", -13};
   LogFont record = ReadFontRecord(keyboard);
