@@ -28,9 +28,9 @@ namespace reader {
 inline constexpr char kArabicPaneKey[] = "TeksArab";
 inline constexpr char kArabicRecitationKey[] = "TilawahArab";
 
-// Messages beside those of the store (1270, 1271).
-inline constexpr int kMsgArabicLayout = 1272;
-inline constexpr int kMsgNoArabicFile = 1273;
+// Messages beside those of the store (1262, 1263).
+inline constexpr int kMsgArabicLayout = 1264;
+inline constexpr int kMsgNoArabicFile = 1265;
 
 class ArabicText {
  public:

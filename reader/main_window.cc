@@ -16,6 +16,7 @@
 #include "platform/gui/menus.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/shell.h"
+#include "reader/arabic_pane.h"
 #include "reader/combo_lists.h"
 #include "reader/editing.h"
 #include "reader/go_to_verse_dialog.h"
@@ -37,7 +38,9 @@ namespace reader {
 using platform::Message;
 
 MainWindow::MainWindow(store::Scripture& scripture, ReaderState& state)
-    : scripture_(scripture), state_(state) {
+    : scripture_(scripture),
+      state_(state),
+      arabic_pane_(std::make_unique<ArabicPane>(*this, state.settings_path)) {
   window_ = std::make_unique<platform::Window>(
       this,
       platform::WindowOptions{.title = platform::LoadString(ReaderStrings(), kStrCaption, 30),
@@ -108,7 +111,7 @@ void MainWindow::OnCreate() {
 
 void MainWindow::OnSize() {
   if (window_->IsMinimised()) return;
-  if (verse_box_) verse_box_->SetGeometry(0, 33, kClientWidth, H() - 111);
+  arabic_pane_->LayOut();
   if (scroll_bar_) scroll_bar_->Place(QRect(0, H() - 79, kClientWidth, 17));
 }
 
@@ -125,7 +128,11 @@ void MainWindow::OnKeyDown(int vk) {
   state_.hit_browsing = false;
   if (DataFileBusy()) return;
   const auto scroll = [this](int lines) {
-    if (verse_box_) verse_box_->LineScroll(lines);
+    // The Arabic recitation view stands in the verse box's place.
+    if (arabic_pane_->view() == ArabicPane::View::kArabicRecitation && arabic_pane_->box())
+      arabic_pane_->box()->LineScroll(lines);
+    else if (verse_box_)
+      verse_box_->LineScroll(lines);
   };
   switch (vk) {
     case platform::VK_PRIOR: scroll(-10); break;
@@ -206,7 +213,13 @@ void MainWindow::OnCommand(int id, int code) {
       break;
     case kCmdRecitation: RunRecitation(*this, scripture_, state_); break;
     case kCmdSurahTable: RunSurahTable(*this); break;
-    default: break;  // 11 … 19, 26 and ids not in the table
+    case kCmdArabicPane:
+      if (DataFileBusy()) break;
+      arabic_pane_->Toggle();
+      ShowVerse(scripture_.current().surah, scripture_.current().verse);
+      break;
+    case kCmdArabicFont: arabic_pane_->ChooseFont(); break;
+    default: break;  // 11 … 19 and ids not in the table
   }
 }
 
@@ -290,6 +303,7 @@ void MainWindow::ShowVerse(int surah, int verse) {
   shown_ = scripture_.current();
   if (verse_box_) verse_box_->SetTextCp1252(scripture_.verse_buffer());
   const store::VerseRef current = scripture_.current();
+  arabic_pane_->ShowVerse(current.surah, current.verse);
   if (titled_surah_ != current.surah) {
     const std::string name = platform::LoadString(ReaderStrings(), 1000 + current.surah, 20);
     TitleSurah(current.surah, name.substr(name.rfind(' ') + 1));

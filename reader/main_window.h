@@ -12,7 +12,8 @@
 //   WM_HSCROLL 11   ⇒ StepVerse(code, position)
 //   WM_COMMAND      ⇒ 701..730 the juz menu, 10 the surah box, and the
 //                     command table: 30 ends, 33/34 choose fonts, the others
-//                     go to the dialog or routine that carries them out
+//                     go to the dialog or routine that carries them out;
+//                     26 and 40 to the Arabic pane (arabic_pane.h)
 //
 // Positions near the bottom follow the outer height H = client height + 42,
 // keeping their distance to the client's bottom edge as the window grows.
@@ -36,6 +37,8 @@
 
 namespace reader {
 
+class ArabicPane;
+
 inline constexpr int kSurahBoxId = 10;
 inline constexpr int kVerseScrollBarId = 11;
 inline constexpr int kVerseBoxId = 0;
@@ -58,6 +61,7 @@ class MainWindow : public platform::Procedure, public store::IndexHost, public s
   platform::ScrollBarControl* scroll_bar() { return scroll_bar_; }
   const QFont& box_font() const { return box_font_; }
   const QFont& desk_font() const { return desk_font_; }
+  ArabicPane& arabic_pane() { return *arabic_pane_; }
 
   bool OnMessage(const platform::Message& message) override;
 
@@ -113,6 +117,7 @@ class MainWindow : public platform::Procedure, public store::IndexHost, public s
   platform::ComboControl* surah_box_ = nullptr;
   platform::ScrollBarControl* scroll_bar_ = nullptr;
   std::unique_ptr<platform::EditBox> verse_box_;
+  std::unique_ptr<ArabicPane> arabic_pane_;
   QFont box_font_;
   QFont desk_font_;
   int titled_surah_ = 0;

@@ -8,6 +8,7 @@
 #include "platform/gui/message_box.h"
 #include "platform/gui/shell.h"
 #include "platform/profile.h"
+#include "reader/arabic_pane.h"
 #include "reader/recitation.h"
 #include "reader/resources/dialogs.h"
 #include "reader/resources/strings.h"
@@ -20,6 +21,7 @@ constexpr int kSurahList = 70;
 constexpr int kFirstBox = 100;
 constexpr int kLastBox = 101;
 constexpr int kWideWindow = 55;
+constexpr int kInArabic = 56;
 constexpr char kData[] = "Data";
 constexpr char kWideKey[] = "WindowTilawahMax";
 // Room for the longest surah-name text, "83. Al-Muthaffifiin", and its end.
@@ -42,6 +44,9 @@ class Tilawah : public platform::DialogProcedure {
     SetItemInt(kLastBox, store::VerseCount(surah));
     if (platform::GetPrivateProfileInt(kData, kWideKey, 1, state_.settings_path) != 0)
       CheckButton(kWideWindow, platform::BST_CHECKED);
+    if (platform::GetPrivateProfileInt(kData, kArabicRecitationKey, 0, state_.settings_path) != 0)
+      CheckButton(kInArabic, platform::BST_CHECKED);
+    Enable(kInArabic, ArabicText::Present());
     return true;
   }
 
@@ -69,6 +74,10 @@ class Tilawah : public platform::DialogProcedure {
   void Build() {
     platform::WritePrivateProfileString(kData, kWideKey, IsChecked(kWideWindow) ? "1" : "0",
                                         state_.settings_path);
+    const bool arabic = IsEnabled(kInArabic) && IsChecked(kInArabic);
+    if (IsEnabled(kInArabic))
+      platform::WritePrivateProfileString(kData, kArabicRecitationKey, arabic ? "1" : "0",
+                                          state_.settings_path);
     const int first = ItemInt(kFirstBox);
     const int last = ItemInt(kLastBox);
     const std::string list_text = ItemText(kSurahList);
@@ -91,7 +100,7 @@ class Tilawah : public platform::DialogProcedure {
     }
     EndDialog(1);
     main_.window().UpdateWindow();
-    ShowRecitation(main_, scripture_, surah, NameOfListText(list_text), first, range.last);
+    ShowRecitation(main_, scripture_, surah, NameOfListText(list_text), first, range.last, arabic);
   }
 
   MainWindow& main_;
@@ -102,7 +111,7 @@ class Tilawah : public platform::DialogProcedure {
 }  // namespace
 
 void ShowRecitation(MainWindow& main, store::Scripture& scripture, int surah,
-                    std::string_view title, int first, int last) {
+                    std::string_view title, int first, int last, bool arabic) {
   platform::SetCursor(platform::Cursor::kWait);
   main.TitleSurah(surah, title);
   platform::Surface& dc = main.window().Dc();
@@ -112,15 +121,25 @@ void ShowRecitation(MainWindow& main, store::Scripture& scripture, int surah,
   // the next verse is read, and a whole surah takes a few milliseconds.
   using Clock = std::chrono::steady_clock;
   Clock::time_point next_picture{};
-  const std::string text = RecitationText(scripture, surah, first, last, [&](int verse) {
+  const auto progress = [&](int verse) {
     const Clock::time_point now = Clock::now();
     if (now < next_picture) return;
     next_picture = now + kFrame;
     dc.BlitBitmap(84, h - 60, ProgressPicture(verse));
-  });
-  // Filled at once, the box stands at its first line: no line count (which
-  // lays out every line of the view) is needed to scroll it to the top.
-  main.verse_box()->SetTextCp1252(text);
+  };
+  ArabicPane& pane = main.arabic_pane();
+  if (arabic && pane.OpenText()) {
+    pane.ShowArabicRecitation(pane.text().Recitation(surah, first, last, progress));
+    // The last verse shown is the current one, as in the translation's view.
+    scripture.FetchVerse(surah, last);
+    main.verse_box()->SetText(QString());
+  } else {
+    const std::string text = RecitationText(scripture, surah, first, last, progress);
+    // Filled at once, the box stands at its first line: no line count (which
+    // lays out every line of the view) is needed to scroll it to the top.
+    main.verse_box()->SetTextCp1252(text);
+    pane.ShowTranslationRecitation();
+  }
   main.scroll_bar()->SetPos(scripture.current().verse);
   main.DrawStatusBar();
   dc.BlitBitmap(238, h - 59, "BMP_BLACK");

@@ -4,9 +4,12 @@
 // verse box for reading aloud (recitation.h).
 //
 //   opened                ⇒ the current surah, range 1..its verse count,
-//                           "&window lebar" ticked as WindowTilawahMax says
+//                           "&window lebar" ticked as WindowTilawahMax says,
+//                           "&teks Arab" as TilawahArab says (grayed without
+//                           ARAB.DAT)
 //   70, any notification  ⇒ range 1..verse count of the surah in the list
-//   1301 (OK)             ⇒ WindowTilawahMax stored; a range that names no
+//   1301 (OK)             ⇒ WindowTilawahMax and TilawahArab stored; the
+//                           view in Arabic when ticked; a range that names no
 //                           verse or runs backwards is refused with a message
 //                           and the dialog stays; otherwise it closes and the
 //                           view is built, ending at the surah's last verse
@@ -30,8 +33,11 @@ void RunRecitation(MainWindow& main, store::Scripture& scripture, ReaderState& s
 // The view of verses first..last of `surah`, a range already checked, under
 // the title `title`: the text built in one piece with the progress picture
 // drawn for each verse, put into the verse box at once and scrolled to the
-// top, and the status bar's hit and position fields blanked.
+// top, and the status bar's hit and position fields blanked. With `arabic`,
+// the verses' Arabic as one right-to-left text in the Arabic pane, which
+// takes the verse box's place; the translation's view when the Arabic
+// cannot be read.
 void ShowRecitation(MainWindow& main, store::Scripture& scripture, int surah,
-                    std::string_view title, int first, int last);
+                    std::string_view title, int first, int last, bool arabic = false);
 
 }  // namespace reader

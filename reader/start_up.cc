@@ -11,6 +11,7 @@
 #include "platform/gui/message_box.h"
 #include "platform/gui/window.h"
 #include "platform/profile.h"
+#include "reader/arabic_pane.h"
 #include "reader/hit_files.h"
 #include "reader/resources/strings.h"
 
@@ -79,6 +80,7 @@ std::variant<std::unique_ptr<Reader>, int> Reader::Start() {
     scripture.OpenIndexFile("r+");
   }
 
+  window.arabic_pane().Start();
   window.window().Show();
   platform::Surface& dc = window.window().Dc();
   dc.SelectStockObject(platform::ANSI_VAR_FONT);

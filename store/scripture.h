@@ -38,8 +38,8 @@ inline constexpr int kMaxLineBytes = 1727;
 inline constexpr int kVerseBufferSize = 1729;
 
 // Messages about the Arabic text's files.
-inline constexpr int kMsgArabicFileMissing = 1270;   // "File: ARAB.DAT\ntidak ketemu!..."
-inline constexpr int kMsgArabicIndexMissing = 1271;  // "File: ARAB.LST\ntidak ketemu!..."
+inline constexpr int kMsgArabicFileMissing = 1262;   // "File: ARAB.DAT\ntidak bisa dibaca..."
+inline constexpr int kMsgArabicIndexMissing = 1263;  // "File: ARAB.LST\ntidak bisa ditulis..."
 
 // The files a store keeps one text in, and how it reads them.
 struct TextFiles {

@@ -14,6 +14,8 @@ inline constexpr int kCmdEditMode = 22;
 inline constexpr int kCmdThemes = 23;
 inline constexpr int kCmdRecitation = 24;
 inline constexpr int kCmdSurahTable = 25;
+// The Arabic pane beside the verse, on and off.
+inline constexpr int kCmdArabicPane = 26;
 inline constexpr int kCmdCopyVerse = 27;
 inline constexpr int kCmdSaveChanges = 28;
 inline constexpr int kCmdReindex = 29;
@@ -27,6 +29,7 @@ inline constexpr int kCmdSetParameter = 36;
 inline constexpr int kCmdHelp = 37;
 inline constexpr int kCmdCalendar = 38;
 inline constexpr int kCmdOtherProgram = 39;
+inline constexpr int kCmdArabicFont = 40;
 // The juz menu: juz n is kCmdJuzFirst + n − 1.
 inline constexpr int kCmdJuzFirst = 701;
 inline constexpr int kCmdJuzLast = 730;

@@ -88,6 +88,7 @@ constexpr DialogControl kTilawahControls[] = {
     {-1, kStatic, "s/d", {81, 24, 11, 8}, SS_LEFT},
     {101, kEdit, "", {96, 22, 16, 12}, WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP},
     {55, kBorCheck, "&window lebar", {6, 39, 56, 8}, BS_AUTOCHECKBOX | WS_TABSTOP},
+    {56, kBorCheck, "&teks Arab", {68, 39, 56, 8}, BS_AUTOCHECKBOX | WS_TABSTOP},
     {1302, kBorBtn, "&I", {11, 55, 25, 14}, WS_TABSTOP | WS_GROUP},
     {1300, kBorBtn, "&B", {52, 55, 27, 15}, WS_TABSTOP},
     {1301, kBorBtn, "&O", {92, 55, 26, 15}, BS_DEFPUSHBUTTON | WS_TABSTOP},

@@ -101,6 +101,15 @@ const platform::StringTable& ReaderStrings() {
         {1272,
          "File FUNDNUM.LST tidak ketemu:\ntemuan pencarian yang terakhir\nsudah hilang. "
          "Silakan cari kata lagi."},
+        {1262, "File: ARAB.DAT\ntidak bisa dibaca.\nTeks Arab tidak ditampilkan."},
+        {1263, "File: ARAB.LST\ntidak bisa ditulis.\nTeks Arab tidak ditampilkan."},
+        {1264,
+         "File ARAB.DAT tidak sesuai susunannya,\nteks Arab tidak ditampilkan.\n\n"
+         "Untuk memulihkannya, tutup KALIMORA lalu\njalankan perintah mulai KALIMORA dengan\n"
+         "--impor-ulang."},
+        {1265,
+         "Teks Arab belum ada: file ARAB.DAT\ntidak ketemu di folder kerja KALIMORA.\n\n"
+         "Jalankan lagi perintah mulai KALIMORA;\nperintah itu menyiapkan file itu."},
     };
     for (int s = 1; s <= store::kSurahCount; ++s) t.Add(1000 + s, store::SurahNameText(s));
     return t;

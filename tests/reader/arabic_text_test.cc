@@ -76,7 +76,7 @@ TEST_F(ArabicTextTest, AFileThatBreaksTheLayoutIsNotShownAndIsCheckedAgain) {
     ArabicText arabic(ini_);
     EXPECT_FALSE(arabic.Open(host_));
     EXPECT_FALSE(arabic.is_open());
-    EXPECT_EQ(host_.events, (std::vector<std::string>{"busy", "rebuilt", "idle", "1272"}));
+    EXPECT_EQ(host_.events, (std::vector<std::string>{"busy", "rebuilt", "idle", "1264"}));
     EXPECT_TRUE(host_.problems.empty()) << "told in one message of its own";
     EXPECT_EQ(arabic.Verse(1, 1), "");
   }

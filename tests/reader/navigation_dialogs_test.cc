@@ -29,6 +29,7 @@
 #include "reader/surah_table.h"
 #include "store/tables.h"
 #include "tests/store/data_file.h"
+#include "tests/support/modal_script.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wait_until.h"
@@ -38,50 +39,12 @@ namespace {
 
 using platform::Dialog;
 using testing::ElementsAre;
+using testing_support::Activate;
 using testing_support::MakeDataFile;
+using testing_support::ModalScript;
 using testing_support::TempDir;
 using testing_support::WorkingDirectory;
 using testing_support::WriteBytes;
-
-// Focus changes reach the controls of the active window only.
-void Activate(QWidget& window) {
-  if (QApplication::activeWindow() == &window) return;
-  window.activateWindow();
-  EXPECT_TRUE(testing_support::WaitUntil([&] { return QApplication::activeWindow() == &window; }))
-      << "the window is not active";
-}
-
-// Plays `steps` on the modal dialog that the next command opens, one step
-// per poll. A dialog still open well after the last step fails the test and
-// is ended, so that no test waits for ever.
-class ModalScript {
- public:
-  using Step = std::function<void(Dialog&)>;
-  explicit ModalScript(std::vector<Step> steps) : steps_(std::move(steps)) {
-    timer_.setInterval(5);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
-    timer_.start();
-  }
-  std::size_t played() const { return next_; }
-
- private:
-  void Poll() {
-    auto* dialog = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
-    if (dialog == nullptr) return;
-    if (next_ < steps_.size()) {
-      Activate(*dialog);
-      steps_[next_++](*dialog);
-    } else if (++idle_ > 200) {
-      ADD_FAILURE() << dialog->dialog_template().name << " stayed open";
-      dialog->EndDialog(0);
-    }
-  }
-
-  std::vector<Step> steps_;
-  std::size_t next_ = 0;
-  int idle_ = 0;
-  QTimer timer_;
-};
 
 void Click(Dialog& dialog, int id) { QTest::mouseClick(dialog.Item(id), Qt::LeftButton); }
 

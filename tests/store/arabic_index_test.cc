@@ -128,7 +128,7 @@ TEST_F(ArabicIndexTest, TheTwoTextsKeepTheirOwnStampsAndIndexes) {
 TEST_F(ArabicIndexTest, AFileThatMayOnlyBeReadIsEnoughAndAMissingOneIsNamed) {
   EXPECT_FALSE(arabic_.OpenDataFile());
   EXPECT_FALSE(arabic_.RebuildIndex(host_));
-  EXPECT_EQ(host_.events, std::vector<std::string>{"1270"});
+  EXPECT_EQ(host_.events, std::vector<std::string>{"1262"});
 
   WriteBytes("ARAB.DAT", ArabicFile());
   ASSERT_EQ(::chmod("ARAB.DAT", 0444), 0);

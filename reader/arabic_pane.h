@@ -1,0 +1,88 @@
+#pragma once
+// The Arabic pane of the main window: a read-only box above the verse box
+// that shows the current verse in Arabic from ARAB.DAT (arabic_text.h), right
+// to left, with its end-of-verse mark, in a font of its own (the record
+// "_ArabFont" in kalimo.ini, Amiri Quran at 18 points until the user picks
+// another). The recitation view in Arabic fills the verse box's place with it
+// until the next verse is shown.
+//
+//   Start()                    ⇒ the pane on when TeksArab says so and
+//                                ARAB.DAT can be read
+//   command 26 (F11, "Teks &Arab") ⇒ Toggle(): on and off, stored in TeksArab
+//                                and ticked in the menu; without ARAB.DAT a
+//                                message, and the pane stays off
+//   command 40                 ⇒ ChooseFont()
+//   every ShowVerse            ⇒ ShowVerse(): that verse's Arabic
+//
+// Views of the text area (the verse box's place, (0, 33) at 421 × (H − 111)):
+//   kVerse             the pane, when on, over the upper three fifths, the
+//                      verse box below it; else the verse box alone
+//   kRecitation        the verse box alone
+//   kArabicRecitation  the pane alone
+//
+// Nothing of the pane exists, and nothing of it is written to kalimo.ini,
+// until the Arabic is first wanted: without ARAB.DAT the reader looks and
+// behaves as it always has.
+
+#include <QFont>
+#include <QString>
+#include <memory>
+#include <string>
+
+#include "platform/gui/edit_box.h"
+#include "reader/arabic_text.h"
+
+namespace reader {
+
+class MainWindow;
+
+inline constexpr int kArabicPaneId = 12;
+
+class ArabicPane {
+ public:
+  enum class View { kVerse, kRecitation, kArabicRecitation };
+
+  ArabicPane(MainWindow& main, std::string settings_path);
+  ~ArabicPane();
+
+  void Start();
+  // Turns the pane on or off and shows the current verse in it.
+  void Toggle();
+  void ChooseFont();
+
+  // After a verse was shown: its Arabic, when the pane is on.
+  void ShowVerse(int surah, int verse);
+  // The translation's recitation view is in the verse box.
+  void ShowTranslationRecitation();
+  // `text` from text().Recitation() as the recitation view.
+  void ShowArabicRecitation(const std::string& text);
+  // Places the pane and the verse box for the view and the window's height.
+  void LayOut();
+
+  // Opens the Arabic text if it is not open, telling the user what fails.
+  bool OpenText();
+
+  bool on() const { return on_; }
+  View view() const { return view_; }
+  ArabicText& text() { return text_; }
+  // Null until the pane is first shown.
+  platform::EditBox* box() { return box_.get(); }
+  const QFont& font() const { return font_; }
+
+ private:
+  class Host;
+  platform::EditBox& EnsureBox();
+  void Check();
+  void Store();
+
+  MainWindow& main_;
+  std::string settings_path_;
+  ArabicText text_;
+  std::unique_ptr<Host> host_;
+  std::unique_ptr<platform::EditBox> box_;
+  QFont font_;
+  bool on_ = false;
+  View view_ = View::kVerse;
+};
+
+}  // namespace reader
