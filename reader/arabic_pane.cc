@@ -2,10 +2,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
-#include <QPlainTextEdit>
 #include <QRawFont>
-#include <QTextDocument>
-#include <QTextOption>
 
 #include "platform/gui/font_settings.h"
 #include "platform/gui/menus.h"
@@ -75,7 +72,7 @@ ArabicPane::ArabicPane(MainWindow& main, std::string settings_path)
       text_(settings_path_),
       host_(std::make_unique<Host>(main)) {}
 
-ArabicPane::~ArabicPane() = default;
+ArabicPane::~ArabicPane() { delete box_.data(); }
 
 void ArabicPane::Start() {
   on_ = platform::GetPrivateProfileInt(kData, kArabicPaneKey, 0, settings_path_) != 0 && OpenText();
@@ -137,40 +134,24 @@ void ArabicPane::LayOut() {
   // The Arabic, in the larger face, takes three fifths beside the verse.
   const int pane_height = !pane ? 0 : verses ? height * 3 / 5 : height;
   if (pane) {
-    EnsureBox().SetGeometry(0, top, kClientWidth, pane_height);
-    box_->Widget()->show();
+    EnsureBox().setGeometry(0, top, kClientWidth, pane_height);
+    box_->show();
   } else if (box_) {
-    box_->Widget()->hide();
+    box_->hide();
   }
   verse_box->SetGeometry(0, top + pane_height, kClientWidth, height - pane_height);
   // Keys typed in a box that goes away are the window's again.
   QWidget* focused = QApplication::focusWidget();
-  const auto holds_focus = [focused](platform::EditBox* box) {
-    return box != nullptr && focused != nullptr &&
-           (focused == box->Widget() || box->Widget()->isAncestorOf(focused));
-  };
-  if ((!verses && holds_focus(verse_box)) || (!pane && holds_focus(box_.get())))
+  if (!verses && focused != nullptr &&
+      (focused == verse_box->Widget() || verse_box->Widget()->isAncestorOf(focused)))
     main_.window().Client()->setFocus();
   verse_box->Widget()->setVisible(verses);
 }
 
-platform::EditBox& ArabicPane::EnsureBox() {
+platform::TextView& ArabicPane::EnsureBox() {
   if (box_) return *box_;
-  platform::EditStyle style;
-  style.read_only = true;
-  style.border = true;
-  style.vertical_scroll_bar = true;
-  style.no_hide_selection = true;
-  box_ = std::make_unique<platform::EditBox>(main_.window().Client(), kArabicPaneId, &main_, style);
-  box_->LimitText(platform::EditBox::kMaxLimit);
-  // Right to left: lines start at the right edge, the scroll bar is on the
-  // left, and a paragraph's direction never turns on its first letter.
-  QPlainTextEdit* editor = box_->Editor();
-  editor->setLayoutDirection(Qt::RightToLeft);
-  QTextOption option = editor->document()->defaultTextOption();
-  option.setTextDirection(Qt::RightToLeft);
-  option.setAlignment(Qt::AlignRight);
-  editor->document()->setDefaultTextOption(option);
+  box_ = new platform::TextView(main_.window().Client());
+  box_->SetRightToLeft(true);
   platform::FontFromSettings(font_, false,
                              {settings_path_, platform::kArabicFontSuffix,
                               platform::kArabicFontHeight, platform::kArabicFontFace},

@@ -1,5 +1,5 @@
 #pragma once
-// The Arabic pane of the main window: a read-only box above the verse box
+// The Arabic pane of the main window: a read-only view above the verse box
 // that shows the current verse in Arabic from ARAB.DAT (arabic_text.h), right
 // to left, with its end-of-verse mark, in a font of its own (the record
 // "_ArabFont" in kalimo.ini, Amiri Quran at 18 points until the user picks
@@ -25,18 +25,17 @@
 // behaves as it always has.
 
 #include <QFont>
+#include <QPointer>
 #include <QString>
 #include <memory>
 #include <string>
 
-#include "platform/gui/edit_box.h"
+#include "platform/gui/text_view.h"
 #include "reader/arabic_text.h"
 
 namespace reader {
 
 class MainWindow;
-
-inline constexpr int kArabicPaneId = 12;
 
 class ArabicPane {
  public:
@@ -66,12 +65,12 @@ class ArabicPane {
   View view() const { return view_; }
   ArabicText& text() { return text_; }
   // Null until the pane is first shown.
-  platform::EditBox* box() { return box_.get(); }
+  platform::TextView* box() { return box_.data(); }
   const QFont& font() const { return font_; }
 
  private:
   class Host;
-  platform::EditBox& EnsureBox();
+  platform::TextView& EnsureBox();
   void Check();
   void Store();
 
@@ -79,7 +78,7 @@ class ArabicPane {
   std::string settings_path_;
   ArabicText text_;
   std::unique_ptr<Host> host_;
-  std::unique_ptr<platform::EditBox> box_;
+  QPointer<platform::TextView> box_;
   QFont font_;
   bool on_ = false;
   View view_ = View::kVerse;

@@ -9,12 +9,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
-#include <QTextDocument>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -123,8 +121,8 @@ class ArabicPaneTest : public ::testing::Test {
   }
   // The pane's text as it shows, or "<hidden>".
   std::string Shown() {
-    platform::EditBox* box = pane().box();
-    if (box == nullptr || !box->Widget()->isVisible()) return "<hidden>";
+    platform::TextView* box = pane().box();
+    if (box == nullptr || !box->isVisible()) return "<hidden>";
     return box->Text().toStdString();
   }
   std::string Setting(const char* section, const char* key) {
@@ -191,14 +189,12 @@ TEST_F(ArabicPaneTest, TheKeyAndTheMenuItemToggleThePaneAndTheChoiceSurvivesARes
   EXPECT_TRUE(Ticked());
   EXPECT_EQ(Setting("Data", "TeksArab"), "1");
   const int area = H() - 111;
-  EXPECT_EQ(pane().box()->Widget()->geometry(), QRect(0, 33, kClientWidth, area * 3 / 5));
+  EXPECT_EQ(pane().box()->geometry(), QRect(0, 33, kClientWidth, area * 3 / 5));
   EXPECT_EQ(window().verse_box()->Widget()->geometry(),
             QRect(0, 33 + area * 3 / 5, kClientWidth, area - area * 3 / 5));
   EXPECT_EQ(window().verse_box()->TextCp1252(), "2:255 (QS. 2:255)\r\n");
   // Right to left, in the Qur'an face at 18 points.
-  QPlainTextEdit* editor = pane().box()->Editor();
-  EXPECT_EQ(editor->layoutDirection(), Qt::RightToLeft);
-  EXPECT_EQ(editor->document()->defaultTextOption().textDirection(), Qt::RightToLeft);
+  EXPECT_EQ(pane().box()->layoutDirection(), Qt::RightToLeft);
   EXPECT_EQ(pane().font().family(), "Amiri Quran");
   EXPECT_EQ(pane().font().pixelSize(), 24);
   EXPECT_EQ(Setting("Fonts", "Nama_ArabFont"), "Amiri Quran");
@@ -307,7 +303,7 @@ TEST_F(ArabicPaneTest, RecitationInArabicIsOneFlowingTextAndTheChoiceIsStored) {
   EXPECT_EQ(Setting("Data", "TilawahArab"), "1");
   EXPECT_EQ(Shown(), ArabicLine(112, 1) + " " + ArabicLine(112, 2) + " " + ArabicLine(112, 3) +
                          " " + ArabicLine(112, 4));
-  EXPECT_EQ(pane().box()->Widget()->geometry(), QRect(0, 33, kClientWidth, H() - 111));
+  EXPECT_EQ(pane().box()->geometry(), QRect(0, 33, kClientWidth, H() - 111));
   EXPECT_FALSE(window().verse_box()->Widget()->isVisible());
   EXPECT_TRUE(reader_->state().recitation_mode);
   EXPECT_EQ(Position(), "112:4");

@@ -1,0 +1,148 @@
+// Moving one verse with the Arabic pane on against moving with it off: the
+// reader's StepVerse through the 286 verses of surah 2, alone and with the
+// whole window painted after each step (where the Arabic is shaped and laid
+// out), and the two in turn with the pane's time over the plain time.
+// KALIMORA_REAL_TEXT names the folder with the imported QURAN.DAT and
+// ARAB.DAT; without it synthetic files of the same shape are used.
+//
+//   arabic_pane_bench (runs on the offscreen platform unless told otherwise)
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <variant>
+
+#include "platform/messages.h"
+#include "reader/arabic_pane.h"
+#include "reader/start_up.h"
+
+namespace reader {
+namespace {
+
+// A started reader in a working directory of its own, for the whole run.
+struct Fixture {
+  Fixture() {
+    dir =
+        std::filesystem::temp_directory_path() / ("kalimora-arabic-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const char* real = std::getenv("KALIMORA_REAL_TEXT");
+    if (real != nullptr && std::filesystem::exists(std::string(real) + "/ARAB.DAT")) {
+      for (const char* name : {"QURAN.DAT", "ARAB.DAT"})
+        std::filesystem::copy_file(std::string(real) + "/" + name, dir / name);
+    } else {
+      std::ofstream quran(dir / "QURAN.DAT", std::ios::binary);
+      std::ofstream arabic(dir / "ARAB.DAT", std::ios::binary);
+      for (int s = 1; s <= store::kSurahCount; ++s) {
+        quran << "#" << s << " Surat\r\n";
+        arabic << "#" << s << "\r\n";
+        for (int v = 1; v <= store::VerseCount(s); ++v) {
+          quran << std::string(180, 'a') << " (QS. " << s << ":" << v << ")\r\n";
+          std::string words;
+          for (int w = 0; w < 20; ++w) words += "\xD9\x82\xD9\x8F\xD9\x84\xDB\xA1 ";  // قُلۡ
+          arabic << words << store::EndOfVerseMark(v) << "\r\n";
+        }
+      }
+    }
+    std::ofstream(dir / "kalimo.hlp") << "[0]\r\n";
+    if (const char* face = std::getenv("ARAB_FACE"))
+      std::ofstream(dir / "kalimo.ini") << "[Fonts]\r\nNama_ArabFont=" << face << "\r\n";
+    std::filesystem::current_path(dir);
+    auto started = Reader::Start();
+    if (auto* ready = std::get_if<std::unique_ptr<Reader>>(&started)) reader = std::move(*ready);
+    if (reader) {
+      MainWindow& window = reader->main_window();
+      window.window().Show();
+      window.EnsureVerseBox();
+      window.ShowVerse(2, 1);
+      window.window().UpdateWindow();
+    }
+  }
+  ~Fixture() {
+    reader.reset();
+    std::filesystem::remove_all(dir);
+  }
+
+  std::filesystem::path dir;
+  std::unique_ptr<Reader> reader;
+};
+
+Fixture& Shared() {
+  static Fixture fixture;
+  return fixture;
+}
+
+void SetPane(bool on) {
+  MainWindow& window = Shared().reader->main_window();
+  if (window.arabic_pane().on() != on) window.arabic_pane().Toggle();
+}
+
+// Surah 2 verse by verse, as the right arrow key goes; with `paint` the
+// window is painted after each step.
+void StepThroughSurah2(bool paint) {
+  MainWindow& window = Shared().reader->main_window();
+  window.ShowVerse(2, 1);
+  for (int v = 2; v <= 286; ++v) {
+    window.StepVerse(platform::SB_LINEDOWN, 0);
+    // The turn of the event loop after a key press: every box painted.
+    if (paint) QApplication::processEvents();
+  }
+}
+
+void BM_StepSurah2(benchmark::State& state) {
+  const bool pane = state.range(0) != 0;
+  const bool paint = state.range(1) != 0;
+  SetPane(pane);
+  for (auto _ : state) StepThroughSurah2(paint);
+  state.SetItemsProcessed(state.iterations() * 285);  // verses stepped to
+  SetPane(false);
+}
+BENCHMARK(BM_StepSurah2)
+    ->ArgNames({"pane", "paint"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// Both in turn in every iteration, so that the machine's load weighs on them
+// alike: the counter "ratio" is the time with the pane over the time
+// without it, each step painted.
+void BM_PaneOverPlain(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  Clock::duration plain{}, pane{};
+  for (auto _ : state) {
+    SetPane(false);
+    const Clock::time_point start = Clock::now();
+    StepThroughSurah2(true);
+    const Clock::time_point middle = Clock::now();
+    SetPane(true);
+    const Clock::time_point again = Clock::now();
+    StepThroughSurah2(true);
+    pane += Clock::now() - again;
+    plain += middle - start;
+  }
+  SetPane(false);
+  state.counters["ratio"] = std::chrono::duration<double>(pane) / plain;
+}
+BENCHMARK(BM_PaneOverPlain)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace reader
+
+int main(int argc, char** argv) {
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (!reader::Shared().reader) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  // The windows go before the application does.
+  reader::Shared().reader.reset();
+  return 0;
+}
