@@ -5,8 +5,9 @@
 // themes of its own in DIR/tema.tma when DIR has no theme file), edit mode,
 // the save, re-index, info and set-parameter dialogs with the open-file
 // dialog, two help topics, a word search (its dialog, a hit with the
-// continue dialog, the result list) and the message shown while an outside
-// editor holds the text.
+// continue dialog, the result list), with ARAB.DAT in DIR verse 2:255 with
+// the Arabic pane in a taller window and the recitation of surah 112 in
+// Arabic, and the message shown while an outside editor holds the text.
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -29,7 +30,9 @@
 #include "platform/gui/help_window.h"
 #include "platform/gui/shell.h"
 #include "platform/profile.h"
+#include "reader/arabic_pane.h"
 #include "reader/launch.h"
+#include "reader/recitation_dialog.h"
 #include "reader/resources/commands.h"
 #include "reader/start_up.h"
 
@@ -221,6 +224,22 @@ int main(int argc, char** argv) {
   platform::ShowHelp(nullptr, "kalimo.hlp", platform::HELP_QUIT, 0);
 
   WordSearch(window, out);
+
+  if (reader::ArabicText::Present()) {
+    QWidget* frame = window.window().Widget();
+    const QSize before = frame->size();
+    frame->resize(before.width(), 720);
+    if (!window.arabic_pane().on())
+      window.window().Send(platform::Message::Command(reader::kCmdArabicPane, platform::kFromMenu));
+    window.ShowVerse(2, 255);
+    Save(window, out + "/kalimora-2-255-arab.png");
+    frame->resize(before.width(), 420);
+    reader::ShowRecitation(window, reader.scripture(), 112, "Al-Ikhlaash", 1, 4, true);
+    reader.state().recitation_mode = true;  // as the recitation command sets it
+    Save(window, out + "/kalimora-recitation-112-arab.png");
+    window.window().Send(platform::Message::Command(reader::kCmdArabicPane, platform::kFromMenu));
+    frame->resize(before);
+  }
 
   reader.scripture().CloseDataFile();
   GrabNextModal(out + "/kalimora-1206.png");
