@@ -50,8 +50,6 @@ struct Fixture {
       }
     }
     std::ofstream(dir / "kalimo.hlp") << "[0]\r\n";
-    if (const char* face = std::getenv("ARAB_FACE"))
-      std::ofstream(dir / "kalimo.ini") << "[Fonts]\r\nNama_ArabFont=" << face << "\r\n";
     std::filesystem::current_path(dir);
     auto started = Reader::Start();
     if (auto* ready = std::get_if<std::unique_ptr<Reader>>(&started)) reader = std::move(*ready);
