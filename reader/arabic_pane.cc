@@ -113,9 +113,14 @@ void ArabicPane::ShowVerse(int surah, int verse) {
   LayOut();
 }
 
-void ArabicPane::ShowTranslationRecitation() {
-  view_ = View::kRecitation;
+void ArabicPane::ShowVerseBoxAlone() {
+  view_ = View::kVerseBoxAlone;
   LayOut();
+}
+
+QString ArabicPane::ShownVerse() const {
+  if (view_ != View::kVerse || !on_ || !box_ || !box_->isVisible()) return {};
+  return box_->Text();
 }
 
 void ArabicPane::ShowArabicRecitation(const std::string& text) {

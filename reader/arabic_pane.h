@@ -13,11 +13,13 @@
 //                                message, and the pane stays off
 //   command 40                 ⇒ ChooseFont()
 //   every ShowVerse            ⇒ ShowVerse(): that verse's Arabic
+//   command 27, the whole verse ⇒ ShownVerse() goes before the translation
+//                                on the clipboard
 //
 // Views of the text area (the verse box's place, (0, 33) at 421 × (H − 111)):
 //   kVerse             the pane, when on, over the upper three fifths, the
 //                      verse box below it; else the verse box alone
-//   kRecitation        the verse box alone
+//   kVerseBoxAlone     the verse box alone, holding a recitation or a list
 //   kArabicRecitation  the pane alone
 //
 // Nothing of the pane exists, and nothing of it is written to kalimo.ini,
@@ -39,7 +41,7 @@ class MainWindow;
 
 class ArabicPane {
  public:
-  enum class View { kVerse, kRecitation, kArabicRecitation };
+  enum class View { kVerse, kVerseBoxAlone, kArabicRecitation };
 
   ArabicPane(MainWindow& main, std::string settings_path);
   ~ArabicPane();
@@ -51,8 +53,9 @@ class ArabicPane {
 
   // After a verse was shown: its Arabic, when the pane is on.
   void ShowVerse(int surah, int verse);
-  // The translation's recitation view is in the verse box.
-  void ShowTranslationRecitation();
+  // The verse box holds a text of its own (the translation's recitation
+  // view, a search's list): the pane goes until the next verse.
+  void ShowVerseBoxAlone();
   // `text` from text().Recitation() as the recitation view.
   void ShowArabicRecitation(const std::string& text);
   // Places the pane and the verse box for the view and the window's height.
@@ -62,6 +65,8 @@ class ArabicPane {
   bool OpenText();
 
   bool on() const { return on_; }
+  // The Arabic of the verse on screen, when the pane shows one; else empty.
+  QString ShownVerse() const;
   View view() const { return view_; }
   ArabicText& text() { return text_; }
   // Null until the pane is first shown.

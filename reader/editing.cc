@@ -10,6 +10,7 @@
 #include "platform/gui/message_box.h"
 #include "platform/gui/shell.h"
 #include "platform/profile.h"
+#include "reader/arabic_pane.h"
 #include "reader/main_window.h"
 #include "reader/resources/dialogs.h"
 #include "reader/resources/strings.h"
@@ -76,8 +77,12 @@ std::string VerseLine(MainWindow& window) {
 void CopyVerse(MainWindow& window) {
   platform::EditBox& box = *window.verse_box();
   const platform::Selection selection = box.GetSel();
-  if (selection.start == selection.end) box.SetSel(0, -1);
+  const bool whole = selection.start == selection.end;
+  if (whole) box.SetSel(0, -1);
   box.Copy();
+  // The whole verse goes with its Arabic when the pane shows it.
+  if (const QString arabic = window.arabic_pane().ShownVerse(); whole && !arabic.isEmpty())
+    platform::SetClipboardText(arabic + QStringLiteral("\r\n") + platform::ClipboardText());
   box.SetSel(-1, 0);
   window.window().Dc().BlitBitmap(0, 0, "BMP_BUT");
   window.ScrollVerseBoxToTop();

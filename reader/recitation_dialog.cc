@@ -138,7 +138,7 @@ void ShowRecitation(MainWindow& main, store::Scripture& scripture, int surah,
     // Filled at once, the box stands at its first line: no line count (which
     // lays out every line of the view) is needed to scroll it to the top.
     main.verse_box()->SetTextCp1252(text);
-    pane.ShowTranslationRecitation();
+    pane.ShowVerseBoxAlone();
   }
   main.scroll_bar()->SetPos(scripture.current().verse);
   main.DrawStatusBar();

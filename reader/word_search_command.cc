@@ -5,6 +5,7 @@
 #include "platform/gui/desktop.h"
 #include "platform/gui/dialog.h"
 #include "platform/gui/message_box.h"
+#include "reader/arabic_pane.h"
 #include "reader/hit_files.h"
 #include "reader/main_window.h"
 #include "reader/resources/dialogs.h"
@@ -26,11 +27,13 @@ class WindowSearchScreen : public SearchScreen {
     progress_clock_.start();
   }
   void ClearList() override {
+    window_.arabic_pane().ShowVerseBoxAlone();
     window_.verse_box()->SetText(QString());
     window_.window().Widget()->repaint();
   }
   void AppendToList(std::string_view text) override { window_.verse_box()->AppendTextCp1252(text); }
   void ShowListSoFar(std::string_view text) override {
+    window_.arabic_pane().ShowVerseBoxAlone();
     window_.verse_box()->SetTextCp1252(text);
     window_.ScrollVerseBoxToTop();
   }
@@ -127,6 +130,7 @@ void ShowResultList(MainWindow& window) {
     window.ShowMessage(kStrNoSearchHits, kCaptionNotice, platform::MB_ICONHAND);
     return;
   }
+  window.arabic_pane().ShowVerseBoxAlone();
   window.verse_box()->SetTextCp1252(*list);
   window.ScrollVerseBoxToTop();
 }

@@ -21,6 +21,7 @@
 #include <variant>
 
 #include "platform/gui/controls.h"
+#include "platform/gui/desktop.h"
 #include "platform/gui/font_chooser.h"
 #include "platform/gui/menus.h"
 #include "platform/gui/message_box.h"
@@ -335,6 +336,32 @@ TEST_F(ArabicPaneTest, RecitationInArabicIsOneFlowingTextAndTheChoiceIsStored) {
   EXPECT_EQ(window().verse_box()->TextCp1252().substr(0, 18), "(1) 113:1 \r\n\r\n(2) ");
   Key(Qt::Key_Left);
   EXPECT_EQ(Shown(), ArabicLine(113, 4));
+}
+
+TEST_F(ArabicPaneTest, CopyTakesTheArabicWithTheVerseAndAListHidesThePane) {
+  Start();
+  window().ShowVerse(2, 255);
+  Key(Qt::Key_F3);
+  EXPECT_EQ(platform::ClipboardText().toStdString(), "2:255 (QS. 2:255)\r\n");
+  Key(Qt::Key_F11);
+  Key(Qt::Key_F3);
+  EXPECT_EQ(platform::ClipboardText().toStdString(),
+            ArabicLine(2, 255) + "\r\n2:255 (QS. 2:255)\r\n");
+  // A part the user chose goes alone.
+  window().verse_box()->SetSel(0, 5);
+  Key(Qt::Key_F3);
+  EXPECT_EQ(platform::ClipboardText().toStdString(), "2:255");
+
+  // The result list is no verse: the verse box holds it alone until the
+  // next verse is shown.
+  WriteBytes("TABEL.LST", "[ mencari kata: \"x\" ]\r\n");
+  window().window().Menu()->Action(kCmdResultList)->trigger();
+  EXPECT_EQ(Shown(), "<hidden>");
+  EXPECT_EQ(window().verse_box()->Widget()->geometry(), QRect(0, 33, kClientWidth, H() - 111));
+  Key(Qt::Key_F3);
+  EXPECT_EQ(platform::ClipboardText().toStdString(), "[ mencari kata: \"x\" ]\r\n");
+  Key(Qt::Key_Right);
+  EXPECT_EQ(Shown(), ArabicLine(2, 256));
 }
 
 TEST_F(ArabicPaneTest, TheArabicFontIsChosenAndStoredLikeTheOtherTwo) {
