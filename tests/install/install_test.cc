@@ -379,6 +379,15 @@ TEST_F(Launcher, TheInstalledArabicTextGoesIntoEveryWorkingDirectoryWithoutOne) 
   EXPECT_EQ(again.status, 0) << again.err;
   EXPECT_FALSE(fs::exists(work_ + "/ARAB.DAT"));
   EXPECT_EQ(ReadBytes(work_ + "/arab.dat"), "own\r\n");
+
+  // Imported again, the installed one comes anew in its place, its index
+  // gone.
+  WriteBytes(work_ + "/ARAB.LST", "1,\r\n");
+  const Result reimport = Start("KALIMORA_HOME=" + Quoted(work_), "kalimora --impor-ulang");
+  EXPECT_EQ(reimport.status, 0) << reimport.err;
+  EXPECT_EQ(ReadBytes(work_ + "/arab.dat"), "arabic\r\n");
+  EXPECT_FALSE(fs::exists(work_ + "/ARAB.LST"));
+  EXPECT_FALSE(fs::exists(work_ + "/ARAB.DAT"));
 }
 
 TEST_F(Launcher, ATextFileInAnyCaseCountsAsThere) {

@@ -51,8 +51,9 @@ std::vector<std::string> Entries(const std::string& dir) {
 }
 
 // The translation as the npm package has it: every surah and verse, verse
-// 2:3 with a footnote marker of the published text.
-std::string TranslationJson() {
+// 2:3 with a footnote marker of the published text; with `arabic`, each
+// verse's Arabic ("text") beside it.
+std::string TranslationJson(bool arabic = false) {
   std::string json = "[";
   for (int s = 1; s <= store::kSurahCount; ++s) {
     json += (s == 1 ? "" : ",") + std::string("{\"id\":") + std::to_string(s) +
@@ -61,7 +62,8 @@ std::string TranslationJson() {
       const std::string text =
           s == 2 && v == 3 ? "dan menginfakkan6) sebagian" : "ayat " + std::to_string(v);
       json += (v == 1 ? "" : ",") + std::string("{\"id\":") + std::to_string(v) +
-              ",\"translation\":\"" + text + "\"}";
+              (arabic ? ",\"text\":\"\u0642\u064F\u0644\u06E1\"" : "") + ",\"translation\":\"" +
+              text + "\"}";
     }
     json += "]}";
   }
@@ -183,6 +185,55 @@ TEST_F(RunScript, AFailureSaysWhatFailedAndLeavesNothingBehind) {
     EXPECT_EQ(Entries(work_), before);
     EXPECT_EQ(Entries(tmp_.path()), std::vector<std::string>{});
   }
+}
+
+TEST_F(RunScript, TheArabicComesWithTheTranslationAndJoinsATextThatStays) {
+  WriteBytes(package_ + "/dist/quran_id.json", TranslationJson(true));
+  const Result first = Run("");
+  EXPECT_EQ(first.status, 1) << "no display";
+  EXPECT_THAT(first.out, HasSubstr("The Arabic text is in " + work_ + "/ARAB.DAT\n"));
+  EXPECT_THAT(ReadBytes(work_ + "/ARAB.DAT"),
+              StartsWith("#1\r\n\u0642\u064F\u0644\u06E1 \u06DD\u0661\r\n"));
+  EXPECT_EQ(Entries(work_), (std::vector<std::string>{"ARAB.DAT", "QURAN.DAT", "kalimo.hlp"}));
+
+  // A text of the user's without the Arabic gets it, and stays as it is.
+  const std::string arabic = ReadBytes(work_ + "/ARAB.DAT");
+  fs::remove(work_ + "/ARAB.DAT");
+  WriteBytes(work_ + "/QURAN.DAT", "corrected\r\n");
+  const Result added = Run("almanu");
+  EXPECT_EQ(added.out, "The Arabic text is in " + work_ + "/ARAB.DAT\n");
+  EXPECT_EQ(ReadBytes(work_ + "/ARAB.DAT"), arabic);
+  EXPECT_EQ(ReadBytes(work_ + "/QURAN.DAT"), "corrected\r\n");
+
+  // Imported again, the Arabic is made anew in its own name, its index gone.
+  fs::rename(work_ + "/ARAB.DAT", work_ + "/arab.dat");
+  WriteBytes(work_ + "/arab.dat", "broken\r\n");
+  WriteBytes(work_ + "/ARAB.LST", "1,\r\n");
+  const Result again = Run("--impor-ulang");
+  EXPECT_THAT(again.out, HasSubstr("The Arabic text is in " + work_ + "/arab.dat\n"));
+  EXPECT_EQ(ReadBytes(work_ + "/arab.dat"), arabic);
+  EXPECT_FALSE(fs::exists(work_ + "/ARAB.LST"));
+  EXPECT_EQ(Entries(tmp_.path()), std::vector<std::string>{});
+
+  // A package without the Arabic, or one that cannot be read, leaves the
+  // text as it is and the reader without the Arabic.
+  fs::remove(work_ + "/arab.dat");
+  WriteBytes(package_ + "/dist/quran_id.json", TranslationJson(false));
+  const Result without = Run("almanu");
+  EXPECT_EQ(without.out, "");
+  EXPECT_EQ(Lines(without.err).size(), 2u) << without.err;  // no display
+  WriteBytes(package_ + "/dist/quran_id.json", "[");
+  const Result broken = Run("almanu");
+  EXPECT_EQ(broken.out, "");
+  EXPECT_THAT(broken.err, StartsWith("run.sh: the Arabic text could not be imported; the reader "
+                                     "starts without it\n"));
+  // The text the new import replaced stays beside it; nothing else is left.
+  const std::vector<std::string> entries = Entries(work_);
+  ASSERT_EQ(entries.size(), 3u) << ::testing::PrintToString(entries);
+  EXPECT_THAT(entries[0], ::testing::MatchesRegex("QURAN-[0-9]{8}-[0-9]{6}\\.DAT"));
+  EXPECT_EQ(entries[1], "QURAN.DAT");
+  EXPECT_EQ(entries[2], "kalimo.hlp");
+  EXPECT_EQ(Entries(tmp_.path()), std::vector<std::string>{});
 }
 
 // A home the user may not write, as a first run meets it.
