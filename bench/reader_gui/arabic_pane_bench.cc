@@ -1,7 +1,8 @@
 // Moving one verse with the Arabic pane on against moving with it off: the
 // reader's StepVerse through the 286 verses of surah 2, alone and with the
 // whole window painted after each step (where the Arabic is shaped and laid
-// out), and the two in turn with the pane's time over the plain time.
+// out), and the two in turn with the pane's time over the plain time; and
+// the recitation view of surah 2 in Arabic beside the translation's.
 // KALIMORA_REAL_TEXT names the folder with the imported QURAN.DAT and
 // ARAB.DAT; without it synthetic files of the same shape are used.
 //
@@ -20,6 +21,7 @@
 
 #include "platform/messages.h"
 #include "reader/arabic_pane.h"
+#include "reader/recitation_dialog.h"
 #include "reader/start_up.h"
 
 namespace reader {
@@ -129,6 +131,19 @@ void BM_PaneOverPlain(benchmark::State& state) {
   state.counters["ratio"] = std::chrono::duration<double>(pane) / plain;
 }
 BENCHMARK(BM_PaneOverPlain)->Unit(benchmark::kMillisecond);
+
+// The recitation view of the whole of surah 2 in Arabic, one paragraph of
+// some 106 KB laid out at once, painted, beside the translation's view.
+void BM_RecitationSurah2(benchmark::State& state) {
+  Reader& reader = *Shared().reader;
+  const bool arabic = state.range(0) != 0;
+  for (auto _ : state) {
+    ShowRecitation(reader.main_window(), reader.scripture(), 2, "Al-Baqarah", 1, 286, arabic);
+    QApplication::processEvents();
+  }
+  reader.main_window().ShowVerse(2, 1);
+}
+BENCHMARK(BM_RecitationSurah2)->ArgName("arabic")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace reader
