@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <cstring>
 #include <filesystem>
@@ -32,6 +31,7 @@
 #include "tests/store/data_file.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/qt_printers.h"
+#include "tests/support/scroll_bar_parts.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wait_until.h"
 
@@ -222,18 +222,10 @@ TEST_F(ArabicPaneTest, ThePaneFollowsEveryKindOfMove) {
   ASSERT_EQ(Shown(), ArabicLine(1, 1));
   const auto scroll_bar_arrow = [this] {
     platform::ScrollBarControl* bar = window().scroll_bar();
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = Qt::Horizontal;
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = option.sliderValue = bar->value();
-    const QPoint at =
-        bar->style()
-            ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddLine, bar)
-            .center();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, at);
+    QTest::mouseClick(bar, Qt::LeftButton, {},
+                      testing_support::ScrollBarPart(bar, QStyle::SC_ScrollBarAddLine).center());
   };
+
   const struct {
     const char* name;
     std::function<void()> move;
