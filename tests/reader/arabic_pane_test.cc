@@ -261,6 +261,14 @@ TEST_F(ArabicPaneTest, ThePaneFollowsEveryKindOfMove) {
          Key(Qt::Key_F7);
        },
        "80:1"},
+      {"the first search hit",
+       [&] {
+         WriteBytes("fundnum.lst", "3\r\n56,7,0\r\n36,2,0\r\n");
+         reader_->state().hit_total = 2;
+         Click(261, H() - 53);
+       },
+       "56:7"},
+      {"the next search hit", [&] { Click(300, H() - 53); }, "36:2"},
       {"a theme's reference",
        [&] {
          Key(Qt::Key_F5);
