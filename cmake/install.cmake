@@ -67,9 +67,10 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # CPack puts the summary above this as the synopsis line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Kalimora reads the Indonesian translation of the Qur'an verse by verse,
-beside the Arabic text if the user wishes, searches it for words, gathers verses under themes of the user's own, shows
-passages for recitation and lets the user correct the text. Its menus,
-dialogs and messages are in Indonesian.
+beside the Arabic text if the user wishes, searches it for words, gathers
+verses under themes of the user's own, shows passages for recitation, also
+in Arabic, and lets the user correct the text. Its menus, dialogs and
+messages are in Indonesian.
 .
 The package also holds the calendar Almanu, Gregorian and Hijri dates in
 Indonesian, German, Turkish or English, and the Arabic keyboard Zukel, which
