@@ -280,10 +280,6 @@ void MainWindow::SetSurahBoxFont(const QFont& font) {
   }
 }
 
-void MainWindow::NotYetAvailable() {
-  ShowMessage(kStrNotYetAvailable, kCaptionNotice, platform::MB_ICONINFORMATION);
-}
-
 int MainWindow::ShowMessage(int id, const char* caption, unsigned flags) {
   return platform::MessageBox(window_->Widget(),
                               platform::LoadString(ReaderStrings(), id, kMessageBufferSize),

@@ -106,7 +106,6 @@ class MainWindow : public platform::Procedure, public store::IndexHost, public s
   void OnSurahBox(int code);
   void ChooseFont(bool box);
   void SetSurahBoxFont(const QFont& font);
-  void NotYetAvailable();
   void VerseMissing(store::VerseRef missing);
 
   store::Scripture& scripture_;

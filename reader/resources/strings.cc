@@ -35,7 +35,6 @@ const platform::StringTable& ReaderStrings() {
         {1219, "Kalender Hijriyah dan\nMasehi belum diinstall,\nupdate by Wiradenta"},
         {1220, "File Editor tidak ketemu!\nPeriksa path Menu:\nInfo|SetParameter"},
         {1221, "File program tidak ketemu!\nPeriksa path Menu:\nInfo|SetParameter"},
-        {1230, "Fungsi ini belum tersedia\ndalam versi ini."},
         {1240,
          "File QURAN.DAT tidak sesuai susunannya:\nsurat %d (%s) berisi %d baris ayat,\n"
          "seharusnya %d. Ayat sesudahnya bisa\ntampil dengan nomor yang salah."},

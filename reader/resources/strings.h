@@ -25,7 +25,6 @@ inline constexpr int kStrProgramMissing = 1221;
 inline constexpr int kStrSearchHeader = 1216;
 inline constexpr int kStrListFooter = 1217;
 inline constexpr int kStrBoxFooter = 1218;
-inline constexpr int kStrNotYetAvailable = 1230;
 // A data file that breaks the layout: one text per kind of fault.
 inline constexpr int kStrLayoutVerseCount = 1240;
 inline constexpr int kStrLayoutLineTooLong = 1241;
