@@ -150,6 +150,32 @@ std::string Ref(int surah, int first, int last) {
   return ref;
 }
 
+// The source holds the 114 surahs; otherwise says so in `errors`.
+bool HasEverySurah(const Source& source, std::vector<std::string>& errors) {
+  if (source.surahs.size() == store::kSurahCount) return true;
+  errors.push_back("the source has " + std::to_string(source.surahs.size()) + " surahs, not " +
+                   std::to_string(store::kSurahCount));
+  return false;
+}
+
+// Whether surah `s` stands in its place with all its verses, said in `errors`
+// when it does not: a missing surah ends the build, a short one is skipped.
+enum class SurahShape { kWhole, kMissing, kShort };
+SurahShape CheckSurahShape(const SourceSurah& surah, int s, std::vector<std::string>& errors) {
+  if (surah.number != s) {
+    errors.push_back("surah " + std::to_string(s) + " is missing");
+    return SurahShape::kMissing;
+  }
+  const int due = store::VerseCount(s);
+  const int given = static_cast<int>(surah.verses.size());
+  if (given < due) {
+    errors.push_back("surah " + std::to_string(s) + " has " + std::to_string(given) +
+                     " verses, not " + std::to_string(due));
+    return SurahShape::kShort;
+  }
+  return SurahShape::kWhole;
+}
+
 }  // namespace
 
 std::string DropFootnoteMarkers(std::string_view utf8, int& dropped) {
@@ -285,24 +311,14 @@ LoadResult LoadVerseTable(std::string_view text) {
 
 DataFile BuildDataFile(const Source& source) {
   DataFile out;
-  if (source.surahs.size() != store::kSurahCount) {
-    out.errors.push_back("the source has " + std::to_string(source.surahs.size()) +
-                         " surahs, not " + std::to_string(store::kSurahCount));
-    return out;
-  }
+  if (!HasEverySurah(source, out.errors)) return out;
   for (int s = 1; s <= store::kSurahCount; ++s) {
     const SourceSurah& surah = source.surahs[s - 1];
+    const SurahShape shape = CheckSurahShape(surah, s, out.errors);
+    if (shape == SurahShape::kMissing) return out;
+    if (shape == SurahShape::kShort) continue;
     const int due = store::VerseCount(s);
     const int given = static_cast<int>(surah.verses.size());
-    if (surah.number != s) {
-      out.errors.push_back("surah " + std::to_string(s) + " is missing");
-      return out;
-    }
-    if (given < due) {
-      out.errors.push_back("surah " + std::to_string(s) + " has " + std::to_string(given) +
-                           " verses, not " + std::to_string(due));
-      continue;
-    }
     std::string header = "#" + std::to_string(s);
     if (const std::string error = TextError(surah.name); !error.empty()) {
       out.errors.push_back("the name of surah " + std::to_string(s) + " " + error);
@@ -352,11 +368,7 @@ bool HasArabic(const Source& source) {
 
 DataFile BuildArabicFile(const Source& source) {
   DataFile out;
-  if (source.surahs.size() != store::kSurahCount) {
-    out.errors.push_back("the source has " + std::to_string(source.surahs.size()) +
-                         " surahs, not " + std::to_string(store::kSurahCount));
-    return out;
-  }
+  if (!HasEverySurah(source, out.errors)) return out;
   // Why an Arabic text cannot go into the file as it is; empty when it can.
   const auto arabic_error = [](std::string_view utf8) -> std::string {
     if (platform::FindIllFormedUtf8(utf8)) return "is not valid UTF-8";
@@ -368,17 +380,11 @@ DataFile BuildArabicFile(const Source& source) {
   };
   for (int s = 1; s <= store::kSurahCount; ++s) {
     const SourceSurah& surah = source.surahs[s - 1];
+    const SurahShape shape = CheckSurahShape(surah, s, out.errors);
+    if (shape == SurahShape::kMissing) return out;
+    if (shape == SurahShape::kShort) continue;
     const int due = store::VerseCount(s);
     const int given = static_cast<int>(surah.verses.size());
-    if (surah.number != s) {
-      out.errors.push_back("surah " + std::to_string(s) + " is missing");
-      return out;
-    }
-    if (given < due) {
-      out.errors.push_back("surah " + std::to_string(s) + " has " + std::to_string(given) +
-                           " verses, not " + std::to_string(due));
-      continue;
-    }
     if (surah.arabic.empty()) {
       out.errors.push_back("surah " + std::to_string(s) + " has no Arabic text");
       continue;
