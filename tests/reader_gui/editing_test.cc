@@ -10,7 +10,7 @@
 #include "platform/gui/menus.h"
 #include "platform/gui/shell.h"
 #include "reader/resources/commands.h"
-#include "tests/reader/reader_fixture.h"
+#include "tests/reader_gui/reader_fixture.h"
 
 namespace reader {
 namespace {
