@@ -15,9 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
-#include <variant>
 
 #include "platform/gui/controls.h"
 #include "platform/gui/desktop.h"
@@ -27,7 +25,7 @@
 #include "platform/profile.h"
 #include "reader/resources/commands.h"
 #include "reader/resources/dialogs.h"
-#include "reader/start_up.h"
+#include "tests/reader_gui/reader_fixture.h"
 #include "tests/store/data_file.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/qt_printers.h"
@@ -42,8 +40,6 @@ using platform::Dialog;
 using testing_support::MakeDataFile;
 using testing_support::ModalScript;
 using testing_support::ReadBytes;
-using testing_support::TempDir;
-using testing_support::WorkingDirectory;
 using testing_support::WriteBytes;
 
 // A verse of the test's ARAB.DAT: "ب", its reference and its mark.
@@ -73,79 +69,37 @@ void Pick(QComboBox& combo, int index) {
   QApplication::processEvents();
 }
 
-class ArabicPaneTest : public ::testing::Test {
+class ArabicPaneTest : public testing_support::ReaderFixture {
  protected:
   void SetUp() override {
-    WriteBytes("QURAN.DAT", MakeDataFile());
+    ReaderFixture::SetUp();
     WriteBytes("ARAB.DAT", MakeDataFile(ArabicLine));
-    WriteBytes("kalimo.hlp", "[0]\r\n");
   }
 
-  // Starts the reader and creates the verse box with the first click.
-  void Start() {
-    auto started = Reader::Start();
-    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<Reader>>(started));
-    reader_ = std::move(std::get<std::unique_ptr<Reader>>(started));
-    QWidget* frame = window().window().Widget();
-    frame->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-    Click(200, 120);
-  }
-
-  MainWindow& window() { return reader_->main_window(); }
   // The main window active again after a dialog, as the desktop makes it.
   void Activate() {
     QWidget* frame = window().window().Widget();
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
   }
-  // The modeless dialog `name` on screen.
-  static Dialog* Modeless(std::string_view name) {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      auto* dialog = dynamic_cast<Dialog*>(widget);
-      if (dialog != nullptr && dialog->isVisible() && dialog->dialog_template().name == name)
-        return dialog;
-    }
-    return nullptr;
-  }
   ArabicPane& pane() { return window().arabic_pane(); }
-  int H() { return window().H(); }
-  void Click(int x, int y) {
-    QTest::mouseClick(window().window().Client(), Qt::LeftButton, {}, QPoint(x, y));
-  }
-  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-    QTest::keyClick(window().window().Client(), key, modifiers);
-  }
-  std::string Position() {
-    const store::VerseRef v = reader_->scripture().current();
-    return std::to_string(v.surah) + ":" + std::to_string(v.verse);
-  }
   // The pane's text as it shows, or "<hidden>".
   std::string Shown() {
     platform::TextView* box = pane().box();
     if (box == nullptr || !box->isVisible()) return "<hidden>";
     return box->Text().toStdString();
   }
-  std::string Setting(const char* section, const char* key) {
-    return platform::GetPrivateProfileString(section, key, "<none>", 201, "kalimo.ini");
-  }
   bool Ticked() {
     const QAction* item = window().window().Menu()->Action(kCmdArabicPane);
     return item != nullptr && item->isChecked();
   }
-
-  TempDir dir_;
-  WorkingDirectory cwd_{dir_.path()};
-  platform::MessageBoxRecorder boxes_;
-  platform::BeepRecorder beeps_;
-  std::unique_ptr<Reader> reader_;
 };
 
 TEST_F(ArabicPaneTest, WithoutArabDatTheReaderIsAsItWas) {
   std::filesystem::remove("ARAB.DAT");
   // Even a settings file that asks for the pane.
   platform::WritePrivateProfileString("Data", "TeksArab", "1", "kalimo.ini");
-  Start();
+  StartReading();
   EXPECT_TRUE(boxes_.Calls().empty());
   EXPECT_EQ(pane().box(), nullptr);
   EXPECT_EQ(window().verse_box()->Widget()->geometry(), QRect(0, 33, kClientWidth, H() - 111));
@@ -180,7 +134,7 @@ TEST_F(ArabicPaneTest, WithoutArabDatTheReaderIsAsItWas) {
 }
 
 TEST_F(ArabicPaneTest, TheKeyAndTheMenuItemToggleThePaneAndTheChoiceSurvivesARestart) {
-  Start();
+  StartReading();
   EXPECT_EQ(Shown(), "<hidden>");
   EXPECT_EQ(Setting("Data", "TeksArab"), "<none>");
   window().ShowVerse(2, 255);
@@ -209,7 +163,7 @@ TEST_F(ArabicPaneTest, TheKeyAndTheMenuItemToggleThePaneAndTheChoiceSurvivesARes
 
   Key(Qt::Key_F11);
   reader_.reset();
-  Start();
+  StartReading();
   EXPECT_TRUE(Ticked());
   EXPECT_EQ(Shown(), ArabicLine(1, 1));
   EXPECT_TRUE(boxes_.Calls().empty());
@@ -218,7 +172,7 @@ TEST_F(ArabicPaneTest, TheKeyAndTheMenuItemToggleThePaneAndTheChoiceSurvivesARes
 TEST_F(ArabicPaneTest, ThePaneFollowsEveryKindOfMove) {
   WriteBytes("tema.tma", "[Doa]\r\n1=114:6\r\n");
   platform::WritePrivateProfileString("Data", "TeksArab", "1", "kalimo.ini");
-  Start();
+  StartReading();
   ASSERT_EQ(Shown(), ArabicLine(1, 1));
   const auto scroll_bar_arrow = [this] {
     platform::ScrollBarControl* bar = window().scroll_bar();
@@ -291,7 +245,7 @@ TEST_F(ArabicPaneTest, ThePaneFollowsEveryKindOfMove) {
 }
 
 TEST_F(ArabicPaneTest, RecitationInArabicIsOneFlowingTextAndTheChoiceIsStored) {
-  Start();
+  StartReading();
   ModalScript script({[](Dialog& d) {
     EXPECT_EQ(d.IsChecked(56), platform::BST_UNCHECKED);
     Pick(*qobject_cast<QComboBox*>(d.Item(70)), 111);
@@ -339,7 +293,7 @@ TEST_F(ArabicPaneTest, RecitationInArabicIsOneFlowingTextAndTheChoiceIsStored) {
 }
 
 TEST_F(ArabicPaneTest, CopyTakesTheArabicWithTheVerseAndAListHidesThePane) {
-  Start();
+  StartReading();
   window().ShowVerse(2, 255);
   Key(Qt::Key_F3);
   EXPECT_EQ(platform::ClipboardText().toStdString(), "2:255 (QS. 2:255)\r\n");
@@ -365,7 +319,7 @@ TEST_F(ArabicPaneTest, CopyTakesTheArabicWithTheVerseAndAListHidesThePane) {
 }
 
 TEST_F(ArabicPaneTest, TheArabicFontIsChosenAndStoredLikeTheOtherTwo) {
-  Start();
+  StartReading();
   Key(Qt::Key_F11);
   platform::FontChooserRecorder fonts;
   fonts.SetNextAnswer(platform::IDOK, [](platform::LogFont& record) { record.height = -30; });

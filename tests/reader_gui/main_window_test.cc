@@ -29,6 +29,7 @@
 #include "platform/profile.h"
 #include "reader/resources/dialogs.h"
 #include "reader/start_up.h"
+#include "tests/reader_gui/reader_fixture.h"
 #include "tests/store/data_file.h"
 #include "tests/support/scroll_bar_parts.h"
 #include "tests/support/temp_dir.h"
@@ -40,57 +41,15 @@ namespace {
 using platform::Message;
 using testing_support::MakeDataFile;
 using testing_support::ReadBytes;
-using testing_support::TempDir;
-using testing_support::WorkingDirectory;
 using testing_support::WriteBytes;
 
-class ReaderTest : public ::testing::Test {
+class ReaderTest : public testing_support::ReaderFixture {
  protected:
-  void SetUp() override {
-    WriteBytes("QURAN.DAT", MakeDataFile());
-    WriteBytes("kalimo.hlp", "[0]\r\n");
-  }
-
-  // Starts the reader; the test fails when it does not start.
-  Reader& Start() {
-    auto started = Reader::Start();
-    if (auto* code = std::get_if<int>(&started)) {
-      ADD_FAILURE() << "start-up ended with " << *code;
-      return *reader_;
-    }
-    reader_ = std::move(std::get<std::unique_ptr<Reader>>(started));
-    QWidget* frame = reader_->main_window().window().Widget();
-    frame->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(frame));
-    return *reader_;
-  }
+  // The code a start-up that fails ends with, or 0.
   int StartCode() {
     auto started = Reader::Start();
     return std::holds_alternative<int>(started) ? std::get<int>(started) : 0;
   }
-
-  MainWindow& window() { return reader_->main_window(); }
-  int H() { return window().H(); }
-  void Click(int x, int y) {
-    QTest::mouseClick(window().window().Client(), Qt::LeftButton, {}, QPoint(x, y));
-  }
-  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-    QTest::keyClick(window().window().Client(), key, modifiers);
-  }
-  std::string Verse() { return window().verse_box()->TextCp1252(); }
-  std::string Position() {
-    const store::VerseRef v = reader_->scripture().current();
-    return std::to_string(v.surah) + ":" + std::to_string(v.verse);
-  }
-  std::string Setting(const char* section, const char* key) {
-    return platform::GetPrivateProfileString(section, key, "<none>", 201, "kalimo.ini");
-  }
-
-  TempDir dir_;
-  WorkingDirectory cwd_{dir_.path()};
-  platform::MessageBoxRecorder boxes_;
-  platform::BeepRecorder beeps_;
-  std::unique_ptr<Reader> reader_;
 };
 
 TEST_F(ReaderTest, AMissingFileEndsTheStartWithItsMessageAndCode) {

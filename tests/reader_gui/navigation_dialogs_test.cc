@@ -11,13 +11,10 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "platform/gui/controls.h"
@@ -25,9 +22,9 @@
 #include "platform/gui/message_box.h"
 #include "platform/gui/shell.h"
 #include "platform/profile.h"
-#include "reader/start_up.h"
 #include "reader/surah_table.h"
 #include "store/tables.h"
+#include "tests/reader_gui/reader_fixture.h"
 #include "tests/store/data_file.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/qt_printers.h"
@@ -42,11 +39,7 @@ using testing::ElementsAre;
 using testing_support::Activate;
 using testing_support::MakeDataFile;
 using testing_support::ModalScript;
-using testing_support::TempDir;
-using testing_support::WorkingDirectory;
 using testing_support::WriteBytes;
-
-void Click(Dialog& dialog, int id) { QTest::mouseClick(dialog.Item(id), Qt::LeftButton); }
 
 // Chooses item `index` of combo box `id` from its open list, as the user does.
 void Pick(Dialog& dialog, int id, int index) {
@@ -102,48 +95,16 @@ std::vector<std::string> Items(Dialog& dialog, int id) {
   return items;
 }
 
-class NavigationTest : public ::testing::Test {
+class NavigationTest : public testing_support::ReaderFixture {
  protected:
-  void SetUp() override { WriteBytes("kalimo.hlp", "[0]\r\n"); }
-
-  // Starts the reader on `data` and shows the verse `surah`:`verse`.
-  void Start(int surah = 1, int verse = 1, const std::string& data = MakeDataFile()) {
-    WriteBytes("QURAN.DAT", data);
-    auto started = Reader::Start();
-    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<Reader>>(started));
-    reader_ = std::move(std::get<std::unique_ptr<Reader>>(started));
-    QWidget* frame = window().window().Widget();
-    frame->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-    QTest::mouseClick(window().window().Client(), Qt::LeftButton, {}, QPoint(200, 120));
+  // Starts the reader and shows the verse `surah`:`verse`.
+  void StartAt(int surah, int verse) {
+    StartReading();
     window().ShowVerse(surah, verse);
   }
 
-  MainWindow& window() { return reader_->main_window(); }
-  ReaderState& state() { return reader_->state(); }
-  // A key pressed in the main window.
-  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-    QTest::keyClick(window().window().Client(), key, modifiers);
-  }
-  std::string Position() {
-    const store::VerseRef v = reader_->scripture().current();
-    return std::to_string(v.surah) + ":" + std::to_string(v.verse);
-  }
-  std::string Verse() { return window().verse_box()->TextCp1252(); }
-  std::string Setting(const char* key) {
-    return platform::GetPrivateProfileString("Data", key, "<none>", 201, "kalimo.ini");
-  }
-
   // The go-to-verse dialog on screen, or null.
-  static Dialog* GoToVerse() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      auto* dialog = dynamic_cast<Dialog*>(widget);
-      if (dialog != nullptr && dialog->isVisible() &&
-          dialog->dialog_template().name == "DLG_CARIAYAT")
-        return dialog;
-    }
-    return nullptr;
-  }
+  static Dialog* GoToVerse() { return Modeless("DLG_CARIAYAT"); }
   Dialog& OpenGoToVerse() {
     Key(Qt::Key_F1);
     Dialog* dialog = GoToVerse();
@@ -151,18 +112,14 @@ class NavigationTest : public ::testing::Test {
     return *dialog;
   }
 
-  TempDir dir_;
-  WorkingDirectory cwd_{dir_.path()};
-  platform::MessageBoxRecorder boxes_;
   platform::HelpRecorder help_;
-  std::unique_ptr<Reader> reader_;
 };
 
 // ---------------------------------------------------------------------------
 // The go-to-verse dialog
 
 TEST_F(NavigationTest, GoToVerseOpensOnTheCurrentVerseAndTheNextCommandReplacesIt) {
-  Start(36, 5);
+  StartAt(36, 5);
   Dialog& first = OpenGoToVerse();
   EXPECT_EQ(first.windowTitle(), "Cari ayat");
   EXPECT_EQ(first.ItemText(70), "36");
@@ -173,7 +130,7 @@ TEST_F(NavigationTest, GoToVerseOpensOnTheCurrentVerseAndTheNextCommandReplacesI
 
   // The main window's keys still work while the dialog is open.
   window().ShowVerse(2, 255);
-  ModalScript table({[](Dialog& d) { Click(d, 1300); }});
+  ModalScript table({[](Dialog& d) { ClickItem(d, 1300); }});
   Key(Qt::Key_F7);
   EXPECT_EQ(table.played(), 1u);
   Key(Qt::Key_A, Qt::AltModifier);
@@ -184,7 +141,7 @@ TEST_F(NavigationTest, GoToVerseOpensOnTheCurrentVerseAndTheNextCommandReplacesI
   EXPECT_EQ(fresh->ItemText(71), "255");
   EXPECT_EQ(fresh->ComboGetCount(71), 286);
 
-  Click(*fresh, 1302);
+  ClickItem(*fresh, 1302);
   ASSERT_EQ(help_.Calls().size(), 1u);
   EXPECT_EQ(help_.Calls()[0].file, "kalimo.hlp");
   EXPECT_EQ(help_.Calls()[0].topic, 1302);
@@ -210,7 +167,7 @@ TEST_F(NavigationTest, TheSpinStepsWithinTheSurahOfItsList) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Start(c.shown.surah, c.shown.verse);
+    StartAt(c.shown.surah, c.shown.verse);
     state().spin_surah = c.spin_surah;
     Dialog& dialog = OpenGoToVerse();
     if (c.typed_surah != nullptr) Type(dialog, 70, c.typed_surah);
@@ -222,7 +179,7 @@ TEST_F(NavigationTest, TheSpinStepsWithinTheSurahOfItsList) {
 }
 
 TEST_F(NavigationTest, ChoosingASurahRefillsTheVerseListAndShowsNothingUntilAsked) {
-  Start(1, 3);
+  StartAt(1, 3);
   Dialog& dialog = OpenGoToVerse();
   Pick(dialog, 70, 35);
   EXPECT_EQ(dialog.ItemText(70), "36");
@@ -231,7 +188,7 @@ TEST_F(NavigationTest, ChoosingASurahRefillsTheVerseListAndShowsNothingUntilAske
   EXPECT_EQ(dialog.ItemText(71), "1");
   Pick(dialog, 71, 9);
   EXPECT_EQ(Position(), "1:3") << "choosing shows nothing yet";
-  Click(dialog, 1303);
+  ClickItem(dialog, 1303);
   EXPECT_EQ(Position(), "36:10");
   EXPECT_TRUE(dialog.isVisible()) << "Lihat keeps the dialog open";
 
@@ -245,7 +202,7 @@ TEST_F(NavigationTest, ChoosingASurahRefillsTheVerseListAndShowsNothingUntilAske
 }
 
 TEST_F(NavigationTest, TheKeyboardWorksInsideTheGoToVerseDialog) {
-  Start(36, 5);
+  StartAt(36, 5);
   state().spin_surah = 36;
   Dialog& dialog = OpenGoToVerse();
   Activate(dialog);
@@ -279,7 +236,7 @@ TEST_F(NavigationTest, NumbersThatNameNoVerseShowNothingAndCloseKeepsTheVerse) {
       {"115", "1", 1303, true},  {"1", "0", 1303, true},   {"1", "8", 1301, false},
       {"abc", "1", 1301, false}, {"36", "5", 1300, false}, {"36", "5", Qt::Key_Escape, false},
   };
-  Start(1, 3);
+  StartAt(1, 3);
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.surah) + ":" + c.verse + " with " + std::to_string(c.button));
     Dialog& dialog = OpenGoToVerse();
@@ -288,7 +245,7 @@ TEST_F(NavigationTest, NumbersThatNameNoVerseShowNothingAndCloseKeepsTheVerse) {
     if (c.button == Qt::Key_Escape) {
       QTest::keyClick(dialog.Item(71), Qt::Key_Escape);
     } else {
-      Click(dialog, c.button);
+      ClickItem(dialog, c.button);
     }
     EXPECT_EQ(Position(), "1:3");
     EXPECT_EQ(Verse(), "1:3 (QS. 1:3)\r\n");
@@ -301,26 +258,26 @@ TEST_F(NavigationTest, NumbersThatNameNoVerseShowNothingAndCloseKeepsTheVerse) {
 // The surah name table
 
 TEST_F(NavigationTest, SurahTableListsByNumberAndByNameAndSwitchesBack) {
-  Start(1, 3);
+  StartAt(1, 3);
   std::vector<std::string> numeric, alphabetic, restored;
   int alphabetic_selection = -1;
   ModalScript script({
       [&](Dialog& d) {
         EXPECT_EQ(d.windowTitle(), "Tabel Nama Surat");
         numeric = Items(d, 300);
-        Click(d, 1306);
+        ClickItem(d, 1306);
       },
       [&](Dialog& d) {
         alphabetic = Items(d, 300);
         alphabetic_selection = d.ListGetCurSel(300);
-        Click(d, 1307);
+        ClickItem(d, 1307);
       },
       [&](Dialog& d) {
         restored = Items(d, 300);
         EXPECT_EQ(d.ListGetCurSel(300), 0);
         EXPECT_EQ(d.ItemText(300), "1. Al-Faatihah");
-        Click(d, 1302);
-        Click(d, 1300);
+        ClickItem(d, 1302);
+        ClickItem(d, 1300);
       },
   });
   Key(Qt::Key_F7);
@@ -358,13 +315,13 @@ TEST_F(NavigationTest, SurahTableGoesToTheFirstVerseOfTheChosenSurah) {
       {true, "Naas,an   114", kDoubleClick, "114:1"},
       {false, "80. 'Abasa", kDoubleClick, "80:1"},
   };
-  Start(1, 3);
+  StartAt(1, 3);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.entry);
     window().ShowVerse(1, 3);
     ModalScript script({
         [&](Dialog& d) {
-          if (c.alphabetic) Click(d, 1306);
+          if (c.alphabetic) ClickItem(d, 1306);
         },
         [&](Dialog& d) {
           const int index = d.ListFindStringExact(300, -1, c.entry);
@@ -380,7 +337,7 @@ TEST_F(NavigationTest, SurahTableGoesToTheFirstVerseOfTheChosenSurah) {
           if (c.how == kEnter) {
             QTest::keyClick(list, Qt::Key_Return);
           } else {
-            Click(d, 1301);
+            ClickItem(d, 1301);
           }
         },
     });
@@ -395,7 +352,7 @@ TEST_F(NavigationTest, SurahTableGoesToTheFirstVerseOfTheChosenSurah) {
 // The recitation view
 
 TEST_F(NavigationTest, RecitationOpensOnTheCurrentSurahAndTheListResetsTheRange) {
-  Start(2, 40);
+  StartAt(2, 40);
   ModalScript script({
       [](Dialog& d) {
         EXPECT_EQ(d.windowTitle(), "Tilawah al-Qur'an");
@@ -417,7 +374,7 @@ TEST_F(NavigationTest, RecitationOpensOnTheCurrentSurahAndTheListResetsTheRange)
         EXPECT_EQ(d.ItemText(101), "200");
         Pick(d, 70, 82);
         EXPECT_EQ(d.ItemText(70), "83. Al-Muthaffifiin") << "the whole name";
-        Click(d, 1302);
+        ClickItem(d, 1302);
         QTest::keyClick(d.Item(70), Qt::Key_Escape);
       },
   });
@@ -426,7 +383,7 @@ TEST_F(NavigationTest, RecitationOpensOnTheCurrentSurahAndTheListResetsTheRange)
   EXPECT_EQ(help_.Calls().at(0).topic, 1308);
   EXPECT_EQ(Position(), "2:40");
   EXPECT_FALSE(state().recitation_mode);
-  EXPECT_EQ(Setting("WindowTilawahMax"), "<none>") << "cancelling stores nothing";
+  EXPECT_EQ(Setting("Data", "WindowTilawahMax"), "<none>") << "cancelling stores nothing";
 }
 
 std::string Pieces(int surah, int first, int last) {
@@ -464,16 +421,16 @@ TEST_F(NavigationTest, RecitationRangesAreShownCorrectedOrRefused) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Start(1, 3);
+    StartAt(1, 3);
     boxes_.Clear();
     bool open_after_ok = false;
     ModalScript script({
         [&](Dialog& d) {
           Type(d, 100, c.first);
           Type(d, 101, c.last);
-          Click(d, 1301);
+          ClickItem(d, 1301);
           open_after_ok = QApplication::activeModalWidget() == &d;
-          if (open_after_ok) Click(d, 1300);
+          if (open_after_ok) ClickItem(d, 1300);
         },
     });
     Key(Qt::Key_F6);
@@ -499,10 +456,10 @@ TEST_F(NavigationTest, RecitationRangesAreShownCorrectedOrRefused) {
 }
 
 TEST_F(NavigationTest, RecitationOfSurah36FillsTheWindowAndBlanksTheStatusFields) {
-  Start(1, 3);
+  StartAt(1, 3);
   ModalScript script({[](Dialog& d) {
     Pick(d, 70, 35);
-    Click(d, 1301);
+    ClickItem(d, 1301);
   }});
   Key(Qt::Key_F6);
   ASSERT_EQ(script.played(), 1u);
@@ -514,7 +471,7 @@ TEST_F(NavigationTest, RecitationOfSurah36FillsTheWindowAndBlanksTheStatusFields
   EXPECT_EQ(Position(), "36:83");
   EXPECT_TRUE(state().recitation_mode);
   EXPECT_TRUE(window().window().IsMaximised());
-  EXPECT_EQ(Setting("WindowTilawahMax"), "1");
+  EXPECT_EQ(Setting("Data", "WindowTilawahMax"), "1");
   // The maximised window is painted again, the status fields still blank.
   const auto blank = [this] {
     const int h = window().H();
@@ -532,7 +489,7 @@ TEST_F(NavigationTest, RecitationOfSurah36FillsTheWindowAndBlanksTheStatusFields
   ASSERT_NE(go, nullptr);
   Type(*go, 70, "1");
   Type(*go, 71, "1");
-  Click(*go, 1301);
+  ClickItem(*go, 1301);
   EXPECT_FALSE(state().recitation_mode);
   EXPECT_EQ(window().window().Title(), "Al-Faatihah");
   EXPECT_EQ(window().surah_box()->GetCurSel(), 0);
@@ -540,27 +497,27 @@ TEST_F(NavigationTest, RecitationOfSurah36FillsTheWindowAndBlanksTheStatusFields
 }
 
 TEST_F(NavigationTest, WideWindowChoiceIsRememberedAndCancelLeavesAllButEditMode) {
-  Start(1, 3);
+  StartAt(1, 3);
   platform::WritePrivateProfileString("Data", "WindowTilawahMax", "0", "kalimo.ini");
   const QSize before = window().window().Widget()->size();
   int ticked = -1;
   ModalScript narrow({[&](Dialog& d) {
     ticked = d.IsChecked(55);
-    Click(d, 1301);
+    ClickItem(d, 1301);
   }});
   Key(Qt::Key_F6);
   EXPECT_EQ(ticked, platform::BST_UNCHECKED);
   QApplication::processEvents();
   EXPECT_FALSE(window().window().IsMaximised());
   EXPECT_EQ(window().window().Widget()->size(), before);
-  EXPECT_EQ(Setting("WindowTilawahMax"), "0");
+  EXPECT_EQ(Setting("Data", "WindowTilawahMax"), "0");
   ASSERT_TRUE(state().recitation_mode);
 
   const std::string view = Verse();
   window().SetEditMode(true);
   ModalScript cancel({[](Dialog& d) {
     QTest::mouseClick(d.Item(55), Qt::LeftButton, {}, QPoint(4, 4));
-    Click(d, 1300);
+    ClickItem(d, 1300);
   }});
   Key(Qt::Key_F6);
   EXPECT_FALSE(state().edit_mode) << "switched off before the dialog";
@@ -568,23 +525,24 @@ TEST_F(NavigationTest, WideWindowChoiceIsRememberedAndCancelLeavesAllButEditMode
   EXPECT_EQ(Verse(), view);
   EXPECT_EQ(window().window().Title(), "Al-Faatihah");
   EXPECT_EQ(window().window().Widget()->size(), before);
-  EXPECT_EQ(Setting("WindowTilawahMax"), "0");
+  EXPECT_EQ(Setting("Data", "WindowTilawahMax"), "0");
 
   ModalScript wide({[](Dialog& d) {
     QTest::mouseClick(d.Item(55), Qt::LeftButton, {}, QPoint(4, 4));
-    Click(d, 1301);
+    ClickItem(d, 1301);
   }});
   Key(Qt::Key_F6);
-  EXPECT_EQ(Setting("WindowTilawahMax"), "1");
+  EXPECT_EQ(Setting("Data", "WindowTilawahMax"), "1");
   EXPECT_TRUE(window().window().IsMaximised());
 }
 
 TEST_F(NavigationTest, ALongSurahIsShownWhole) {
-  Start(2, 1, MakeDataFile([](int s, int v) {
-          const std::string ref = std::to_string(s) + ":" + std::to_string(v);
-          return ref + std::string(290 - ref.size(), 'x') + " (QS. " + ref + ")";
-        }));
-  ModalScript script({[](Dialog& d) { Click(d, 1301); }});
+  WriteBytes("QURAN.DAT", MakeDataFile([](int s, int v) {
+               const std::string ref = std::to_string(s) + ":" + std::to_string(v);
+               return ref + std::string(290 - ref.size(), 'x') + " (QS. " + ref + ")";
+             }));
+  StartAt(2, 1);
+  ModalScript script({[](Dialog& d) { ClickItem(d, 1301); }});
   Key(Qt::Key_F6);
   ASSERT_EQ(script.played(), 1u);
   EXPECT_TRUE(boxes_.Calls().empty());

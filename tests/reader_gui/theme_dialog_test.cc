@@ -12,16 +12,13 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
-#include <memory>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "platform/gui/message_box.h"
 #include "platform/gui/shell.h"
 #include "platform/profile.h"
-#include "reader/start_up.h"
-#include "tests/store/data_file.h"
+#include "tests/reader_gui/reader_fixture.h"
 #include "tests/support/temp_dir.h"
 
 namespace reader {
@@ -29,30 +26,13 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing_support::MakeDataFile;
 using testing_support::ReadBytes;
-using testing_support::TempDir;
-using testing_support::WorkingDirectory;
 using testing_support::WriteBytes;
 
 constexpr char kExample[] = "[Sabar]\r\n1=2:153\r\n2=3:200\r\n\r\n[Syukur]\r\n1=14:7\r\n";
 
-class ThemeDialogTest : public ::testing::Test {
+class ThemeDialogTest : public testing_support::ReaderFixture {
  protected:
-  void SetUp() override {
-    WriteBytes("QURAN.DAT", MakeDataFile());
-    WriteBytes("kalimo.hlp", "[0]\r\n");
-  }
-
-  void StartReader() {
-    auto started = Reader::Start();
-    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<Reader>>(started));
-    reader_ = std::move(std::get<std::unique_ptr<Reader>>(started));
-    QWidget* frame = reader_->main_window().window().Widget();
-    frame->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-  }
-
   // F5 in the main window; the dialog it opened.
   platform::Dialog& Open() {
     QTest::keyClick(reader_->main_window().window().Client(), Qt::Key_F5);
@@ -112,10 +92,6 @@ class ThemeDialogTest : public ::testing::Test {
     });
   }
   std::string File() { return ReadBytes("tema.tma"); }
-  std::string Current() {
-    const store::VerseRef v = reader_->scripture().current();
-    return std::to_string(v.surah) + ":" + std::to_string(v.verse);
-  }
   std::vector<std::string> Texts() {
     std::vector<std::string> texts;
     for (const auto& call : boxes_.Calls()) texts.push_back(call.text);
@@ -123,16 +99,12 @@ class ThemeDialogTest : public ::testing::Test {
     return texts;
   }
 
-  TempDir dir_;
-  WorkingDirectory cwd_{dir_.path()};
-  platform::MessageBoxRecorder boxes_;
   platform::HelpRecorder help_;
-  std::unique_ptr<Reader> reader_;
   platform::Dialog* dialog_ = nullptr;
 };
 
 TEST_F(ThemeDialogTest, AFirstThemeFromNoFileAtAll) {
-  StartReader();
+  Start();
   Open();
   ASSERT_EQ(boxes_.Calls().size(), 1u);
   EXPECT_EQ(boxes_.Calls()[0].caption, "Informasi");
@@ -172,7 +144,7 @@ TEST_F(ThemeDialogTest, AFirstThemeFromNoFileAtAll) {
   reader_->main_window().ShowVerse(1, 1);
   Pick(kReferenceListId, 0);
   Click(kButtonLihat);
-  EXPECT_EQ(Current(), "2:255");
+  EXPECT_EQ(Position(), "2:255");
 
   // A theme that gets no reference is forgotten with the dialog.
   Type(kThemeListId, "Doa");
@@ -189,7 +161,7 @@ TEST_F(ThemeDialogTest, AFirstThemeFromNoFileAtAll) {
 
 TEST_F(ThemeDialogTest, RemovingReferencesRenumbersThemAndTheLastTakesTheThemeAlong) {
   WriteBytes("tema.tma", std::string(kExample) + "\r\n[Doa]\r\n1=2:153\r\n2=10:5\r\n3=3:200\r\n");
-  StartReader();
+  Start();
   Open();
   EXPECT_THAT(Items(kThemeListId), ElementsAre("Doa", "Sabar", "Syukur"));
   EXPECT_EQ(Field(kThemeListId), "Doa");  // the remembered position starts at 0
@@ -223,7 +195,7 @@ TEST_F(ThemeDialogTest, RemovingReferencesRenumbersThemAndTheLastTakesTheThemeAl
 
 TEST_F(ThemeDialogTest, DeletingAThemeAsksFirst) {
   WriteBytes("tema.tma", kExample);
-  StartReader();
+  Start();
   Open();
   AnswerConfirmation(kButtonBatal);
   Click(kDeleteThemeId);
@@ -260,22 +232,22 @@ TEST_F(ThemeDialogTest, DeletingAThemeAsksFirst) {
 
 TEST_F(ThemeDialogTest, EnterADoubleClickOrLihatShowsTheVerseOfTheReferenceField) {
   WriteBytes("tema.tma", "[Doa]\r\n1=114:6\r\n2=2:0\r\n3=abc\r\n4=2\r\n5=115:1\r\n6=3:8\r\n");
-  StartReader();
+  Start();
   Open();
   EXPECT_THAT(Items(kReferenceListId), ElementsAre("114:6", "115:1", "2", "2:0", "3:8", "abc"));
   QTest::keyClick(Combo(kThemeListId).edit(), Qt::Key_Return);
-  EXPECT_EQ(Current(), "114:6");
+  EXPECT_EQ(Position(), "114:6");
   DoubleClick(kReferenceListId, 4);
-  EXPECT_EQ(Current(), "3:8");
+  EXPECT_EQ(Position(), "3:8");
   for (const char* nothing : {"115:1", "2:0", "abc", "2", ""}) {
     SCOPED_TRACE(nothing);
     Type(kReferenceListId, nothing);
     QTest::keyClick(Combo(kReferenceListId).edit(), Qt::Key_Return);
-    EXPECT_EQ(Current(), "3:8");
+    EXPECT_EQ(Position(), "3:8");
   }
   Type(kReferenceListId, "1:7");
   Click(kButtonLihat);
-  EXPECT_EQ(Current(), "1:7");
+  EXPECT_EQ(Position(), "1:7");
   EXPECT_EQ(reader_->main_window().window().Title(), "Al-Faatihah");
 
   Click(kButtonInfo);
@@ -290,7 +262,7 @@ TEST_F(ThemeDialogTest, EnterADoubleClickOrLihatShowsTheVerseOfTheReferenceField
 // never goes under another theme's key count.
 TEST_F(ThemeDialogTest, ATypedThemeNameIsTheThemeAReferenceGoesTo) {
   WriteBytes("tema.tma", kExample);
-  StartReader();
+  Start();
   Open();
   ASSERT_EQ(Field(kThemeListId), "Sabar");
   // Another theme of the list: its own next key.
@@ -335,7 +307,7 @@ TEST_F(ThemeDialogTest, ALongThemeNameIsListedAndRemovedLikeAnyOther) {
       "dengan ayat-ayat tentang kaum mereka";
   ASSERT_GT(long_name.size(), 80u);
   WriteBytes("tema.tma", "[" + long_name + "]\r\n1=2:136\r\n2=4:163\r\n");
-  StartReader();
+  Start();
   Open();
   EXPECT_THAT(Items(kThemeListId), ElementsAre(long_name));
   Click(kCopyVerseId);  // 1:1, the verse shown when the dialog opened
@@ -353,7 +325,7 @@ TEST_F(ThemeDialogTest, AFileThatCannotBeWrittenKeepsItsReferencesOnScreenToo) {
   WriteBytes("tema.tma", kExample);
   std::filesystem::create_directory("tema.bak");
   WriteBytes("tema.bak/x", "");
-  StartReader();
+  Start();
   Open();
   Pick(kReferenceListId, 0);
   Click(kRemoveReferenceId);
