@@ -9,15 +9,14 @@
 #include "platform/gui/message_box.h"
 #include "platform/gui/qt_text.h"
 #include "platform/profile.h"
-#include "reader/main_window.h"
 #include "reader/resources/commands.h"
 #include "reader/resources/dialogs.h"
 #include "reader/resources/strings.h"
+#include "reader/settings_keys.h"
+#include "reader/window_layout.h"
 
 namespace reader {
 namespace {
-
-constexpr char kData[] = "Data";
 
 // Alef, lam, heh, fatha and the end-of-verse mark: a face with these shows
 // the Arabic text.
@@ -55,27 +54,31 @@ QString Utf8(const std::string& text) {
 // navigation commands, which belongs to the translation.
 class ArabicPane::Host : public store::IndexHost {
  public:
-  explicit Host(MainWindow& main) : main_(main) {}
-  void BeginBusy() override { main_.BeginBusy(); }
-  void EndBusy() override { main_.EndBusy(); }
-  void IndexRebuilt() override { main_.window().Invalidate(false); }
-  void ShowError(int message_id) override { main_.ShowError(message_id); }
+  Host(platform::Window& window, store::IndexHost& busy) : window_(window), busy_(busy) {}
+  void BeginBusy() override { busy_.BeginBusy(); }
+  void EndBusy() override { busy_.EndBusy(); }
+  void IndexRebuilt() override { window_.Invalidate(false); }
+  void ShowError(int message_id) override { busy_.ShowError(message_id); }
   void ReportLayoutProblem(const store::LayoutProblem&) override {}
 
  private:
-  MainWindow& main_;
+  platform::Window& window_;
+  store::IndexHost& busy_;
 };
 
-ArabicPane::ArabicPane(MainWindow& main, std::string settings_path)
-    : main_(main),
+ArabicPane::ArabicPane(platform::Window& window, store::IndexHost& busy,
+                       std::function<platform::EditBox*()> verse_box, std::string settings_path)
+    : window_(window),
+      verse_box_(std::move(verse_box)),
       settings_path_(std::move(settings_path)),
       text_(settings_path_),
-      host_(std::make_unique<Host>(main)) {}
+      host_(std::make_unique<Host>(window, busy)) {}
 
 ArabicPane::~ArabicPane() { delete box_.data(); }
 
 void ArabicPane::Start() {
-  on_ = platform::GetPrivateProfileInt(kData, kArabicPaneKey, 0, settings_path_) != 0 && OpenText();
+  on_ = platform::GetPrivateProfileInt(kDataSection, kArabicPaneKey, 0, settings_path_) != 0 &&
+        OpenText();
   Check();
 }
 
@@ -91,7 +94,8 @@ void ArabicPane::Toggle() {
     on_ = true;
   } else {
     if (!ArabicText::Present())
-      main_.ShowMessage(kMsgNoArabicFile, kCaptionNotice, platform::MB_ICONINFORMATION);
+      platform::MessageBox(window_.Widget(), FormatMessage(kMsgNoArabicFile), kCaptionNotice,
+                           platform::MB_ICONINFORMATION);
     return;
   }
   Store();
@@ -103,13 +107,13 @@ void ArabicPane::ChooseFont() {
   platform::FontFromSettings(font_, true,
                              {settings_path_, platform::kArabicFontSuffix,
                               platform::kArabicFontHeight, platform::kArabicFontFace},
-                             main_.window().Widget(), kDlgFont, ArabicChooserOptions());
+                             window_.Widget(), kDlgFont, ArabicChooserOptions());
   if (box_) box_->SetFont(font_);
 }
 
 void ArabicPane::ShowVerse(int surah, int verse) {
   view_ = View::kVerse;
-  if (on_ && main_.verse_box() != nullptr) EnsureBox().SetText(Utf8(text_.Verse(surah, verse)));
+  if (on_ && verse_box_() != nullptr) EnsureBox().SetText(Utf8(text_.Verse(surah, verse)));
   LayOut();
 }
 
@@ -130,10 +134,10 @@ void ArabicPane::ShowArabicRecitation(const std::string& text) {
 }
 
 void ArabicPane::LayOut() {
-  platform::EditBox* verse_box = main_.verse_box();
+  platform::EditBox* verse_box = verse_box_();
   if (verse_box == nullptr) return;
-  const int top = 33;
-  const int height = main_.H() - 111;
+  const int top = kTextAreaTop;
+  const int height = TextAreaHeight(window_.GetClientRect().bottom + kFrameExtra);
   const bool pane = view_ == View::kArabicRecitation || (view_ == View::kVerse && on_);
   const bool verses = view_ != View::kArabicRecitation;
   // The Arabic, in the larger face, takes three fifths beside the verse.
@@ -149,29 +153,30 @@ void ArabicPane::LayOut() {
   QWidget* focused = QApplication::focusWidget();
   if (!verses && focused != nullptr &&
       (focused == verse_box->Widget() || verse_box->Widget()->isAncestorOf(focused)))
-    main_.window().Client()->setFocus();
+    window_.Client()->setFocus();
   verse_box->Widget()->setVisible(verses);
 }
 
 platform::TextView& ArabicPane::EnsureBox() {
   if (box_) return *box_;
-  box_ = new platform::TextView(main_.window().Client());
+  box_ = new platform::TextView(window_.Client());
   box_->SetRightToLeft(true);
   platform::FontFromSettings(font_, false,
                              {settings_path_, platform::kArabicFontSuffix,
                               platform::kArabicFontHeight, platform::kArabicFontFace},
-                             main_.window().Widget(), kDlgFont);
+                             window_.Widget(), kDlgFont);
   box_->SetFont(font_);
   return *box_;
 }
 
 void ArabicPane::Check() {
-  if (platform::MenuBar* menu = main_.window().Menu())
+  if (platform::MenuBar* menu = window_.Menu())
     menu->CheckMenuItem(kCmdArabicPane, on_ ? platform::MF_CHECKED : platform::MF_UNCHECKED);
 }
 
 void ArabicPane::Store() {
-  platform::WritePrivateProfileString(kData, kArabicPaneKey, on_ ? "1" : "0", settings_path_);
+  platform::WritePrivateProfileString(kDataSection, kArabicPaneKey, on_ ? "1" : "0",
+                                      settings_path_);
 }
 
 }  // namespace reader

@@ -16,7 +16,7 @@
 //   command 27, the whole verse ⇒ ShownVerse() goes before the translation
 //                                on the clipboard
 //
-// Views of the text area (the verse box's place, (0, 33) at 421 × (H − 111)):
+// Views of the text area (the verse box's place, window_layout.h):
 //   kVerse             the pane, when on, over the upper three fifths, the
 //                      verse box below it; else the verse box alone
 //   kVerseBoxAlone     the verse box alone, holding a recitation or a list
@@ -29,21 +29,27 @@
 #include <QFont>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "platform/gui/edit_box.h"
 #include "platform/gui/text_view.h"
+#include "platform/gui/window.h"
 #include "reader/arabic_text.h"
+#include "store/scripture.h"
 
 namespace reader {
-
-class MainWindow;
 
 class ArabicPane {
  public:
   enum class View { kVerse, kVerseBoxAlone, kArabicRecitation };
 
-  ArabicPane(MainWindow& main, std::string settings_path);
+  // A pane of `window` beside the verse box that `verse_box` gives (null
+  // until it is made); opening the Arabic shows `busy`'s busy picture and
+  // messages.
+  ArabicPane(platform::Window& window, store::IndexHost& busy,
+             std::function<platform::EditBox*()> verse_box, std::string settings_path);
   ~ArabicPane();
 
   void Start();
@@ -79,7 +85,8 @@ class ArabicPane {
   void Check();
   void Store();
 
-  MainWindow& main_;
+  platform::Window& window_;
+  std::function<platform::EditBox*()> verse_box_;
   std::string settings_path_;
   ArabicText text_;
   std::unique_ptr<Host> host_;

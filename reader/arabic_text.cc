@@ -5,6 +5,7 @@
 
 #include "platform/files.h"
 #include "platform/profile.h"
+#include "reader/settings_keys.h"
 
 namespace reader {
 namespace {
@@ -58,7 +59,7 @@ bool ArabicText::Open(store::IndexHost& host) {
       // Rebuilt and refused again at the next start, until the file is mended.
       store_.CloseDataFile();
       store_.CloseIndexFile();
-      platform::WritePrivateProfileString("Data", store::kArabicFiles.stamp_key, "",
+      platform::WritePrivateProfileString(kDataSection, store::kArabicFiles.stamp_key, "",
                                           store_.settings_path());
       host.ShowError(kMsgArabicLayout);
       return false;

@@ -25,9 +25,6 @@
 
 namespace reader {
 
-inline constexpr char kArabicPaneKey[] = "TeksArab";
-inline constexpr char kArabicRecitationKey[] = "TilawahArab";
-
 // Messages beside those of the store (1262, 1263).
 inline constexpr int kMsgArabicLayout = 1264;
 inline constexpr int kMsgNoArabicFile = 1265;

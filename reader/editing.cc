@@ -11,15 +11,14 @@
 #include "platform/gui/shell.h"
 #include "platform/profile.h"
 #include "reader/arabic_pane.h"
-#include "reader/main_window.h"
-#include "reader/resources/dialogs.h"
+#include "reader/reindex_dialog.h"
 #include "reader/resources/strings.h"
+#include "reader/save_dialog.h"
+#include "reader/settings_keys.h"
 #include "store/verse_text.h"
 
 namespace reader {
 namespace {
-
-constexpr char kHelpFile[] = "kalimo.hlp";
 
 // The letters a verse line cannot hold, as code points: "U+0101, U+1E63".
 std::string LetterList(const std::vector<char32_t>& letters) {
@@ -47,98 +46,69 @@ std::string Reason(int error) {
   }
 }
 
-void ShowRefusal(MainWindow& window, const std::string& text) {
-  platform::MessageBox(window.window().Widget(), text, kCaptionNotice,
+void ShowRefusal(ReaderHost& host, const std::string& text) {
+  platform::MessageBox(host.owner(), text, kCaptionNotice,
                        platform::MB_OK | platform::MB_ICONEXCLAMATION);
 }
 
 // The verse box's text as one verse line; empty after a refusal's message,
 // or for an empty box.
-std::string VerseLine(MainWindow& window) {
+std::string VerseLine(ReaderHost& host) {
   const store::VerseText text =
-      store::VerseLineFromBox(window.verse_box()->Text().toUtf8().toStdString());
+      store::VerseLineFromBox(host.verse_box().Text().toUtf8().toStdString());
   using Problem = store::VerseText::Problem;
   switch (text.problem) {
     case Problem::kNone: return text.line;
     case Problem::kEmpty: break;
     case Problem::kTooLong:
-      ShowRefusal(window, FormatMessage(kStrVerseTooLong, text.length, store::kMaxLineBytes));
+      ShowRefusal(host, FormatMessage(kStrVerseTooLong, text.length, store::kMaxLineBytes));
       break;
     case Problem::kNotInCodePage:
-      ShowRefusal(window, FormatMessage(kStrVerseNotInCodePage, LetterList(text.letters).c_str()));
+      ShowRefusal(host, FormatMessage(kStrVerseNotInCodePage, LetterList(text.letters).c_str()));
       break;
-    case Problem::kHash: ShowRefusal(window, FormatMessage(kStrVerseHash)); break;
+    case Problem::kHash: ShowRefusal(host, FormatMessage(kStrVerseHash)); break;
   }
   return {};
 }
 
 }  // namespace
 
-void CopyVerse(MainWindow& window) {
-  platform::EditBox& box = *window.verse_box();
+void CopyVerse(ReaderHost& host) {
+  platform::EditBox& box = host.verse_box();
   const platform::Selection selection = box.GetSel();
   const bool whole = selection.start == selection.end;
   if (whole) box.SetSel(0, -1);
   box.Copy();
   // The whole verse goes with its Arabic when the pane shows it.
-  if (const QString arabic = window.arabic_pane().ShownVerse(); whole && !arabic.isEmpty())
+  if (const QString arabic = host.arabic_pane().ShownVerse(); whole && !arabic.isEmpty())
     platform::SetClipboardText(arabic + QStringLiteral("\r\n") + platform::ClipboardText());
   box.SetSel(-1, 0);
-  window.window().Dc().BlitBitmap(0, 0, "BMP_BUT");
-  window.ScrollVerseBoxToTop();
+  host.DrawToolbar();
+  box.ScrollToTop();
 }
 
-bool SaveDialog::OnCommand(int id, int) {
-  switch (id) {
-    case 1305:
-      backup_ = IsChecked(kBackupCheckBox) == platform::BST_CHECKED;
-      EndDialog(1);
-      return true;
-    case 1300:
-    case platform::IDCANCEL: EndDialog(0); return true;
-    case 1302:
-      platform::ShowHelp(Window(), kHelpFile, platform::HELP_CONTEXT, kHelpSave);
-      return true;
-    default: return false;
-  }
-}
-
-bool ReindexDialog::OnCommand(int id, int) {
-  switch (id) {
-    case 1301: EndDialog(1); return true;
-    case 1300:
-    case platform::IDCANCEL: EndDialog(0); return true;
-    case 1302:
-      platform::ShowHelp(Window(), kHelpFile, platform::HELP_CONTEXT, kHelpReindex);
-      return true;
-    default: return false;
-  }
-}
-
-bool RunSaveDialog(MainWindow& window) {
-  SaveDialog dialog;
-  if (platform::RunModalDialog(kDlgSimpan, window.window().Widget(), dialog) != 1) return false;
-  store::Scripture& scripture = window.scripture();
+bool SaveChanges(ReaderHost& host) {
+  const SaveAnswer answer = RunSaveDialog(host.owner());
+  if (!answer.save) return false;
+  store::Scripture& scripture = host.scripture();
   if (scripture.data_file() == nullptr) return false;  // the outside editor holds the text
-  const std::string line = VerseLine(window);
-  if (line.empty() || !scripture.SaveEditedVerse(line, dialog.backup(), window)) return false;
-  if (scripture.RebuildIndex(window)) {
+  const std::string line = VerseLine(host);
+  if (line.empty() || !scripture.SaveEditedVerse(line, answer.backup, host)) return false;
+  if (scripture.RebuildIndex(host)) {
     // The box shows what the file now holds (inner line breaks joined).
     const store::VerseRef current = scripture.current();
-    window.ShowVerse(current.surah, current.verse);
+    host.ShowVerse(current.surah, current.verse);
   }
   return true;
 }
 
-void RunReindexDialog(MainWindow& window) {
-  ReindexDialog dialog;
-  if (platform::RunModalDialog(kDlgAktual, window.window().Widget(), dialog) == 1)
-    window.scripture().RebuildIndex(window);
+void Reindex(ReaderHost& host) {
+  if (RunReindexDialog(host.owner())) host.scripture().RebuildIndex(host);
 }
 
-void OpenOutsideEditor(MainWindow& window) {
+void OpenOutsideEditor(ReaderHost& host) {
   platform::SetCursor(platform::Cursor::kWait);
-  store::Scripture& scripture = window.scripture();
+  store::Scripture& scripture = host.scripture();
   // The file's own name: on this file system "quran.dat" may name no file
   // or another one than QURAN.DAT.
   const std::string data_name = scripture.data_file() != nullptr
@@ -146,24 +116,24 @@ void OpenOutsideEditor(MainWindow& window) {
                                     : platform::ResolveName("quran.dat");
   scripture.CloseDataFile();
   const std::string editor = platform::GetPrivateProfileString(
-      "Desktop", "NamaFileEditor", "write.exe", kMessageBufferSize, window.state().settings_path);
+      kDesktopSection, kEditorKey, kEditorDefault, kMessageBufferSize, host.state().settings_path);
   if (platform::StartProgram(editor, data_name)) {
-    window.EnableMenus(platform::MF_GRAYED);
+    host.EnableMenus(platform::MF_GRAYED);
   } else {
-    window.ShowMessage(kStrEditorMissing, kCaptionNotice, platform::MB_ICONHAND);
+    host.ShowMessage(kStrEditorMissing, kCaptionNotice, platform::MB_ICONHAND);
   }
   platform::SetCursor(platform::Cursor::kArrow);
 }
 
-void ShowSaveProblem(MainWindow& window, const store::SaveProblem& problem) {
+void ShowSaveProblem(ReaderHost& host, const store::SaveProblem& problem) {
   using Kind = store::SaveProblem::Kind;
   std::string text;
   switch (problem.kind) {
     case Kind::kReopenFailed:
-      window.ShowMessage(kStrDataFileMissing, kCaptionError, platform::MB_OK);
+      host.ShowMessage(kStrDataFileMissing, kCaptionError, platform::MB_OK);
       return;
     case Kind::kVerseNotFound: {
-      const store::VerseRef current = window.scripture().current();
+      const store::VerseRef current = host.scripture().current();
       text = FormatMessage(kStrVerseNotFound, current.surah, current.verse);
       break;
     }
@@ -178,8 +148,7 @@ void ShowSaveProblem(MainWindow& window, const store::SaveProblem& problem) {
       text = FormatMessage(kStrSaveFailed, Reason(problem.error).c_str());
       break;
   }
-  platform::MessageBox(window.window().Widget(), text, kCaptionError,
-                       platform::MB_OK | platform::MB_ICONHAND);
+  platform::MessageBox(host.owner(), text, kCaptionError, platform::MB_OK | platform::MB_ICONHAND);
 }
 
 }  // namespace reader

@@ -7,76 +7,60 @@
 #include "platform/gui/shell.h"
 #include "reader/combo_lists.h"
 #include "reader/go_to_verse.h"
+#include "reader/resources/buttons.h"
 #include "reader/resources/dialogs.h"
+#include "reader/resources/help_topics.h"
 
 namespace reader {
-namespace {
 
-constexpr int kSurahList = 70;
-constexpr int kVerseList = 71;
-constexpr int kSpin = 99;
+bool GoToVerseDialog::OnInitDialog() {
+  const store::VerseRef current = host_.scripture().current();
+  FillNumberCombo(*ItemList(kGoToSurahList), store::kSurahCount, current.surah);
+  FillNumberCombo(*ItemList(kGoToVerseList), store::VerseCount(current.surah), current.verse);
+  SetItemFont(kGoToVerseList, host_.desk_font());
+  SetItemFont(kGoToSurahList, host_.desk_font());
+  return true;
+}
 
-class CariAyat : public platform::DialogProcedure {
- public:
-  CariAyat(MainWindow& main, store::Scripture& scripture, ReaderState& state)
-      : main_(main), scripture_(scripture), state_(state) {}
-
-  bool OnInitDialog() override {
-    const store::VerseRef current = scripture_.current();
-    FillNumberCombo(*ItemList(kSurahList), store::kSurahCount, current.surah);
-    FillNumberCombo(*ItemList(kVerseList), store::VerseCount(current.surah), current.verse);
-    SetItemFont(kVerseList, main_.desk_font());
-    SetItemFont(kSurahList, main_.desk_font());
-    return true;
-  }
-
-  bool OnCommand(int id, int notification) override {
-    switch (id) {
-      case kSurahList:
-        if (notification == platform::CBN_SELCHANGE) {
-          std::string text;
-          if (GetComboSelText(*ItemList(kSurahList), text)) {
-            FillNumberCombo(*ItemList(kVerseList), store::VerseCount(std::atoi(text.c_str())), 1);
-          }
+bool GoToVerseDialog::OnCommand(int id, int notification) {
+  switch (id) {
+    case kGoToSurahList:
+      if (notification == platform::CBN_SELCHANGE) {
+        std::string text;
+        if (GetComboSelText(*ItemList(kGoToSurahList), text)) {
+          FillNumberCombo(*ItemList(kGoToVerseList), store::VerseCount(std::atoi(text.c_str())), 1);
         }
-        return true;
-      case 1301:
-      case 1303:
-        main_.ShowVerse(ItemInt(kSurahList), ItemInt(kVerseList));
-        if (id == 1301) EndDialog(1);
-        return true;
-      case 1300:
-      case platform::IDCANCEL: EndDialog(0); return true;
-      case 1302:
-        platform::ShowHelp(Window(), "kalimo.hlp", platform::HELP_CONTEXT, 1302);
-        return true;
-      default: return false;
-    }
+      }
+      return true;
+    case kButtonOk:
+    case kButtonLihat:
+      host_.ShowVerse(ItemInt(kGoToSurahList), ItemInt(kGoToVerseList));
+      if (id == kButtonOk) EndDialog(1);
+      return true;
+    case kButtonBatal:
+    case platform::IDCANCEL: EndDialog(0); return true;
+    case kButtonInfo:
+      platform::ShowHelp(Window(), kHelpFile, platform::HELP_CONTEXT, kHelpGoToVerse);
+      return true;
+    default: return false;
   }
+}
 
-  bool OnScroll(int id, int code, int /*position*/) override {
-    if (id != kSpin) return false;
-    const std::optional<store::VerseRef> verse =
-        SpinTarget(ItemInt(kSurahList), code, scripture_.current(), state_.spin_surah);
-    if (!verse) return true;
-    state_.spin_surah = static_cast<uint8_t>(verse->surah);
-    SetItemInt(kVerseList, verse->verse);
-    main_.ShowVerse(verse->surah, verse->verse);
-    return true;
-  }
+bool GoToVerseDialog::OnScroll(int id, int code, int /*position*/) {
+  if (id != kGoToSpin) return false;
+  ReaderState& state = host_.state();
+  const std::optional<store::VerseRef> verse =
+      SpinTarget(ItemInt(kGoToSurahList), code, host_.scripture().current(), state.spin_surah);
+  if (!verse) return true;
+  state.spin_surah = static_cast<uint8_t>(verse->surah);
+  SetItemInt(kGoToVerseList, verse->verse);
+  host_.ShowVerse(verse->surah, verse->verse);
+  return true;
+}
 
- private:
-  MainWindow& main_;
-  store::Scripture& scripture_;
-  ReaderState& state_;
-};
-
-}  // namespace
-
-std::unique_ptr<platform::Dialog> OpenGoToVerse(MainWindow& main, store::Scripture& scripture,
-                                                ReaderState& state) {
-  return platform::CreateModelessDialog(kDlgCariAyat, main.window().Widget(),
-                                        std::make_unique<CariAyat>(main, scripture, state));
+std::unique_ptr<platform::Dialog> OpenGoToVerseDialog(ReaderHost& host) {
+  return platform::CreateModelessDialog(kDlgCariAyat, host.owner(),
+                                        std::make_unique<GoToVerseDialog>(host));
 }
 
 }  // namespace reader

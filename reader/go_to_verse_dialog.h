@@ -1,7 +1,7 @@
 #pragma once
-// The go-to-verse dialog DLG_CARIAYAT with its procedure CARIAYAT: a
-// modeless dialog beside the main window that names a verse by its surah
-// and verse numbers. Its two lists take typing as well as a choice.
+// The go-to-verse dialog DLG_CARIAYAT, procedure CARIAYAT: a modeless dialog
+// beside the main window that names a verse by its surah and verse numbers.
+// Its two lists take typing as well as a choice.
 //
 //   opened              ⇒ surah list 1..114, verse list 1..count, the
 //                         current verse chosen in both
@@ -20,13 +20,27 @@
 #include <memory>
 
 #include "platform/gui/dialog.h"
-#include "reader/main_window.h"
-#include "reader/reader_state.h"
-#include "store/scripture.h"
+#include "reader/reader_host.h"
 
 namespace reader {
 
-std::unique_ptr<platform::Dialog> OpenGoToVerse(MainWindow& main, store::Scripture& scripture,
-                                                ReaderState& state);
+inline constexpr int kGoToSurahList = 70;
+inline constexpr int kGoToVerseList = 71;
+inline constexpr int kGoToSpin = 99;
+
+class GoToVerseDialog : public platform::DialogProcedure {
+ public:
+  explicit GoToVerseDialog(ReaderHost& host) : host_(host) {}
+
+  bool OnInitDialog() override;
+  bool OnCommand(int id, int notification) override;
+  bool OnScroll(int id, int code, int position) override;
+
+ private:
+  ReaderHost& host_;
+};
+
+// The dialog made and shown; its owner keeps it.
+std::unique_ptr<platform::Dialog> OpenGoToVerseDialog(ReaderHost& host);
 
 }  // namespace reader

@@ -8,20 +8,22 @@
 #include "platform/gui/message_box.h"
 #include "platform/gui/shell.h"
 #include "platform/profile.h"
-#include "reader/main_window.h"
+#include "reader/resources/help_topics.h"
 #include "reader/resources/strings.h"
+#include "reader/settings_keys.h"
 
 namespace reader {
 
-void StartCalendar(MainWindow& window) {
+void StartCalendar(ReaderHost& host) {
   if (!platform::StartProgram("almanu.exe", "")) {
-    window.ShowMessage(kStrCalendarMissing, "", platform::MB_OK | platform::MB_ICONHAND);
+    host.ShowMessage(kStrCalendarMissing, "", platform::MB_OK | platform::MB_ICONHAND);
   }
 }
 
-void StartOtherProgram(MainWindow& window) {
-  std::string program = platform::GetPrivateProfileString(
-      "Desktop", "NamaFileExe", "tidak ada", kMessageBufferSize, window.state().settings_path);
+void StartOtherProgram(ReaderHost& host) {
+  std::string program =
+      platform::GetPrivateProfileString(kDesktopSection, kOtherProgramKey, kOtherProgramDefault,
+                                        kMessageBufferSize, host.state().settings_path);
   // The folder is the part before the last separator ("\" as the old
   // desktop wrote it, or "/"); a relative one is taken from the working
   // directory, for the name and for the folder alike.
@@ -37,12 +39,12 @@ void StartOtherProgram(MainWindow& window) {
     }
   }
   if (!platform::StartProgram(program, "", directory)) {
-    window.ShowMessage(kStrProgramMissing, kCaptionNotice, platform::MB_ICONHAND);
+    host.ShowMessage(kStrProgramMissing, kCaptionNotice, platform::MB_ICONHAND);
   }
 }
 
-void ShowHelpContents(MainWindow& window) {
-  platform::ShowHelp(window.window().Widget(), "kalimo.hlp", platform::HELP_INDEX, 0);
+void ShowHelpContents(ReaderHost& host) {
+  platform::ShowHelp(host.owner(), kHelpFile, platform::HELP_INDEX, 0);
 }
 
 void InstallHelpViewer() {

@@ -7,13 +7,13 @@
 //         ("/opt/alat/kamus" runs in /opt/alat; "tidak ada" starts nothing)
 //   F10 ⇒ the contents page of kalimo.hlp
 
+#include "reader/reader_host.h"
+
 namespace reader {
 
-class MainWindow;
-
-void StartCalendar(MainWindow& window);
-void StartOtherProgram(MainWindow& window);
-void ShowHelpContents(MainWindow& window);
+void StartCalendar(ReaderHost& host);
+void StartOtherProgram(ReaderHost& host);
+void ShowHelpContents(ReaderHost& host);
 
 // Makes the help window the viewer of the reader's help calls.
 void InstallHelpViewer();

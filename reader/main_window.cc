@@ -20,13 +20,14 @@
 #include "reader/combo_lists.h"
 #include "reader/editing.h"
 #include "reader/go_to_verse_dialog.h"
-#include "reader/info_dialogs.h"
 #include "reader/launch.h"
-#include "reader/recitation_dialog.h"
+#include "reader/program_info_dialog.h"
+#include "reader/recitation_command.h"
 #include "reader/resources/commands.h"
 #include "reader/resources/dialogs.h"
 #include "reader/resources/menu.h"
 #include "reader/resources/strings.h"
+#include "reader/setup_dialog.h"
 #include "reader/stepping.h"
 #include "reader/surah_table_dialog.h"
 #include "reader/theme_dialog.h"
@@ -37,19 +38,27 @@ namespace reader {
 
 using platform::Message;
 
+namespace {
+
+platform::WindowOptions MainWindowOptions() {
+  return {.title = platform::LoadString(ReaderStrings(), kStrCaption, 30),
+          .client_width = kClientWidth,
+          .client_height = kInitialClientHeight,
+          .sizing = platform::Sizing::kHeightOnly,
+          .min_client_height = kMinClientHeight,
+          .maximise_box = true,
+          .background = platform::SystemColour(platform::COLOR_ACTIVECAPTION)};
+}
+
+}  // namespace
+
 MainWindow::MainWindow(store::Scripture& scripture, ReaderState& state)
     : scripture_(scripture),
       state_(state),
-      arabic_pane_(std::make_unique<ArabicPane>(*this, state.settings_path)) {
-  window_ = std::make_unique<platform::Window>(
-      this,
-      platform::WindowOptions{.title = platform::LoadString(ReaderStrings(), kStrCaption, 30),
-                              .client_width = kClientWidth,
-                              .client_height = kInitialClientHeight,
-                              .sizing = platform::Sizing::kHeightOnly,
-                              .min_client_height = kMinClientHeight,
-                              .maximise_box = true,
-                              .background = platform::SystemColour(platform::COLOR_ACTIVECAPTION)});
+      window_(std::make_unique<platform::Window>(this, MainWindowOptions())),
+      status_bar_(*window_, scripture, state),
+      arabic_pane_(std::make_unique<ArabicPane>(
+          *window_, *this, [this] { return verse_box_.get(); }, state.settings_path)) {
   window_->SetIcon("ICON_0");
   window_->SetMenu(MainMenu());
   window_->SetAccelerators(HotKeys());
@@ -58,7 +67,7 @@ MainWindow::MainWindow(store::Scripture& scripture, ReaderState& state)
 
 MainWindow::~MainWindow() = default;
 
-int MainWindow::H() const { return window_->GetClientRect().bottom + kFrameExtra; }
+int MainWindow::OuterHeight() const { return window_->GetClientRect().bottom + kFrameExtra; }
 
 bool MainWindow::OnMessage(const Message& message) {
   switch (message.message) {
@@ -97,7 +106,7 @@ void MainWindow::OnCreate() {
                                platform::WS_CHILD | platform::WS_VISIBLE | platform::SBS_HORZ},
                               window_->Client(), env);
   scroll_bar_ = static_cast<platform::ScrollBarControl*>(scroll_control_.get());
-  scroll_bar_->Place(QRect(0, H() - 79, kClientWidth, 17));
+  scroll_bar_->Place(QRect(0, ScrollBarTop(OuterHeight()), kClientWidth, kScrollBarHeight));
   scroll_bar_->setFocusPolicy(Qt::NoFocus);
 
   FillNumberCombo(*surah_box_, store::kSurahCount, 1);
@@ -112,14 +121,15 @@ void MainWindow::OnCreate() {
 void MainWindow::OnSize() {
   if (window_->IsMinimised()) return;
   arabic_pane_->LayOut();
-  if (scroll_bar_) scroll_bar_->Place(QRect(0, H() - 79, kClientWidth, 17));
+  if (scroll_bar_)
+    scroll_bar_->Place(QRect(0, ScrollBarTop(OuterHeight()), kClientWidth, kScrollBarHeight));
 }
 
 void MainWindow::OnPaint() {
   platform::Surface& dc = window_->Dc();
   if (!verse_box_) dc.BlitBitmap(2, 34, "BMP_AYAT");
   dc.BlitBitmap(0, 0, "BMP_BUT");
-  DrawStatusBar();
+  status_bar_.Draw();
 }
 
 void MainWindow::OnKeyDown(int vk) {
@@ -148,7 +158,7 @@ void MainWindow::OnKeyDown(int vk) {
 void MainWindow::OnClick(platform::Point point) {
   EnsureVerseBox();
   if (DataFileBusy()) return;
-  const std::optional<HotSpotHit> hit = HotSpotAt(point.x, point.y, H());
+  const std::optional<HotSpotHit> hit = HotSpotAt(point.x, point.y, OuterHeight());
   if (!hit) return;
   if (hit->spot.invert) window_->Dc().InvertRect({hit->left, hit->top, hit->right, hit->bottom});
   switch (hit->spot.action) {
@@ -181,16 +191,16 @@ void MainWindow::OnCommand(int id, int code) {
       } else {
         SetEditMode(!state_.edit_mode);
       }
-      DrawStatusBar();
+      status_bar_.Draw();
       break;
     case kCmdCopyVerse: CopyVerse(*this); break;
     case kCmdSaveChanges:
-      if (RunSaveDialog(*this)) SetEditMode(false);
+      if (SaveChanges(*this)) SetEditMode(false);
       break;
-    case kCmdReindex: RunReindexDialog(*this); break;
+    case kCmdReindex: Reindex(*this); break;
     case kCmdOpenEditor: OpenOutsideEditor(*this); break;
-    case kCmdProgramInfo: RunProgramInfoDialog(*this); break;
-    case kCmdSetParameter: RunSetupDialog(*this); break;
+    case kCmdProgramInfo: RunProgramInfoDialog(owner(), desk_font_); break;
+    case kCmdSetParameter: RunSetupDialog(owner(), state_.settings_path); break;
     case kCmdHelp: ShowHelpContents(*this); break;
     case kCmdCalendar: StartCalendar(*this); break;
     case kCmdOtherProgram: StartOtherProgram(*this); break;
@@ -199,20 +209,19 @@ void MainWindow::OnCommand(int id, int code) {
     case kCmdDeskFont: ChooseFont(false); break;
     case kCmdThemes:
       theme_dialog_.reset();
-      theme_dialog_ = CreateThemeDialog(*this, scripture_, state_);
-      theme_dialog_->show();
+      theme_dialog_ = OpenThemeDialog(*this);
       break;
     case kCmdWordSearch: WordSearchCommand(*this); break;
     case kCmdResultList:
       ShowResultList(*this);
-      DrawStatusBar();
+      status_bar_.Draw();
       break;
     case kCmdGoToVerse:
       go_to_verse_dialog_.reset();
-      go_to_verse_dialog_ = OpenGoToVerse(*this, scripture_, state_);
+      go_to_verse_dialog_ = OpenGoToVerseDialog(*this);
       break;
-    case kCmdRecitation: RunRecitation(*this, scripture_, state_); break;
-    case kCmdSurahTable: RunSurahTable(*this); break;
+    case kCmdRecitation: RecitationCommand(*this); break;
+    case kCmdSurahTable: RunSurahTableDialog(*this); break;
     case kCmdArabicPane:
       if (DataFileBusy()) break;
       arabic_pane_->Toggle();
@@ -305,7 +314,7 @@ void MainWindow::ShowVerse(int surah, int verse) {
     TitleSurah(current.surah, name.substr(name.rfind(' ') + 1));
   }
   scroll_bar_->SetPos(current.verse);
-  DrawStatusBar();
+  status_bar_.Draw();
 }
 
 // The window stays on the verse it shows, the surah box and the scroll bar
@@ -324,9 +333,9 @@ void MainWindow::VerseMissing(store::VerseRef missing) {
   if (last_there != 0) {
     ShowVerse(missing.surah, last_there);
   } else {
-    surah_box_->SetCurSel(shown_.surah - 1);
-    scroll_bar_->SetPos(shown_.verse);
-    DrawStatusBar();
+    SelectSurahBox(shown_.surah);
+    SetScrollBarVerse(shown_.verse);
+    status_bar_.Draw();
   }
   if (tracking_) {
     if (!untold_) untold_ = missing;
@@ -345,24 +354,9 @@ void MainWindow::TitleSurah(int surah, std::string_view title) {
   surah_box_->SetCurSel(surah - 1);
 }
 
-void MainWindow::DrawStatusBar() {
-  const platform::Window::DrawingBatch batch(*window_);
-  platform::Surface& dc = window_->Dc();
-  const int h = H();
-  dc.BlitBitmap(0, h - 63, "BMP_BALK");
-  const store::VerseRef current = scripture_.current();
-  dc.CentredText(368, h - 59, std::to_string(current.surah) + ":" + std::to_string(current.verse));
-  dc.BlitBitmap(157, h - 56, state_.edit_mode ? "BMP_EDON" : "BMP_EDOF");
-  if (state_.hit_browsing) {
-    dc.CentredText(261, h - 59, "No." + std::to_string(state_.current_hit));
-  } else {
-    dc.BlitBitmap(237, h - 59, "BMP_CKATA");
-  }
-  if (state_.recitation_mode) {
-    dc.BlitBitmap(238, h - 59, "BMP_BLACK");
-    dc.BlitBitmap(345, h - 59, "BMP_BLACK");
-  }
-}
+void MainWindow::SelectSurahBox(int surah) { surah_box_->SetCurSel(surah - 1); }
+
+void MainWindow::SetScrollBarVerse(int verse) { scroll_bar_->SetPos(verse); }
 
 void MainWindow::StepVerse(int code, int position) {
   state_.hit_browsing = false;
@@ -387,7 +381,7 @@ void MainWindow::EnsureVerseBox() {
   style.vertical_scroll_bar = true;
   style.no_hide_selection = true;
   verse_box_ = std::make_unique<platform::EditBox>(window_->Client(), kVerseBoxId, this, style);
-  verse_box_->SetGeometry(0, 33, kClientWidth, H() - 111);
+  verse_box_->SetGeometry(0, kTextAreaTop, kClientWidth, TextAreaHeight(OuterHeight()));
   verse_box_->LimitText(platform::EditBox::kMaxLimit);
   platform::FontFromSettings(
       box_font_, false, {state_.settings_path, platform::kBoxFontSuffix, platform::kBoxFontHeight},
@@ -412,15 +406,13 @@ void MainWindow::SetEditMode(bool on) {
   if (verse_box_) verse_box_->SetReadOnly(!on);
 }
 
-void MainWindow::ScrollVerseBoxToTop() {
-  if (verse_box_) verse_box_->ScrollToTop();
-}
+void MainWindow::DrawToolbar() { window_->Dc().BlitBitmap(0, 0, "BMP_BUT"); }
 
 bool MainWindow::DataFileBusy() {
   if (scripture_.data_file() != nullptr) return false;
   ShowMessage(kStrEditorHoldsData, kCaptionNotice, platform::MB_ICONHAND);
-  window_->Dc().BlitBitmap(0, 0, "BMP_BUT");
-  DrawStatusBar();
+  DrawToolbar();
+  status_bar_.Draw();
   return true;
 }
 

@@ -15,9 +15,10 @@
 //                     go to the dialog or routine that carries them out;
 //                     26 and 40 to the Arabic pane (arabic_pane.h)
 //
-// Positions near the bottom follow the outer height H = client height + 42,
-// keeping their distance to the client's bottom edge as the window grows.
-// Everything draws through the window's surface at once.
+// Its parts stand where window_layout.h says; the status bar is a room of
+// its own (status_bar.h). The dialogs and commands reach the window only
+// through ReaderHost (reader_host.h), which it implements. Everything draws
+// through the window's surface at once.
 
 #include <QFont>
 #include <memory>
@@ -30,9 +31,10 @@
 #include "platform/gui/edit_box.h"
 #include "platform/gui/window.h"
 #include "platform/messages.h"
-#include "platform/string_table.h"
-#include "reader/hot_spots.h"
+#include "reader/reader_host.h"
 #include "reader/reader_state.h"
+#include "reader/status_bar.h"
+#include "reader/window_layout.h"
 #include "store/scripture.h"
 
 namespace reader {
@@ -42,47 +44,52 @@ class ArabicPane;
 inline constexpr int kSurahBoxId = 10;
 inline constexpr int kVerseScrollBarId = 11;
 inline constexpr int kVerseBoxId = 0;
-inline constexpr int kClientWidth = 421;
-inline constexpr int kInitialClientHeight = 288 - kFrameExtra;
-// The smallest height at which the verse box keeps three lines and the
-// status bar stays on screen.
-inline constexpr int kMinClientHeight = 171 - kFrameExtra;
 
-class MainWindow : public platform::Procedure, public store::IndexHost, public store::SaveHost {
+class MainWindow : public platform::Procedure, public ReaderHost {
  public:
   MainWindow(store::Scripture& scripture, ReaderState& state);
   ~MainWindow() override;
 
   platform::Window& window() { return *window_; }
-  store::Scripture& scripture() { return scripture_; }
-  ReaderState& state() { return state_; }
-  platform::EditBox* verse_box() { return verse_box_.get(); }
   platform::ComboControl* surah_box() { return surah_box_; }
   platform::ScrollBarControl* scroll_bar() { return scroll_bar_; }
   const QFont& box_font() const { return box_font_; }
-  const QFont& desk_font() const { return desk_font_; }
-  ArabicPane& arabic_pane() { return *arabic_pane_; }
 
   bool OnMessage(const platform::Message& message) override;
 
-  // The routines the other windows and dialogs of the reader call.
-  void ShowVerse(int surah, int verse);
-  // The title names `surah` as `title`, and the surah box and the verse
-  // scroll bar's range follow, as when ShowVerse first shows a verse of it.
-  void TitleSurah(int surah, std::string_view title);
-  void DrawStatusBar();
   void StepVerse(int code, int position);
+  // The verse box made, with verse 1:1 in it, at the first click or command.
   void EnsureVerseBox();
-  void EnableMenus(unsigned state);
-  // Switches edit mode: the verse box takes typing, the save command and the
-  // menu text follow, and the lamp with the next DrawStatusBar.
-  void SetEditMode(bool on);
-  void ScrollVerseBoxToTop();
-  bool DataFileBusy();
-  // String-table message `id` in a message box owned by the window.
-  int ShowMessage(int id, const char* caption, unsigned flags);
-  // The outer height the bottom positions are measured from.
-  int H() const;
+  bool HasVerseBox() const { return verse_box_ != nullptr; }
+  // The outer height H the bottom positions are measured from
+  // (window_layout.h).
+  int OuterHeight() const;
+
+  // What the dialogs and commands ask of the window.
+  store::Scripture& scripture() override { return scripture_; }
+  ReaderState& state() override { return state_; }
+  QWidget* owner() override { return window_->Widget(); }
+  const QFont& desk_font() const override { return desk_font_; }
+  int ShowMessage(int id, const char* caption, unsigned flags) override;
+  void ShowVerse(int surah, int verse) override;
+  void TitleSurah(int surah, std::string_view title) override;
+  void SetTitle(std::string_view title) override { window_->SetTitle(title); }
+  void SelectSurahBox(int surah) override;
+  void SetScrollBarVerse(int verse) override;
+  bool DataFileBusy() override;
+  void EnableMenus(unsigned state) override;
+  // Also the save command and the menu text; the lamp follows with the next
+  // drawing of the status bar.
+  void SetEditMode(bool on) override;
+  // Made by EnsureVerseBox: a command or a click comes first.
+  platform::EditBox& verse_box() override { return *verse_box_; }
+  ArabicPane& arabic_pane() override { return *arabic_pane_; }
+  StatusBar& status_bar() override { return status_bar_; }
+  void DrawToolbar() override;
+  void Repaint() override { window_->Widget()->repaint(); }
+  void UpdateWindow() override { window_->UpdateWindow(); }
+  bool IsMaximised() override { return window_->IsMaximised(); }
+  void Maximise() override { window_->Maximise(); }
 
   // What a rebuild of the index shows.
   void BeginBusy() override;
@@ -111,6 +118,7 @@ class MainWindow : public platform::Procedure, public store::IndexHost, public s
   store::Scripture& scripture_;
   ReaderState& state_;
   std::unique_ptr<platform::Window> window_;
+  StatusBar status_bar_;
   std::unique_ptr<platform::Control> surah_control_;
   std::unique_ptr<platform::Control> scroll_control_;
   platform::ComboControl* surah_box_ = nullptr;

@@ -1,7 +1,6 @@
 #pragma once
-// The recitation dialog DLG_TILAWAH with its procedure TILAWAH, run modally
-// by command 24: a surah and a range of its verses, shown together in the
-// verse box for reading aloud (recitation.h).
+// The recitation dialog DLG_TILAWAH, procedure TILAWAH: a surah and a range
+// of its verses for the recitation view (recitation_command.h).
 //
 //   opened                ⇒ the current surah, range 1..its verse count,
 //                           "&window lebar" ticked as WindowTilawahMax says,
@@ -16,28 +15,35 @@
 //                           (with a message) when the range runs past it
 //   1300 (Batal), Esc     ⇒ closes; nothing is shown
 //   1302 (Info)           ⇒ help topic 1308
-//
-// RunRecitation is the whole command: edit mode off first, and after a view
-// recitation mode on and the window maximised unless WindowTilawahMax is 0.
 
-#include <string_view>
+#include <string>
 
-#include "reader/main_window.h"
-#include "reader/reader_state.h"
-#include "store/scripture.h"
+#include "platform/gui/dialog.h"
+#include "reader/reader_host.h"
 
 namespace reader {
 
-void RunRecitation(MainWindow& main, store::Scripture& scripture, ReaderState& state);
+inline constexpr int kRecitationSurahList = 70;
+inline constexpr int kRecitationFirstBox = 100;
+inline constexpr int kRecitationLastBox = 101;
+inline constexpr int kRecitationWideCheck = 55;
+inline constexpr int kRecitationArabicCheck = 56;
 
-// The view of verses first..last of `surah`, a range already checked, under
-// the title `title`: the text built in one piece with the progress picture
-// drawn for each verse, put into the verse box at once and scrolled to the
-// top, and the status bar's hit and position fields blanked. With `arabic`,
-// the verses' Arabic as one right-to-left text in the Arabic pane, which
-// takes the verse box's place; the translation's view when the Arabic
-// cannot be read.
-void ShowRecitation(MainWindow& main, store::Scripture& scripture, int surah,
-                    std::string_view title, int first, int last, bool arabic = false);
+class RecitationDialog : public platform::DialogProcedure {
+ public:
+  explicit RecitationDialog(ReaderHost& host) : host_(host) {}
+
+  bool OnInitDialog() override;
+  bool OnCommand(int id, int notification) override;
+
+ private:
+  void Refuse(const std::string& text);
+  void Build();
+
+  ReaderHost& host_;
+};
+
+// 1 when the view was built, else 0 (or -1 when the dialog went away).
+int RunRecitationDialog(ReaderHost& host);
 
 }  // namespace reader

@@ -1,7 +1,6 @@
 #include "reader/start_up.h"
 
 #include <QApplication>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -14,11 +13,10 @@
 #include "reader/arabic_pane.h"
 #include "reader/hit_files.h"
 #include "reader/resources/strings.h"
+#include "reader/settings_keys.h"
 
 namespace reader {
 namespace {
-
-constexpr char kData[] = "Data";
 
 std::filesystem::path WorkingDirectory() {
   std::error_code error;
@@ -28,16 +26,10 @@ std::filesystem::path WorkingDirectory() {
 
 std::string SettingsPath() { return WorkingDirectory() / "kalimo.ini"; }
 
-// A start-up failure names the working directory in full: the text is built
-// in a buffer that holds the whole path, not cut to the message buffer.
+// A start-up failure names the working directory in full.
 int Fail(int message_id, int exit_code) {
-  const std::string pattern = platform::LoadString(ReaderStrings(), message_id, kMessageBufferSize);
-  const std::string directory = WorkingDirectory().string();
-  std::string text(pattern.size() + directory.size(), '\0');
-  const int length =
-      std::snprintf(text.data(), text.size() + 1, pattern.c_str(), directory.c_str());
-  text.resize(length > 0 ? static_cast<size_t>(length) : 0);
-  platform::MessageBox(nullptr, text, kCaptionError, platform::MB_OK | platform::MB_ICONHAND);
+  platform::MessageBox(nullptr, FormatMessage(message_id, WorkingDirectory().string()),
+                       kCaptionError, platform::MB_OK | platform::MB_ICONHAND);
   return exit_code;
 }
 
@@ -52,7 +44,7 @@ std::variant<std::unique_ptr<Reader>, int> Reader::Start() {
   ReaderState state;
   state.settings_path = SettingsPath();
   state.hit_total = ParseHitTotal(
-      platform::GetPrivateProfileString(kData, "CariTextTotal", "0", 201, state.settings_path));
+      platform::GetPrivateProfileString(kDataSection, kHitTotalKey, "0", 201, state.settings_path));
 
   if (platform::OpenStream("kalimo.hlp", "r") == nullptr) return Fail(kStrHelpFileMissing, -2);
   std::unique_ptr<Reader> reader(new Reader(std::move(state)));
@@ -100,10 +92,10 @@ int Reader::Run() {
 void Reader::ShutDown() {
   if (shut_down_) return;
   shut_down_ = true;
-  platform::WritePrivateProfileString(kData, "CariTextTotal", std::to_string(state_.hit_total),
+  platform::WritePrivateProfileString(kDataSection, kHitTotalKey, std::to_string(state_.hit_total),
                                       state_.settings_path);
-  platform::WritePrivateProfileString(kData, "SedangLihatNomer", std::to_string(state_.current_hit),
-                                      state_.settings_path);
+  platform::WritePrivateProfileString(kDataSection, kCurrentHitKey,
+                                      std::to_string(state_.current_hit), state_.settings_path);
   scripture_.CloseIndexFile();
   scripture_.CloseDataFile();
 }

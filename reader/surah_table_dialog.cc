@@ -1,9 +1,9 @@
 #include "reader/surah_table_dialog.h"
 
-#include <string>
-
 #include "platform/gui/shell.h"
+#include "reader/resources/buttons.h"
 #include "reader/resources/dialogs.h"
+#include "reader/resources/help_topics.h"
 #include "reader/resources/strings.h"
 #include "reader/surah_table.h"
 #include "store/tables.h"
@@ -11,73 +11,64 @@
 namespace reader {
 namespace {
 
-constexpr int kTable = 300;
 // Room for the longest surah-name text, "83. Al-Muthaffifiin", and its end.
 constexpr int kNameLimit = 20;
 
-class ListNamaSurat : public platform::DialogProcedure {
- public:
-  explicit ListNamaSurat(MainWindow& main) : main_(main) {}
-
-  bool OnInitDialog() override {
-    ItemList(kTable)->SetCollation(SurahTableOrder);
-    NumericListing();
-    SetItemFont(kTable, main_.desk_font());
-    return true;
-  }
-
-  bool OnCommand(int id, int notification) override {
-    switch (id) {
-      case 1307: NumericListing(); return true;
-      case 1306: AlphabeticListing(); return true;
-      case kTable:
-        if (notification == platform::LBN_DBLCLK) Go();
-        return true;
-      case 1301: Go(); return true;
-      case 1300:
-      case platform::IDCANCEL: EndDialog(0); return true;
-      case 1302:
-        platform::ShowHelp(Window(), "kalimo.hlp", platform::HELP_CONTEXT, 1309);
-        return true;
-      default: return false;
-    }
-  }
-
- private:
-  static std::string Name(int surah) {
-    return platform::LoadString(ReaderStrings(), 1000 + surah, kNameLimit);
-  }
-
-  void NumericListing() {
-    ListResetContent(kTable);
-    for (int n = 1; n <= store::kSurahCount; ++n) ListInsertString(kTable, n - 1, Name(n));
-    ListSetCurSel(kTable, 0);
-  }
-
-  void AlphabeticListing() {
-    ListResetContent(kTable);
-    for (int n = 1; n <= store::kSurahCount; ++n)
-      ListAddString(kTable, AlphabeticEntry(Name(n), n));
-    ListSetCurSel(kTable, 0);
-  }
-
-  void Go() {
-    std::string entry;
-    const int selection = ListGetCurSel(kTable);
-    if (selection >= 0) ListGetText(kTable, selection, entry);
-    const int surah = SurahOfEntry(entry);
-    if (surah != 0) main_.ShowVerse(surah, 1);
-    EndDialog(1);
-  }
-
-  MainWindow& main_;
-};
+std::string Name(int surah) {
+  return platform::LoadString(ReaderStrings(), 1000 + surah, kNameLimit);
+}
 
 }  // namespace
 
-void RunSurahTable(MainWindow& main) {
-  ListNamaSurat procedure(main);
-  platform::RunModalDialog(kDlgLnSurat, main.window().Widget(), procedure);
+bool SurahTableDialog::OnInitDialog() {
+  ItemList(kSurahTableList)->SetCollation(SurahTableOrder);
+  NumericListing();
+  SetItemFont(kSurahTableList, host_.desk_font());
+  return true;
+}
+
+bool SurahTableDialog::OnCommand(int id, int notification) {
+  switch (id) {
+    case kButtonNomor: NumericListing(); return true;
+    case kButtonAbjad: AlphabeticListing(); return true;
+    case kSurahTableList:
+      if (notification == platform::LBN_DBLCLK) Go();
+      return true;
+    case kButtonOk: Go(); return true;
+    case kButtonBatal:
+    case platform::IDCANCEL: EndDialog(0); return true;
+    case kButtonInfo:
+      platform::ShowHelp(Window(), kHelpFile, platform::HELP_CONTEXT, kHelpSurahTable);
+      return true;
+    default: return false;
+  }
+}
+
+void SurahTableDialog::NumericListing() {
+  ListResetContent(kSurahTableList);
+  for (int n = 1; n <= store::kSurahCount; ++n) ListInsertString(kSurahTableList, n - 1, Name(n));
+  ListSetCurSel(kSurahTableList, 0);
+}
+
+void SurahTableDialog::AlphabeticListing() {
+  ListResetContent(kSurahTableList);
+  for (int n = 1; n <= store::kSurahCount; ++n)
+    ListAddString(kSurahTableList, AlphabeticEntry(Name(n), n));
+  ListSetCurSel(kSurahTableList, 0);
+}
+
+void SurahTableDialog::Go() {
+  std::string entry;
+  const int selection = ListGetCurSel(kSurahTableList);
+  if (selection >= 0) ListGetText(kSurahTableList, selection, entry);
+  const int surah = SurahOfEntry(entry);
+  if (surah != 0) host_.ShowVerse(surah, 1);
+  EndDialog(1);
+}
+
+int RunSurahTableDialog(ReaderHost& host) {
+  SurahTableDialog dialog(host);
+  return platform::RunModalDialog(kDlgLnSurat, host.owner(), dialog) == 1 ? 1 : 0;
 }
 
 }  // namespace reader

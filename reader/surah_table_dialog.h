@@ -1,7 +1,7 @@
 #pragma once
-// The surah name table DLG_LNSURAT with its procedure LISTNAMASURAT, run
-// modally by command 25: the 114 surah names in number order or by their
-// main word (surah_table.h), to go to the first verse of the one chosen.
+// The surah name table DLG_LNSURAT, procedure LISTNAMASURAT, run modally by
+// command 25: the 114 surah names in number order or by their main word
+// (surah_table.h), to go to the first verse of the one chosen.
 //
 //   opened, 1307 (Nomor)  ⇒ the numeric listing, "1. Al-Faatihah" selected
 //   1306 (Abjad)          ⇒ the alphabetic listing, its first entry selected
@@ -10,10 +10,31 @@
 //   1300 (Batal), Esc     ⇒ closes
 //   1302 (Info)           ⇒ help topic 1309
 
-#include "reader/main_window.h"
+#include <string>
+
+#include "platform/gui/dialog.h"
+#include "reader/reader_host.h"
 
 namespace reader {
 
-void RunSurahTable(MainWindow& main);
+inline constexpr int kSurahTableList = 300;
+
+class SurahTableDialog : public platform::DialogProcedure {
+ public:
+  explicit SurahTableDialog(ReaderHost& host) : host_(host) {}
+
+  bool OnInitDialog() override;
+  bool OnCommand(int id, int notification) override;
+
+ private:
+  void NumericListing();
+  void AlphabeticListing();
+  void Go();
+
+  ReaderHost& host_;
+};
+
+// 1 after OK or a double click (the entry's surah shown), else 0.
+int RunSurahTableDialog(ReaderHost& host);
 
 }  // namespace reader

@@ -6,8 +6,10 @@
 #include "platform/gui/message_box.h"
 #include "platform/gui/shell.h"
 #include "reader/combo_lists.h"
-#include "reader/main_window.h"
+#include "reader/delete_theme_dialog.h"
+#include "reader/resources/buttons.h"
 #include "reader/resources/dialogs.h"
+#include "reader/resources/help_topics.h"
 #include "reader/resources/strings.h"
 #include "store/tables.h"
 
@@ -24,51 +26,17 @@ constexpr std::size_t kReferenceChars = 200;
 
 constexpr char kTitle[] = "Kumpulan tema ayat: ";
 
-// The string-table text with its "%s" places filled in order, the whole of
-// every argument kept (a path or a name may be longer than the message
-// buffer, and may hold "%").
-std::string FillIn(int message_id, const std::vector<std::string>& arguments) {
-  const std::string pattern = platform::LoadString(ReaderStrings(), message_id, kMessageBufferSize);
-  std::string text;
-  std::size_t next = 0;
-  for (std::size_t i = 0; i < pattern.size(); ++i) {
-    if (pattern.compare(i, 2, "%s") == 0 && next < arguments.size()) {
-      text += arguments[next++];
-      ++i;
-    } else {
-      text += pattern[i];
-    }
-  }
-  return text;
-}
-
-// DELETETEMA: OK ends with 1, Batal and Esc with 0.
-class DeleteThemeConfirmation : public platform::DialogProcedure {
- public:
-  bool OnCommand(int id, int) override {
-    if (id == kButtonOk) {
-      EndDialog(1);
-    } else if (id == kButtonBatal || id == platform::IDCANCEL) {
-      EndDialog(0);
-    } else {
-      return false;
-    }
-    return true;
-  }
-};
-
 }  // namespace
 
-ThemeDialog::ThemeDialog(MainWindow& main_window, store::Scripture& scripture, ReaderState& state)
-    : main_window_(main_window),
-      scripture_(scripture),
-      state_(state),
-      files_{state.settings_path,
-             std::filesystem::path(state.settings_path).parent_path().string()} {}
+ThemeDialog::ThemeDialog(ReaderHost& host)
+    : host_(host),
+      state_(host.state()),
+      files_{state_.settings_path,
+             std::filesystem::path(state_.settings_path).parent_path().string()} {}
 
 bool ThemeDialog::OnInitDialog() {
-  SetItemFont(kThemeListId, main_window_.desk_font());
-  SetItemFont(kReferenceListId, main_window_.desk_font());
+  SetItemFont(kThemeListId, host_.desk_font());
+  SetItemFont(kReferenceListId, host_.desk_font());
   for (const std::string& name : ReadThemeNames(files_, *this)) {
     ComboAddString(kThemeListId, name);
   }
@@ -97,14 +65,14 @@ bool ThemeDialog::OnCommand(int id, int notification) {
       AddReference(std::string(TrimBlanks(ItemText(kReferenceListId, kTypedReferenceChars))));
       return true;
     case kCopyVerseId: {
-      const store::VerseRef current = scripture_.current();
+      const store::VerseRef current = host_.scripture().current();
       AddReference(std::to_string(current.surah) + ":" + std::to_string(current.verse));
       return true;
     }
     case kRemoveReferenceId: RemoveReference(); return true;
     case kButtonLihat: ShowReference(); return true;
     case kButtonInfo:
-      platform::ShowHelp(Window(), "kalimo.hlp", platform::HELP_CONTEXT, kHelpTopicThemes);
+      platform::ShowHelp(Window(), kHelpFile, platform::HELP_CONTEXT, kHelpThemes);
       return true;
     case kButtonSelesai:
     case platform::IDCANCEL: EndDialog(0); return true;
@@ -118,8 +86,8 @@ void ThemeDialog::ShowThemeMessage(int message_id, const std::string& argument) 
 
 void ThemeDialog::Tell(int message_id, const std::string& argument,
                        const std::string& second_argument) {
-  platform::MessageBox(Window(), FillIn(message_id, {argument, second_argument}), kCaptionNotice,
-                       platform::MB_OK | platform::MB_ICONEXCLAMATION);
+  platform::MessageBox(Window(), FormatMessage(message_id, argument, second_argument),
+                       kCaptionNotice, platform::MB_OK | platform::MB_ICONEXCLAMATION);
 }
 
 std::string ThemeDialog::ThemeField() const {
@@ -185,8 +153,7 @@ void ThemeDialog::AddTheme() {
 }
 
 void ThemeDialog::DeleteTheme() {
-  DeleteThemeConfirmation confirmation;
-  if (platform::RunModalDialog(kDlgDelTema, Window(), confirmation) != 1) return;
+  if (!RunDeleteThemeDialog(Window())) return;
   if (RewriteThemeSection(files_, *this, ThemeField(), true, {}) == Rewrite::kDone) {
     TakeOutGoneTheme();
   }
@@ -262,15 +229,14 @@ void ThemeDialog::ShowReference() {
       numbers.verse > store::VerseCount(numbers.surah)) {
     return;
   }
-  main_window_.ShowVerse(numbers.surah, numbers.verse);
+  host_.ShowVerse(numbers.surah, numbers.verse);
 }
 
-std::unique_ptr<platform::Dialog> CreateThemeDialog(MainWindow& main_window,
-                                                    store::Scripture& scripture,
-                                                    ReaderState& state) {
-  return platform::CreateModelessDialog(
-      kDlgTema, main_window.window().Widget(),
-      std::make_unique<ThemeDialog>(main_window, scripture, state));
+std::unique_ptr<platform::Dialog> OpenThemeDialog(ReaderHost& host) {
+  std::unique_ptr<platform::Dialog> dialog =
+      platform::CreateModelessDialog(kDlgTema, host.owner(), std::make_unique<ThemeDialog>(host));
+  dialog->show();
+  return dialog;
 }
 
 }  // namespace reader

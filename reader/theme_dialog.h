@@ -1,11 +1,12 @@
 #pragma once
-// The theme dialog DLG_TEMA (procedure LISTTEMA), modeless: the themes of
+// The theme dialog DLG_TEMA, procedure LISTTEMA, modeless: the themes of
 // the theme file in the theme list (406) and the references of the theme
 // named in its field in the reference list (300), both sorted. Every change
 // goes to the file at once; the dialog keeps no other copy.
 //
 //   401 "+" by the themes     ⇒ a new theme in the list, no references yet
-//   400 "-" by the themes     ⇒ DLG_DELTEMA asks; OK drops the theme's section
+//   400 "-" by the themes     ⇒ DLG_DELTEMA asks (delete_theme_dialog.h); OK
+//                               drops the theme's section
 //   404 "+" by the references ⇒ the typed reference under the next key
 //   405 Copy                  ⇒ the verse the main window shows, likewise
 //   403 "-" by the references ⇒ the reference removed, the rest renumbered
@@ -22,13 +23,10 @@
 #include <string>
 
 #include "platform/gui/dialog.h"
-#include "reader/reader_state.h"
+#include "reader/reader_host.h"
 #include "reader/theme_file.h"
-#include "store/scripture.h"
 
 namespace reader {
-
-class MainWindow;
 
 inline constexpr int kThemeListId = 406;
 inline constexpr int kReferenceListId = 300;
@@ -36,18 +34,12 @@ inline constexpr int kDeleteThemeId = 400;
 inline constexpr int kAddThemeId = 401;
 inline constexpr int kRemoveReferenceId = 403;
 inline constexpr int kAddReferenceId = 404;
+// The bitmap button "Copy" of this dialog alone.
 inline constexpr int kCopyVerseId = 405;
-// The reader's bitmap buttons these dialogs have.
-inline constexpr int kButtonBatal = 1300;
-inline constexpr int kButtonOk = 1301;
-inline constexpr int kButtonInfo = 1302;
-inline constexpr int kButtonLihat = 1303;
-inline constexpr int kButtonSelesai = 1309;
-inline constexpr int kHelpTopicThemes = 1306;
 
 class ThemeDialog : public platform::DialogProcedure, public ThemeHost {
  public:
-  ThemeDialog(MainWindow& main_window, store::Scripture& scripture, ReaderState& state);
+  explicit ThemeDialog(ReaderHost& host);
 
   bool OnInitDialog() override;
   bool OnCommand(int id, int notification) override;
@@ -67,16 +59,13 @@ class ThemeDialog : public platform::DialogProcedure, public ThemeHost {
   void Tell(int message_id, const std::string& argument = {},
             const std::string& second_argument = {});
 
-  MainWindow& main_window_;
-  store::Scripture& scripture_;
+  ReaderHost& host_;
   ReaderState& state_;
   ThemeFiles files_;
   std::string loaded_theme_;  // whose references the reference list holds
 };
 
-// Creates the theme dialog, owned by the main window; not yet shown.
-std::unique_ptr<platform::Dialog> CreateThemeDialog(MainWindow& main_window,
-                                                    store::Scripture& scripture,
-                                                    ReaderState& state);
+// The dialog made and shown; its owner keeps it.
+std::unique_ptr<platform::Dialog> OpenThemeDialog(ReaderHost& host);
 
 }  // namespace reader

@@ -12,13 +12,11 @@
 
 #include "platform/files.h"
 #include "platform/profile.h"
+#include "reader/settings_keys.h"
 
 namespace reader {
 namespace {
 
-constexpr char kDesktop[] = "Desktop";
-constexpr char kThemeFileKey[] = "NamaFileTema";
-constexpr char kDefaultName[] = "tema.tma";
 constexpr char kBackupName[] = "tema.bak";
 // Room for a whole path: the value is never cut.
 constexpr int kPathRoom = 4097;
@@ -168,9 +166,9 @@ bool IsAcceptableThemeName(std::string_view name) {
 }
 
 std::string ThemeFilePath(const ThemeFiles& files) {
-  const std::string value = platform::GetPrivateProfileString(kDesktop, kThemeFileKey, "0",
+  const std::string value = platform::GetPrivateProfileString(kDesktopSection, kThemeFileKey, "0",
                                                               kPathRoom, files.settings_path);
-  if (!value.empty() && value.front() == '0') return WorkingFile(files, kDefaultName);
+  if (!value.empty() && value.front() == '0') return WorkingFile(files, kThemeFileDefault);
   if (value.find('/') != std::string::npos) return value;
   return files.working_directory + "/" + value;
 }

@@ -8,11 +8,11 @@
 #include "platform/files.h"
 #include "platform/profile.h"
 #include "reader/resources/strings.h"
+#include "reader/settings_keys.h"
 
 namespace reader {
 namespace {
 
-constexpr char kData[] = "Data";
 constexpr size_t kOutputBuffer = 64 * 1024;
 
 bool IsLetterByte(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -239,15 +239,28 @@ class Run {
 
 SearchOptions ReadSearchOptions(const std::string& settings_path) {
   SearchOptions options;
-  options.pattern = platform::GetPrivateProfileString(kData, "KataYangDicari", "",
+  options.pattern = platform::GetPrivateProfileString(kDataSection, kSearchPatternKey, "",
                                                       kMaxPatternBytes + 1, settings_path);
   options.whole_words =
-      platform::GetPrivateProfileInt(kData, "CariKataSaja", 0, settings_path) != 0;
+      platform::GetPrivateProfileInt(kDataSection, kWholeWordsKey, 0, settings_path) != 0;
   options.fold_case =
-      platform::GetPrivateProfileInt(kData, "CariHurufKecil", 0, settings_path) != 0;
-  const int surah = platform::GetPrivateProfileInt(kData, "CariKodeSurat", 0, settings_path);
+      platform::GetPrivateProfileInt(kDataSection, kFoldCaseKey, 0, settings_path) != 0;
+  const int surah = platform::GetPrivateProfileInt(kDataSection, kSearchSurahKey, 0, settings_path);
   options.surah = surah >= 1 && surah <= store::kSurahCount ? surah : 0;
   return options;
+}
+
+bool WriteSearchOptions(const SearchOptions& options, const std::string& settings_path) {
+  const auto tick = [](bool on) { return on ? "1" : "0"; };
+  bool written = platform::WritePrivateProfileString(kDataSection, kSearchSurahKey,
+                                                     std::to_string(options.surah), settings_path);
+  written &= platform::WritePrivateProfileString(kDataSection, kWholeWordsKey,
+                                                 tick(options.whole_words), settings_path);
+  written &= platform::WritePrivateProfileString(kDataSection, kFoldCaseKey,
+                                                 tick(options.fold_case), settings_path);
+  written &= platform::WritePrivateProfileString(kDataSection, kSearchPatternKey, options.pattern,
+                                                 settings_path);
+  return written;
 }
 
 SearchResult RunWordSearch(bool list_mode, store::Scripture& scripture, ReaderState& state,

@@ -48,13 +48,14 @@ struct SearchOptions {
 // The options from section "Data"; a surah outside 1..114 means the whole
 // text.
 SearchOptions ReadSearchOptions(const std::string& settings_path);
+// Stores `options` in section "Data" as the search dialog does: CariKodeSurat,
+// CariKataSaja, CariHurufKecil and KataYangDicari, in this order, the ticks as
+// "1" or "0" and the pattern as it is. False when the file could not be
+// written.
+bool WriteSearchOptions(const SearchOptions& options, const std::string& settings_path);
 
-// The buttons of the continue dialog.
-enum class ContinueAnswer {
-  kGoOn = 1301,
-  kList = 1304,
-  kStop = 1309,
-};
+// The answers of the continue dialog.
+enum class ContinueAnswer { kGoOn, kList, kStop };
 
 class SearchScreen {
  public:

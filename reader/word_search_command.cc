@@ -3,13 +3,13 @@
 #include <QElapsedTimer>
 
 #include "platform/gui/desktop.h"
-#include "platform/gui/dialog.h"
 #include "platform/gui/message_box.h"
 #include "reader/arabic_pane.h"
+#include "reader/continue_search_dialog.h"
 #include "reader/hit_files.h"
-#include "reader/main_window.h"
-#include "reader/resources/dialogs.h"
+#include "reader/resources/buttons.h"
 #include "reader/resources/strings.h"
+#include "reader/status_bar.h"
 #include "reader/word_search.h"
 #include "reader/word_search_dialog.h"
 
@@ -19,23 +19,23 @@ namespace {
 // What a search shows, in the main window.
 class WindowSearchScreen : public SearchScreen {
  public:
-  explicit WindowSearchScreen(MainWindow& window) : window_(window) {}
+  explicit WindowSearchScreen(ReaderHost& host) : host_(host) {}
 
   void BeginSearch() override {
-    window_.window().SetTitle(platform::LoadString(ReaderStrings(), kStrCaption, 30));
+    host_.SetTitle(platform::LoadString(ReaderStrings(), kStrCaption, 30));
     platform::SetCursor(platform::Cursor::kWait);
     progress_clock_.start();
   }
   void ClearList() override {
-    window_.arabic_pane().ShowVerseBoxAlone();
-    window_.verse_box()->SetText(QString());
-    window_.window().Widget()->repaint();
+    host_.arabic_pane().ShowVerseBoxAlone();
+    host_.verse_box().SetText(QString());
+    host_.Repaint();
   }
-  void AppendToList(std::string_view text) override { window_.verse_box()->AppendTextCp1252(text); }
+  void AppendToList(std::string_view text) override { host_.verse_box().AppendTextCp1252(text); }
   void ShowListSoFar(std::string_view text) override {
-    window_.arabic_pane().ShowVerseBoxAlone();
-    window_.verse_box()->SetTextCp1252(text);
-    window_.ScrollVerseBoxToTop();
+    host_.arabic_pane().ShowVerseBoxAlone();
+    host_.verse_box().SetTextCp1252(text);
+    host_.verse_box().ScrollToTop();
   }
   void ShowProgress(const char* bitmap) override {
     // A scan passes many surahs within one frame of the screen, and each
@@ -43,69 +43,62 @@ class WindowSearchScreen : public SearchScreen {
     // eye can see, and the rest would only slow the scan down.
     if (progress_clock_.elapsed() < kProgressFrame) return;
     progress_clock_.start();
-    window_.window().Dc().BlitBitmap(84, window_.H() - 60, bitmap);
+    host_.status_bar().ShowProgress(bitmap);
   }
-  void SelectSurah(int surah) override { window_.surah_box()->SetCurSel(surah - 1); }
-  void ShowVerse(int surah, int verse) override { window_.ShowVerse(surah, verse); }
-  void SelectInVerse(int start, int end) override { window_.verse_box()->SetSel(start, end); }
+  void SelectSurah(int surah) override { host_.SelectSurahBox(surah); }
+  void ShowVerse(int surah, int verse) override { host_.ShowVerse(surah, verse); }
+  void SelectInVerse(int start, int end) override { host_.verse_box().SetSel(start, end); }
   ContinueAnswer AskContinue() override {
     platform::SetCursor(platform::Cursor::kArrow);
-    ContinueDialog procedure;
-    const int answer =
-        platform::RunModalDialog(kDlgCariTerus, window_.window().Widget(), procedure);
+    const ContinueAnswer answer = RunContinueSearchDialog(host_.owner());
     // The verse box is drawn again before the scan goes on.
-    window_.window().Widget()->repaint();
+    host_.Repaint();
     platform::SetCursor(platform::Cursor::kWait);
-    switch (answer) {
-      case 1301: return ContinueAnswer::kGoOn;
-      case 1304: return ContinueAnswer::kList;
-      default: return ContinueAnswer::kStop;  // 1309, or the window went away
-    }
+    return answer;
   }
   void EndSearch(bool list_mode) override {
-    if (list_mode) window_.ScrollVerseBoxToTop();
+    if (list_mode) host_.verse_box().ScrollToTop();
     platform::SetCursor(platform::Cursor::kArrow);
-    window_.DrawStatusBar();
+    host_.status_bar().Draw();
   }
   void ShowError(int message_id) override {
-    window_.ShowMessage(message_id, kCaptionError, platform::MB_ICONHAND);
+    host_.ShowMessage(message_id, kCaptionError, platform::MB_ICONHAND);
   }
 
  private:
   static constexpr int kProgressFrame = 16;  // milliseconds
-  MainWindow& window_;
+  ReaderHost& host_;
   QElapsedTimer progress_clock_;
 };
 
 }  // namespace
 
-void WordSearchCommand(MainWindow& window) {
+void WordSearchCommand(ReaderHost& host) {
   // The text is not there to search (an index rebuild failed, or the
   // outside editor has it and the menu was not grayed in time).
-  if (window.DataFileBusy()) return;
-  SearchDialog dialog(window.state().settings_path, window.desk_font(),
-                      window.scripture().current().surah);
-  const int result = platform::RunModalDialog(kDlgCariKata, window.window().Widget(), dialog);
-  if (result == 1301 || result == 1304) {
+  if (host.DataFileBusy()) return;
+  const int result = RunWordSearchDialog(host.owner(), host.state().settings_path, host.desk_font(),
+                                         host.scripture().current().surah);
+  if (result == kButtonOk || result == kButtonTabel) {
     // List mode repaints once it has emptied the verse box, a moment later.
-    if (result == 1301) window.window().Widget()->repaint();
-    WindowSearchScreen screen(window);
-    RunWordSearch(result == 1304, window.scripture(), window.state(), screen);
+    if (result == kButtonOk) host.Repaint();
+    WindowSearchScreen screen(host);
+    RunWordSearch(result == kButtonTabel, host.scripture(), host.state(), screen);
   }
-  if (result != 1300) window.state().current_hit = kNoHitViewed;
+  if (result != kButtonBatal) host.state().current_hit = kNoHitViewed;
 }
 
-void StepHit(MainWindow& window, bool backward) {
-  ReaderState& state = window.state();
+void StepHit(ReaderHost& host, bool backward) {
+  ReaderState& state = host.state();
   const HitStep step = StepHitRecord(state.hit_total, state.current_hit, backward);
   switch (step.kind) {
     case HitStep::Kind::kNoHits:
-      window.ShowMessage(kStrNoSearchHits, kCaptionNotice, platform::MB_ICONEXCLAMATION);
-      window.DrawStatusBar();
+      host.ShowMessage(kStrNoSearchHits, kCaptionNotice, platform::MB_ICONEXCLAMATION);
+      host.status_bar().Draw();
       return;
     case HitStep::Kind::kHitFileMissing:
-      window.ShowMessage(kStrHitFileGone, kCaptionNotice, platform::MB_ICONEXCLAMATION);
-      window.DrawStatusBar();
+      host.ShowMessage(kStrHitFileGone, kCaptionNotice, platform::MB_ICONEXCLAMATION);
+      host.status_bar().Draw();
       return;
     case HitStep::Kind::kRecordMissing: state.current_hit = step.hit; return;
     case HitStep::Kind::kFound: break;
@@ -117,22 +110,22 @@ void StepHit(MainWindow& window, bool backward) {
       hit.verse != state.last_browsed_verse) {
     state.last_browsed_surah = hit.surah;
     state.last_browsed_verse = hit.verse;
-    window.ShowVerse(hit.surah, hit.verse);
+    host.ShowVerse(hit.surah, hit.verse);
   } else {
-    window.DrawStatusBar();
+    host.status_bar().Draw();
   }
-  window.verse_box()->SetSel(hit.offset, hit.offset + step.length);
+  host.verse_box().SetSel(hit.offset, hit.offset + step.length);
 }
 
-void ShowResultList(MainWindow& window) {
+void ShowResultList(ReaderHost& host) {
   const std::optional<std::string> list = ReadResultList();
   if (!list) {
-    window.ShowMessage(kStrNoSearchHits, kCaptionNotice, platform::MB_ICONHAND);
+    host.ShowMessage(kStrNoSearchHits, kCaptionNotice, platform::MB_ICONHAND);
     return;
   }
-  window.arabic_pane().ShowVerseBoxAlone();
-  window.verse_box()->SetTextCp1252(*list);
-  window.ScrollVerseBoxToTop();
+  host.arabic_pane().ShowVerseBoxAlone();
+  host.verse_box().SetTextCp1252(*list);
+  host.verse_box().ScrollToTop();
 }
 
 }  // namespace reader

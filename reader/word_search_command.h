@@ -1,7 +1,8 @@
 #pragma once
 // The word search in the main window:
 //   command 21 (F2, Alt+K, the second toolbar hot-spot) ⇒ WordSearchCommand:
-//     the search dialog; OK ⇒ the search, each hit shown and asked about;
+//     the search dialog (word_search_dialog.h); OK ⇒ the search, each hit
+//     shown and asked about (continue_search_dialog.h);
 //     Tabel ⇒ the search with its result list growing in the verse box
 //   the status bar's hit hot-spots ⇒ StepHit: the first, previous or next
 //     hit of the last search shown and selected, "No.n" on the status bar
@@ -10,12 +11,12 @@
 // All three work from the hit files and the hit total alone, so browsing
 // goes on after the reader was closed and started again.
 
+#include "reader/reader_host.h"
+
 namespace reader {
 
-class MainWindow;
-
-void WordSearchCommand(MainWindow& window);
-void StepHit(MainWindow& window, bool backward);
-void ShowResultList(MainWindow& window);
+void WordSearchCommand(ReaderHost& host);
+void StepHit(ReaderHost& host, bool backward);
+void ShowResultList(ReaderHost& host);
 
 }  // namespace reader

@@ -1,23 +1,18 @@
 #include "reader/word_search_dialog.h"
 
+#include <cstdlib>
+
 #include "platform/gui/shell.h"
 #include "platform/profile.h"
 #include "reader/combo_lists.h"
+#include "reader/resources/buttons.h"
+#include "reader/resources/dialogs.h"
+#include "reader/resources/help_topics.h"
+#include "reader/settings_keys.h"
+#include "reader/word_search.h"
 #include "store/tables.h"
 
 namespace reader {
-namespace {
-
-constexpr char kData[] = "Data";
-constexpr int kPatternBox = 50;
-constexpr int kWholeText = 51;
-constexpr int kOneSurah = 52;
-constexpr int kFoldCase = 53;
-constexpr int kWholeWords = 54;
-constexpr int kSurahList = 70;
-constexpr int kHelpTopic = 1301;
-
-}  // namespace
 
 std::string StoredPattern(std::string_view text) {
   std::string pattern;
@@ -33,32 +28,37 @@ std::string StoredPattern(std::string_view text) {
   return pattern;
 }
 
-bool SearchDialog::OnInitDialog() {
-  for (int id : {kPatternBox, kWholeText, kOneSurah, kFoldCase, kWholeWords, kSurahList})
+// The box shows the stored pattern whole and the radio any stored surah,
+// where the search itself takes at most its own length and 1..114 only.
+bool WordSearchDialog::OnInitDialog() {
+  for (int id : {kSearchPatternBox, kSearchWholeText, kSearchOneSurah, kSearchFoldCase,
+                 kSearchWholeWords, kSearchSurahList})
     SetItemFont(id, desk_font_);
-  if (platform::GetPrivateProfileInt(kData, "CariKataSaja", 0, settings_path_) != 0)
-    CheckButton(kWholeWords, platform::BST_CHECKED);
-  if (platform::GetPrivateProfileInt(kData, "CariHurufKecil", 0, settings_path_) != 0)
-    CheckButton(kFoldCase, platform::BST_CHECKED);
+  if (platform::GetPrivateProfileInt(kDataSection, kWholeWordsKey, 0, settings_path_) != 0)
+    CheckButton(kSearchWholeWords, platform::BST_CHECKED);
+  if (platform::GetPrivateProfileInt(kDataSection, kFoldCaseKey, 0, settings_path_) != 0)
+    CheckButton(kSearchFoldCase, platform::BST_CHECKED);
   const bool one_surah =
-      platform::GetPrivateProfileInt(kData, "CariKodeSurat", 0, settings_path_) != 0;
-  CheckRadio(kWholeText, kOneSurah, one_surah ? kOneSurah : kWholeText);
-  FillNumberCombo(*ItemList(kSurahList), store::kSurahCount, current_surah_);
-  SetItemText(kPatternBox,
-              platform::GetPrivateProfileString(kData, "KataYangDicari", "", 201, settings_path_));
+      platform::GetPrivateProfileInt(kDataSection, kSearchSurahKey, 0, settings_path_) != 0;
+  CheckRadio(kSearchWholeText, kSearchOneSurah, one_surah ? kSearchOneSurah : kSearchWholeText);
+  FillNumberCombo(*ItemList(kSearchSurahList), store::kSurahCount, current_surah_);
+  SetItemText(kSearchPatternBox, platform::GetPrivateProfileString(kDataSection, kSearchPatternKey,
+                                                                   "", 201, settings_path_));
   return true;
 }
 
-bool SearchDialog::OnCommand(int id, int /*notification*/) {
+bool WordSearchDialog::OnCommand(int id, int /*notification*/) {
   switch (id) {
-    case kSurahList: CheckRadio(kWholeText, kOneSurah, kOneSurah); return true;
-    case 1302:
-      platform::ShowHelp(Window(), "kalimo.hlp", platform::HELP_CONTEXT, kHelpTopic);
+    case kSearchSurahList:
+      CheckRadio(kSearchWholeText, kSearchOneSurah, kSearchOneSurah);
       return true;
-    case 1300:
-    case platform::IDCANCEL: EndDialog(1300); return true;
-    case 1301:
-    case 1304:
+    case kButtonInfo:
+      platform::ShowHelp(Window(), kHelpFile, platform::HELP_CONTEXT, kHelpWordSearch);
+      return true;
+    case kButtonBatal:
+    case platform::IDCANCEL: EndDialog(kButtonBatal); return true;
+    case kButtonOk:
+    case kButtonTabel:
       Store();
       EndDialog(id);
       return true;
@@ -66,29 +66,23 @@ bool SearchDialog::OnCommand(int id, int /*notification*/) {
   }
 }
 
-void SearchDialog::Store() {
-  std::string surah = "0";
-  if (IsChecked(kWholeText) != platform::BST_CHECKED) {
+void WordSearchDialog::Store() {
+  SearchOptions options;
+  if (IsChecked(kSearchWholeText) != platform::BST_CHECKED) {
     std::string selected;
-    if (GetComboSelText(*ItemList(kSurahList), selected)) surah = selected;
+    if (GetComboSelText(*ItemList(kSearchSurahList), selected))
+      options.surah = std::atoi(selected.c_str());
   }
-  const auto tick = [this](int id) { return IsChecked(id) == platform::BST_CHECKED ? "1" : "0"; };
-  platform::WritePrivateProfileString(kData, "CariKodeSurat", surah, settings_path_);
-  platform::WritePrivateProfileString(kData, "CariKataSaja", tick(kWholeWords), settings_path_);
-  platform::WritePrivateProfileString(kData, "CariHurufKecil", tick(kFoldCase), settings_path_);
-  platform::WritePrivateProfileString(kData, "KataYangDicari", StoredPattern(ItemText(kPatternBox)),
-                                      settings_path_);
+  options.whole_words = IsChecked(kSearchWholeWords) == platform::BST_CHECKED;
+  options.fold_case = IsChecked(kSearchFoldCase) == platform::BST_CHECKED;
+  options.pattern = StoredPattern(ItemText(kSearchPatternBox));
+  WriteSearchOptions(options, settings_path_);
 }
 
-bool ContinueDialog::OnInitDialog() {
-  Focus(1301);
-  return false;
-}
-
-bool ContinueDialog::OnCommand(int id, int /*notification*/) {
-  if (id != 1301 && id != 1304 && id != 1309) return false;
-  EndDialog(id);
-  return true;
+int RunWordSearchDialog(QWidget* owner, const std::string& settings_path, const QFont& desk_font,
+                        int current_surah) {
+  WordSearchDialog dialog(settings_path, desk_font, current_surah);
+  return platform::RunModalDialog(kDlgCariKata, owner, dialog);
 }
 
 }  // namespace reader

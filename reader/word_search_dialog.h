@@ -1,10 +1,9 @@
 #pragma once
-// The word search's two dialogs.
-//
-// DLG_CARIKATA, procedure CARIKATA: the pattern box (50), the range (radio
-// 51 the whole text, 52 one surah chosen in the list 70) and the options
-// (check 53 upper case = lower case, 54 whole words), all read from and
-// stored in section "Data" of the settings file:
+// The word-search dialog DLG_CARIKATA, procedure CARIKATA: the pattern box
+// (50), the range (radio 51 the whole text, 52 one surah chosen in the list
+// 70) and the options (check 53 upper case = lower case, 54 whole words),
+// all read from and stored in section "Data" of the settings file
+// (ReadSearchOptions, WriteSearchOptions in word_search.h):
 //   WM_INITDIALOG ⇒ the stored choices, the surah list on the surah being read
 //   70, any notification ⇒ radio 52
 //   1302 ⇒ help topic 1301
@@ -14,24 +13,29 @@
 // A line break in the pattern is stored as one blank: the settings file
 // holds one value per line, and a phrase across a line break is words with
 // a gap between them.
-//
-// DLG_CARITERUS, procedure CARITERUS: asked after each hit shown; ends only
-// with 1301 (go on, the default and the first focus), 1304 (list the rest)
-// or 1309 (stop); Esc does nothing.
 
 #include <QFont>
+#include <QWidget>
 #include <string>
+#include <string_view>
 
 #include "platform/gui/dialog.h"
 
 namespace reader {
 
+inline constexpr int kSearchPatternBox = 50;
+inline constexpr int kSearchWholeText = 51;
+inline constexpr int kSearchOneSurah = 52;
+inline constexpr int kSearchFoldCase = 53;
+inline constexpr int kSearchWholeWords = 54;
+inline constexpr int kSearchSurahList = 70;
+
 // The most bytes of the pattern box that are stored.
 inline constexpr int kStoredPatternBytes = 44;
 
-class SearchDialog : public platform::DialogProcedure {
+class WordSearchDialog : public platform::DialogProcedure {
  public:
-  SearchDialog(std::string settings_path, const QFont& desk_font, int current_surah)
+  WordSearchDialog(std::string settings_path, const QFont& desk_font, int current_surah)
       : settings_path_(std::move(settings_path)),
         desk_font_(desk_font),
         current_surah_(current_surah) {}
@@ -47,12 +51,10 @@ class SearchDialog : public platform::DialogProcedure {
   int current_surah_;
 };
 
-class ContinueDialog : public platform::DialogProcedure {
- public:
-  // The focus starts on 1301, so Enter goes on to the next hit.
-  bool OnInitDialog() override;
-  bool OnCommand(int id, int notification) override;
-};
+// The button the dialog ended with: kButtonOk (search, each hit shown),
+// kButtonTabel (search into the result list) or kButtonBatal.
+int RunWordSearchDialog(QWidget* owner, const std::string& settings_path, const QFont& desk_font,
+                        int current_surah);
 
 // The pattern as it is stored: each CR LF, CR or LF one blank, then at most
 // kStoredPatternBytes bytes.  "yang\r\nAllah" ⇒ "yang Allah"

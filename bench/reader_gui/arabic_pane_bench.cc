@@ -21,7 +21,7 @@
 
 #include "platform/messages.h"
 #include "reader/arabic_pane.h"
-#include "reader/recitation_dialog.h"
+#include "reader/recitation_command.h"
 #include "reader/start_up.h"
 
 namespace reader {
@@ -138,7 +138,7 @@ void BM_RecitationSurah2(benchmark::State& state) {
   Reader& reader = *Shared().reader;
   const bool arabic = state.range(0) != 0;
   for (auto _ : state) {
-    ShowRecitation(reader.main_window(), reader.scripture(), 2, "Al-Baqarah", 1, 286, arabic);
+    ShowRecitation(reader.main_window(), 2, "Al-Baqarah", 1, 286, arabic);
     QApplication::processEvents();
   }
   reader.main_window().ShowVerse(2, 1);

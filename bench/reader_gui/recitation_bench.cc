@@ -18,7 +18,7 @@
 #include <variant>
 
 #include "reader/recitation.h"
-#include "reader/recitation_dialog.h"
+#include "reader/recitation_command.h"
 #include "reader/start_up.h"
 
 namespace reader {
@@ -87,8 +87,8 @@ BENCHMARK(BM_RecitationTextSurah2)->Unit(benchmark::kMillisecond);
 void BM_RecitationViewSurah2(benchmark::State& state) {
   Reader& reader = *Shared().reader;
   MainWindow& window = reader.main_window();
-  for (auto _ : state) ShowRecitation(window, reader.scripture(), 2, "Al-Baqarah", 1, 286);
-  state.counters["box_chars"] = window.verse_box()->TextLength();
+  for (auto _ : state) ShowRecitation(window, 2, "Al-Baqarah", 1, 286);
+  state.counters["box_chars"] = window.verse_box().TextLength();
 }
 BENCHMARK(BM_RecitationViewSurah2)->Unit(benchmark::kMillisecond);
 
@@ -102,7 +102,7 @@ void BM_ViewOverFetch(benchmark::State& state) {
     const Clock::time_point start = Clock::now();
     for (int v = 1; v <= 286; ++v) benchmark::DoNotOptimize(reader.scripture().FetchVerse(2, v));
     const Clock::time_point middle = Clock::now();
-    ShowRecitation(reader.main_window(), reader.scripture(), 2, "Al-Baqarah", 1, 286);
+    ShowRecitation(reader.main_window(), 2, "Al-Baqarah", 1, 286);
     view += Clock::now() - middle;
     fetch += middle - start;
   }

@@ -11,7 +11,6 @@
 #include <fstream>
 #include <string>
 
-#include "platform/profile.h"
 #include "reader/word_search.h"
 #include "store/scripture.h"
 #include "store/tables.h"
@@ -66,10 +65,7 @@ inline void PrepareTextFolder(const std::filesystem::path& dir) {
 }
 
 inline void StoreSearch(const std::string& ini, const std::string& pattern, bool fold, bool whole) {
-  platform::WritePrivateProfileString("Data", "CariKodeSurat", "0", ini);
-  platform::WritePrivateProfileString("Data", "CariKataSaja", whole ? "1" : "0", ini);
-  platform::WritePrivateProfileString("Data", "CariHurufKecil", fold ? "1" : "0", ini);
-  platform::WritePrivateProfileString("Data", "KataYangDicari", pattern, ini);
+  reader::WriteSearchOptions({.pattern = pattern, .whole_words = whole, .fold_case = fold}, ini);
 }
 
 }  // namespace bench_support

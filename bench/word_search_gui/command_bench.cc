@@ -70,7 +70,7 @@ void BM_Command21ListMode(benchmark::State& run, const char* pattern) {
     window.OnMessage(platform::Message::Command(reader::kCmdWordSearch, platform::kFromMenu));
   }
   run.counters["hits"] = f.reader->state().hit_total;
-  run.counters["box_chars"] = window.verse_box()->TextLength();
+  run.counters["box_chars"] = window.verse_box().TextLength();
 }
 // The dialog alone: built, shown, cancelled, and the window painted again.
 void BM_DialogCancel(benchmark::State& run) {

@@ -1,5 +1,16 @@
 #include "reader/resources/dialogs.h"
 
+#include "reader/go_to_verse_dialog.h"
+#include "reader/program_info_dialog.h"
+#include "reader/recitation_dialog.h"
+#include "reader/reindex_dialog.h"
+#include "reader/resources/buttons.h"
+#include "reader/save_dialog.h"
+#include "reader/setup_dialog.h"
+#include "reader/surah_table_dialog.h"
+#include "reader/theme_dialog.h"
+#include "reader/word_search_dialog.h"
+
 namespace reader {
 namespace {
 
@@ -28,21 +39,21 @@ constexpr std::uint32_t kSortedSimpleCombo = CBS_SIMPLE | CBS_SORT | CBS_OEMCONV
                                              WS_TABSTOP;
 
 constexpr DialogControl kTemaControls[] = {
-    {406, kComboBox, "", {3, 18, 162, 62}, kSortedSimpleCombo},
-    {300, kComboBox, "", {170, 18, 39, 62}, kSortedSimpleCombo},
-    {400, kButton, "-", {5, 4, 12, 12}, BS_PUSHBUTTON | WS_TABSTOP},
-    {401, kButton, "+", {20, 4, 12, 12}, BS_PUSHBUTTON | WS_TABSTOP},
-    {1302, kBorBtn, "&I", {36, 1, 25, 14}, WS_TABSTOP},
-    {1309, kBorBtn, "&S", {68, 1, 36, 15}, WS_TABSTOP},
-    {1303, kBorBtn, "&L", {105, 1, 29, 16}, BS_DEFPUSHBUTTON | WS_TABSTOP},
-    {405, kBorBtn, "&D", {137, 1, 33, 16}, WS_TABSTOP},
-    {403, kButton, "-", {177, 4, 12, 12}, BS_PUSHBUTTON | WS_TABSTOP},
-    {404, kButton, "+", {192, 4, 12, 12}, BS_PUSHBUTTON | WS_TABSTOP},
+    {kThemeListId, kComboBox, "", {3, 18, 162, 62}, kSortedSimpleCombo},
+    {kReferenceListId, kComboBox, "", {170, 18, 39, 62}, kSortedSimpleCombo},
+    {kDeleteThemeId, kButton, "-", {5, 4, 12, 12}, BS_PUSHBUTTON | WS_TABSTOP},
+    {kAddThemeId, kButton, "+", {20, 4, 12, 12}, BS_PUSHBUTTON | WS_TABSTOP},
+    {kButtonInfo, kBorBtn, "&I", {36, 1, 25, 14}, WS_TABSTOP},
+    {kButtonSelesai, kBorBtn, "&S", {68, 1, 36, 15}, WS_TABSTOP},
+    {kButtonLihat, kBorBtn, "&L", {105, 1, 29, 16}, BS_DEFPUSHBUTTON | WS_TABSTOP},
+    {kCopyVerseId, kBorBtn, "&D", {137, 1, 33, 16}, WS_TABSTOP},
+    {kRemoveReferenceId, kButton, "-", {177, 4, 12, 12}, BS_PUSHBUTTON | WS_TABSTOP},
+    {kAddReferenceId, kButton, "+", {192, 4, 12, 12}, BS_PUSHBUTTON | WS_TABSTOP},
 };
 
 constexpr DialogControl kDelTemaControls[] = {
-    {1301, kBorBtn, "", {66, 35, 30, 16}, BS_DEFPUSHBUTTON | WS_TABSTOP},
-    {1300, kBorBtn, "", {21, 35, 27, 15}, WS_TABSTOP},
+    {kButtonOk, kBorBtn, "", {66, 35, 30, 16}, BS_DEFPUSHBUTTON | WS_TABSTOP},
+    {kButtonBatal, kBorBtn, "", {21, 35, 27, 15}, WS_TABSTOP},
     {-1, kStatic, "ICON_0", {5, 8, 18, 18}, SS_ICON},
     {-1, kBorShade, "", {30, 2, 83, 27}, BSS_GROUP},
     {-1,
@@ -56,42 +67,54 @@ constexpr DialogControl kDelTemaControls[] = {
 // mnemonic leads there.
 constexpr DialogControl kCariAyatControls[] = {
     {1111, kStatic, "&Surat", {10, 4, 17, 8}, SS_RIGHT},
-    {70, kComboBox, "", {29, 3, 28, 72}, CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP},
+    {kGoToSurahList, kComboBox, "", {29, 3, 28, 72}, CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP},
     {2222, kStatic, "&Ayat", {91, 5, 16, 8}, SS_LEFT},
-    {71, kComboBox, "", {61, 3, 28, 72}, CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP},
-    {1302, kBorBtn, "&I", {3, 17, 25, 14}, WS_TABSTOP | WS_GROUP},
-    {1300, kBorBtn, "&B", {31, 17, 27, 15}, WS_TABSTOP},
-    {1301, kBorBtn, "&O", {59, 17, 26, 15}, BS_DEFPUSHBUTTON | WS_TABSTOP},
-    {1303, kBorBtn, "&L", {87, 17, 26, 14}, WS_TABSTOP},
+    {kGoToVerseList, kComboBox, "", {61, 3, 28, 72}, CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP},
+    {kButtonInfo, kBorBtn, "&I", {3, 17, 25, 14}, WS_TABSTOP | WS_GROUP},
+    {kButtonBatal, kBorBtn, "&B", {31, 17, 27, 15}, WS_TABSTOP},
+    {kButtonOk, kBorBtn, "&O", {59, 17, 26, 15}, BS_DEFPUSHBUTTON | WS_TABSTOP},
+    {kButtonLihat, kBorBtn, "&L", {87, 17, 26, 14}, WS_TABSTOP},
     {-1, kBorShade, "", {4, 2, 108, 14}, BSS_GROUP},
-    {99, kScrollBar, "", {115, 5, 11, 22}, SBS_VERT | WS_TABSTOP | WS_GROUP},
+    {kGoToSpin, kScrollBar, "", {115, 5, 11, 22}, SBS_VERT | WS_TABSTOP | WS_GROUP},
 };
 
 constexpr DialogControl kLnSuratControls[] = {
-    {300,
+    {kSurahTableList,
      kListBox,
      "",
      {4, 4, 74, 96},
      LBS_NOTIFY | LBS_SORT | WS_BORDER | WS_VSCROLL | WS_TABSTOP},
-    {1307, kBorBtn, "&N", {80, 7, 28, 14}, WS_TABSTOP | WS_GROUP},
-    {1306, kBorBtn, "&A", {80, 22, 28, 14}, WS_TABSTOP},
-    {1302, kBorBtn, "&I", {81, 44, 25, 14}, WS_TABSTOP},
-    {1300, kBorBtn, "&B", {81, 60, 27, 15}, WS_TABSTOP},
-    {1301, kBorBtn, "&O", {81, 76, 25, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP},
+    {kButtonNomor, kBorBtn, "&N", {80, 7, 28, 14}, WS_TABSTOP | WS_GROUP},
+    {kButtonAbjad, kBorBtn, "&A", {80, 22, 28, 14}, WS_TABSTOP},
+    {kButtonInfo, kBorBtn, "&I", {81, 44, 25, 14}, WS_TABSTOP},
+    {kButtonBatal, kBorBtn, "&B", {81, 60, 27, 15}, WS_TABSTOP},
+    {kButtonOk, kBorBtn, "&O", {81, 76, 25, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP},
 };
 
 constexpr DialogControl kTilawahControls[] = {
     {-1, kStatic, "Nama &Surat:", {7, 8, 39, 8}, SS_LEFT},
-    {70, kComboBox, "", {55, 7, 71, 72}, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
+    {kRecitationSurahList,
+     kComboBox,
+     "",
+     {55, 7, 71, 72},
+     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
     {-1, kStatic, "Buka dari &Ayat", {7, 24, 45, 8}, SS_LEFT},
-    {100, kEdit, "", {61, 22, 16, 12}, WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP},
+    {kRecitationFirstBox, kEdit, "", {61, 22, 16, 12}, WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP},
     {-1, kStatic, "s/d", {81, 24, 11, 8}, SS_LEFT},
-    {101, kEdit, "", {96, 22, 16, 12}, WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP},
-    {55, kBorCheck, "&window lebar", {6, 39, 56, 8}, BS_AUTOCHECKBOX | WS_TABSTOP},
-    {56, kBorCheck, "&teks Arab", {68, 39, 56, 8}, BS_AUTOCHECKBOX | WS_TABSTOP},
-    {1302, kBorBtn, "&I", {11, 55, 25, 14}, WS_TABSTOP | WS_GROUP},
-    {1300, kBorBtn, "&B", {52, 55, 27, 15}, WS_TABSTOP},
-    {1301, kBorBtn, "&O", {92, 55, 26, 15}, BS_DEFPUSHBUTTON | WS_TABSTOP},
+    {kRecitationLastBox, kEdit, "", {96, 22, 16, 12}, WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP},
+    {kRecitationWideCheck,
+     kBorCheck,
+     "&window lebar",
+     {6, 39, 56, 8},
+     BS_AUTOCHECKBOX | WS_TABSTOP},
+    {kRecitationArabicCheck,
+     kBorCheck,
+     "&teks Arab",
+     {68, 39, 56, 8},
+     BS_AUTOCHECKBOX | WS_TABSTOP},
+    {kButtonInfo, kBorBtn, "&I", {11, 55, 25, 14}, WS_TABSTOP | WS_GROUP},
+    {kButtonBatal, kBorBtn, "&B", {52, 55, 27, 15}, WS_TABSTOP},
+    {kButtonOk, kBorBtn, "&O", {92, 55, 26, 15}, BS_DEFPUSHBUTTON | WS_TABSTOP},
     {-1, kBorShade, "", {3, 4, 127, 48}, BSS_GROUP},
 };
 
@@ -100,91 +123,91 @@ constexpr std::uint32_t kFrame = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFR
 
 // clang-format off
 constexpr DialogControl kSimpanControls[] = {
-    {1305, kBorBtn,   "&S", {73, 50, 35, 16}, BS_DEFPUSHBUTTON | WS_TABSTOP},
-    {1302, kBorBtn,   "&I", {6, 50, 29, 15},  WS_TABSTOP},
-    {1300, kBorBtn,   "&B", {39, 50, 27, 15}, WS_TABSTOP},
-    {1001, kStatic,   "Simpan perubahan text di Textbox (setelah anda edit) ke File QURAN.DAT?",
+    {kButtonSimpan,    kBorBtn,   "&S", {73, 50, 35, 16}, BS_DEFPUSHBUTTON | WS_TABSTOP},
+    {kButtonInfo,      kBorBtn,   "&I", {6, 50, 29, 15},  WS_TABSTOP},
+    {kButtonBatal,     kBorBtn,   "&B", {39, 50, 27, 15}, WS_TABSTOP},
+    {kSaveQuestion,    kStatic,   "Simpan perubahan text di Textbox (setelah anda edit) ke File QURAN.DAT?",
                             {43, 7, 66, 41},  SS_CENTER},
-    {-1,   kStatic,   "ICON_1", {13, 10, 18, 18}, SS_ICON},
-    {80,   kBorCheck, "Backup", {6, 35, 35, 11}, BS_AUTOCHECKBOX | WS_TABSTOP},
-    {-1,   kBorShade, "",   {4, 4, 108, 45},  BSS_GROUP},
+    {-1,               kStatic,   "ICON_1", {13, 10, 18, 18}, SS_ICON},
+    {kSaveBackupCheck, kBorCheck, "Backup", {6, 35, 35, 11}, BS_AUTOCHECKBOX | WS_TABSTOP},
+    {-1,               kBorShade, "",   {4, 4, 108, 45},  BSS_GROUP},
 };
 
 constexpr DialogControl kAktualControls[] = {
-    {1001, kStatic,   "Aktualisasi File:\nmerevisi file QURAN.DAT setelah ada perubahan. ",
+    {kReindexText, kStatic,   "Aktualisasi File:\nmerevisi file QURAN.DAT setelah ada perubahan. ",
                             {33, 7, 77, 28},  SS_LEFT},
-    {-1,   kStatic,   "ICON_1", {8, 11, 21, 18}, SS_ICON},
-    {-1,   kBorShade, "",   {3, 6, 109, 31},  BSS_GROUP},
-    {1300, kBorBtn,   "&B", {42, 40, 30, 16}, BS_DEFPUSHBUTTON | WS_TABSTOP},
-    {1301, kBorBtn,   "&O", {80, 40, 26, 15}, WS_TABSTOP},
-    {1302, kBorBtn,   "&I", {5, 40, 25, 14},  WS_TABSTOP},
+    {-1,           kStatic,   "ICON_1", {8, 11, 21, 18}, SS_ICON},
+    {-1,           kBorShade, "",   {3, 6, 109, 31},  BSS_GROUP},
+    {kButtonBatal, kBorBtn,   "&B", {42, 40, 30, 16}, BS_DEFPUSHBUTTON | WS_TABSTOP},
+    {kButtonOk,    kBorBtn,   "&O", {80, 40, 26, 15}, WS_TABSTOP},
+    {kButtonInfo,  kBorBtn,   "&I", {5, 40, 25, 14},  WS_TABSTOP},
 };
 
 constexpr DialogControl kInfoControls[] = {
-    {1309, kBorBtn,   "&S",        {154, 94, 37, 17}, BS_DEFPUSHBUTTON | WS_TABSTOP},
-    {1302, kBorBtn,   "&I",        {115, 94, 30, 17}, WS_TABSTOP},
-    {1400, kBorBtn,   "",          {5, 5, 100, 81},   BBS_BITMAP},
-    {1401, kBorBtn,   "",          {111, 4, 85, 77},  BBS_BITMAP},
-    {-1,   kBorShade, "",          {3, 3, 105, 113},  BSS_GROUP},
-    {1008, kBorShade, "",          {109, 2, 87, 83},  BSS_GROUP},
-    {-1,   kBorShade, "",          {4, 86, 103, 1},   BSS_HDIP},
-    {-1,   kBorShade, "",          {4, 97, 103, 1},   BSS_HDIP},
-    {-1,   kBorShade, "",          {43, 87, 1, 28},   BSS_VDIP},
-    {-1,   kStatic,   "Memory:",   {8, 89, 30, 8},    SS_LEFT},
-    {1,    kStatic,   "99999999",  {6, 99, 35, 8},    SS_CENTER},
-    {-1,   kStatic,   "Bytes",     {14, 105, 18, 8},  SS_LEFT},
-    {-1,   kStatic,   "Resource:", {48, 89, 33, 7},   SS_LEFT},
-    {-1,   kStatic,   "System",    {48, 99, 24, 8},   SS_LEFT},
-    {2,    kStatic,   "100",       {76, 99, 11, 8},   SS_RIGHT},
-    {-1,   kStatic,   "%",         {90, 98, 5, 8},    SS_LEFT},
-    {-1,   kStatic,   "User",      {48, 106, 16, 8},  SS_LEFT},
-    {3,    kStatic,   "100",       {76, 107, 11, 8},  SS_RIGHT},
-    {-1,   kStatic,   "%",         {90, 107, 5, 8},   SS_LEFT},
+    {kButtonSelesai,       kBorBtn,   "&S",        {154, 94, 37, 17}, BS_DEFPUSHBUTTON | WS_TABSTOP},
+    {kButtonInfo,          kBorBtn,   "&I",        {115, 94, 30, 17}, WS_TABSTOP},
+    {1400,                 kBorBtn,   "",          {5, 5, 100, 81},   BBS_BITMAP},
+    {1401,                 kBorBtn,   "",          {111, 4, 85, 77},  BBS_BITMAP},
+    {-1,                   kBorShade, "",          {3, 3, 105, 113},  BSS_GROUP},
+    {1008,                 kBorShade, "",          {109, 2, 87, 83},  BSS_GROUP},
+    {-1,                   kBorShade, "",          {4, 86, 103, 1},   BSS_HDIP},
+    {-1,                   kBorShade, "",          {4, 97, 103, 1},   BSS_HDIP},
+    {-1,                   kBorShade, "",          {43, 87, 1, 28},   BSS_VDIP},
+    {-1,                   kStatic,   "Memory:",   {8, 89, 30, 8},    SS_LEFT},
+    {kInfoFreeMemory,      kStatic,   "99999999",  {6, 99, 35, 8},    SS_CENTER},
+    {-1,                   kStatic,   "Bytes",     {14, 105, 18, 8},  SS_LEFT},
+    {-1,                   kStatic,   "Resource:", {48, 89, 33, 7},   SS_LEFT},
+    {-1,                   kStatic,   "System",    {48, 99, 24, 8},   SS_LEFT},
+    {kInfoSystemResources, kStatic,   "100",       {76, 99, 11, 8},   SS_RIGHT},
+    {-1,                   kStatic,   "%",         {90, 98, 5, 8},    SS_LEFT},
+    {-1,                   kStatic,   "User",      {48, 106, 16, 8},  SS_LEFT},
+    {kInfoUserResources,   kStatic,   "100",       {76, 107, 11, 8},  SS_RIGHT},
+    {-1,                   kStatic,   "%",         {90, 107, 5, 8},   SS_LEFT},
 };
 
 constexpr DialogControl kSetupControls[] = {
-    {1305, kBorBtn,   "&S",    {109, 55, 35, 16}, BS_DEFPUSHBUTTON | WS_TABSTOP},
-    {1300, kBorBtn,   "&B",    {65, 55, 27, 15},  WS_TABSTOP},
-    {1302, kBorBtn,   "&I",    {21, 55, 25, 14},  WS_TABSTOP},
-    {1308, kBorBtn,   "&Cari", {131, 19, 30, 16}, WS_TABSTOP},
-    {10,   kBorRadio, "",      {118, 8, 9, 10},   BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP},
-    {11,   kBorRadio, "",      {118, 24, 9, 8},   BS_AUTORADIOBUTTON},
-    {12,   kBorRadio, "",      {118, 38, 9, 8},   BS_AUTORADIOBUTTON},
-    {1001, kEdit,     "",      {39, 7, 76, 11},   WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP},
-    {1002, kEdit,     "",      {39, 21, 76, 12},  WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP},
-    {1003, kEdit,     "",      {39, 36, 76, 12},  WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP},
-    {-1,   kStatic,   "Editor", {20, 8, 18, 8},   SS_LEFT},
-    {-1,   kStatic,   "Program\nextern", {9, 19, 28, 17}, SS_RIGHT},
-    {-1,   kStatic,   "Tema",  {20, 38, 18, 8},   SS_LEFT},
-    {-1,   kBorShade, "",      {3, 4, 160, 47},   BSS_GROUP},
-    {13,   kBorShade, "",      {128, 7, 1, 41},   BSS_VDIP},
+    {kButtonSimpan,      kBorBtn,   "&S",    {109, 55, 35, 16}, BS_DEFPUSHBUTTON | WS_TABSTOP},
+    {kButtonBatal,       kBorBtn,   "&B",    {65, 55, 27, 15},  WS_TABSTOP},
+    {kButtonInfo,        kBorBtn,   "&I",    {21, 55, 25, 14},  WS_TABSTOP},
+    {kButtonCari,        kBorBtn,   "&Cari", {131, 19, 30, 16}, WS_TABSTOP},
+    {kSetupEditorRadio,  kBorRadio, "",      {118, 8, 9, 10},   BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP},
+    {kSetupProgramRadio, kBorRadio, "",      {118, 24, 9, 8},   BS_AUTORADIOBUTTON},
+    {kSetupThemeRadio,   kBorRadio, "",      {118, 38, 9, 8},   BS_AUTORADIOBUTTON},
+    {kSetupEditorField,  kEdit,     "",      {39, 7, 76, 11},   WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP},
+    {kSetupProgramField, kEdit,     "",      {39, 21, 76, 12},  WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP},
+    {kSetupThemeField,   kEdit,     "",      {39, 36, 76, 12},  WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP},
+    {-1,                 kStatic,   "Editor", {20, 8, 18, 8},   SS_LEFT},
+    {-1,                 kStatic,   "Program\nextern", {9, 19, 28, 17}, SS_RIGHT},
+    {-1,                 kStatic,   "Tema",  {20, 38, 18, 8},   SS_LEFT},
+    {-1,                 kBorShade, "",      {3, 4, 160, 47},   BSS_GROUP},
+    {13,                 kBorShade, "",      {128, 7, 1, 41},   BSS_VDIP},
 };
 // clang-format on
 
 // clang-format off
 constexpr DialogControl kCariKataControls[] = {
-    {50,   kEdit,     "",                   {6, 3, 83, 22},  ES_MULTILINE | WS_BORDER | WS_TABSTOP},
-    {1302, kBorBtn,   "&I",                 {97, 6, 28, 14}, WS_TABSTOP},
-    {1304, kBorBtn,   "&T",                 {97, 23, 28, 14}, WS_TABSTOP},
-    {1300, kBorBtn,   "&B",                 {97, 41, 28, 15}, WS_TABSTOP},
-    {1301, kBorBtn,   "&O",                 {97, 59, 28, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP},
-    {1001, kStatic,   "Daerah Pencarian:",  {19, 26, 57, 7}, SS_LEFT},
-    {51,   kBorRadio, "seluruh al-&Qur'an", {8, 35, 68, 8},  BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP},
-    {52,   kBorRadio, "hanya &surat",       {8, 47, 49, 8},  BS_AUTORADIOBUTTON},
-    {70,   kComboBox, "",                   {59, 44, 28, 64}, CBS_DROPDOWNLIST | WS_VSCROLL | WS_GROUP | WS_TABSTOP},
-    {53,   kBorCheck, "&huruf besar=kecil", {8, 61, 67, 8},  BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP},
-    {54,   kBorCheck, "hanya &kata",        {8, 70, 47, 8},  BS_AUTOCHECKBOX | WS_TABSTOP},
-    {-1,   kBorShade, "",                   {8, 57, 80, 2},  BSS_HDIP},
-    {-1,   kBorShade, "",                   {4, 1, 88, 79},  BSS_GROUP},
+    {kSearchPatternBox, kEdit,     "",                   {6, 3, 83, 22},  ES_MULTILINE | WS_BORDER | WS_TABSTOP},
+    {kButtonInfo,       kBorBtn,   "&I",                 {97, 6, 28, 14}, WS_TABSTOP},
+    {kButtonTabel,      kBorBtn,   "&T",                 {97, 23, 28, 14}, WS_TABSTOP},
+    {kButtonBatal,      kBorBtn,   "&B",                 {97, 41, 28, 15}, WS_TABSTOP},
+    {kButtonOk,         kBorBtn,   "&O",                 {97, 59, 28, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP},
+    {1001,              kStatic,   "Daerah Pencarian:",  {19, 26, 57, 7}, SS_LEFT},
+    {kSearchWholeText,  kBorRadio, "seluruh al-&Qur'an", {8, 35, 68, 8},  BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP},
+    {kSearchOneSurah,   kBorRadio, "hanya &surat",       {8, 47, 49, 8},  BS_AUTORADIOBUTTON},
+    {kSearchSurahList,  kComboBox, "",                   {59, 44, 28, 64}, CBS_DROPDOWNLIST | WS_VSCROLL | WS_GROUP | WS_TABSTOP},
+    {kSearchFoldCase,   kBorCheck, "&huruf besar=kecil", {8, 61, 67, 8},  BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP},
+    {kSearchWholeWords, kBorCheck, "hanya &kata",        {8, 70, 47, 8},  BS_AUTOCHECKBOX | WS_TABSTOP},
+    {-1,                kBorShade, "",                   {8, 57, 80, 2},  BSS_HDIP},
+    {-1,                kBorShade, "",                   {4, 1, 88, 79},  BSS_GROUP},
 };
 
 constexpr DialogControl kCariTerusControls[] = {
-    {-1,   kBorShade, "",            {2, 1, 129, 29}, BSS_GROUP},
-    {-1,   kStatic,   "ICON_0",      {5, 6, 18, 20},  SS_ICON},
-    {1111, kStatic,   "Cari Terus?", {25, 2, 60, 8},  SS_LEFT},
-    {1304, kBorBtn,   "&T",          {25, 11, 31, 14}, WS_TABSTOP | WS_GROUP},
-    {1309, kBorBtn,   "&S",          {58, 11, 31, 14}, WS_TABSTOP},
-    {1301, kBorBtn,   "&O",          {98, 11, 31, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP},
+    {-1,             kBorShade, "",            {2, 1, 129, 29}, BSS_GROUP},
+    {-1,             kStatic,   "ICON_0",      {5, 6, 18, 20},  SS_ICON},
+    {1111,           kStatic,   "Cari Terus?", {25, 2, 60, 8},  SS_LEFT},
+    {kButtonTabel,   kBorBtn,   "&T",          {25, 11, 31, 14}, WS_TABSTOP | WS_GROUP},
+    {kButtonSelesai, kBorBtn,   "&S",          {58, 11, 31, 14}, WS_TABSTOP},
+    {kButtonOk,      kBorBtn,   "&O",          {98, 11, 31, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP},
 };
 // clang-format on
 

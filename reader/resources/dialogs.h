@@ -1,5 +1,8 @@
 #pragma once
-// The reader's dialog templates.
+// The reader's dialog templates. Each names the controls its dialog works
+// with by the ids of that dialog's header (reader/<name>_dialog.h), the
+// bitmap buttons by those of buttons.h; labels and frames nobody addresses
+// keep bare numbers or -1.
 
 #include "platform/dialog_template.h"
 

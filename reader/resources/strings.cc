@@ -116,4 +116,22 @@ const platform::StringTable& ReaderStrings() {
   return table;
 }
 
+std::string FillMessage(std::string_view pattern, std::span<const MessageArgument> arguments) {
+  std::string text;
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    const char place = i + 1 < pattern.size() && pattern[i] == '%' ? pattern[i + 1] : '\0';
+    if (place == '%') {
+      text += '%';
+      ++i;
+    } else if ((place == 'd' || place == 's') && next < arguments.size()) {
+      text += arguments[next++].text();
+      ++i;
+    } else {
+      text += pattern[i];
+    }
+  }
+  return text;
+}
+
 }  // namespace reader

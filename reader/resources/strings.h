@@ -2,8 +2,10 @@
 // The reader's string table: the surah names 1001..1114 and the messages
 // from 1201 on, in Windows-1252.
 
-#include <cstdio>
+#include <concepts>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/string_table.h"
 
@@ -77,18 +79,38 @@ inline constexpr int kMessageBufferSize = 201;
 
 const platform::StringTable& ReaderStrings();
 
-// Text `id` of the string table with printf arguments, cut to what the
-// message buffer holds:
+// One argument of a message: a number for a "%d" place, a text for "%s".
+class MessageArgument {
+ public:
+  template <std::integral Number>
+  MessageArgument(Number number) : text_(std::to_string(number)) {}
+  MessageArgument(std::string_view text) : text_(text) {}
+  MessageArgument(const char* text) : text_(text) {}
+  MessageArgument(const std::string& text) : text_(text) {}
+
+  const std::string& text() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+// `pattern` with its "%d" and "%s" places filled by `arguments` in order, each
+// argument whole (a path or a name may be longer than the message buffer, and
+// may hold "%"); "%%" is one "%", and a place left without an argument stays.
+//   FillMessage("Ayat %d:%d", {2, 255})        ⇒ "Ayat 2:255"
+//   FillMessage("File %s\nhilang", {"100%.tma"}) ⇒ "File 100%.tma\nhilang"
+std::string FillMessage(std::string_view pattern, std::span<const MessageArgument> arguments);
+
+// Text `id` of the string table, as the message buffer holds it, filled:
 //   FormatMessage(1217, 12) ⇒ "\n\n[ jumlah temuan kata: 12 ]"
 template <typename... Args>
-std::string FormatMessage(int id, Args... args) {
+std::string FormatMessage(int id, const Args&... args) {
   const std::string pattern = platform::LoadString(ReaderStrings(), id, kMessageBufferSize);
   if constexpr (sizeof...(args) == 0) {
     return pattern;
   } else {
-    char text[kMessageBufferSize];
-    std::snprintf(text, sizeof text, pattern.c_str(), args...);
-    return text;
+    const MessageArgument arguments[] = {MessageArgument(args)...};
+    return FillMessage(pattern, arguments);
   }
 }
 

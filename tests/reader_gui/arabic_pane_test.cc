@@ -102,7 +102,7 @@ TEST_F(ArabicPaneTest, WithoutArabDatTheReaderIsAsItWas) {
   StartReading();
   EXPECT_TRUE(boxes_.Calls().empty());
   EXPECT_EQ(pane().box(), nullptr);
-  EXPECT_EQ(window().verse_box()->Widget()->geometry(), QRect(0, 33, kClientWidth, H() - 111));
+  EXPECT_EQ(window().verse_box().Widget()->geometry(), QRect(0, 33, kClientWidth, H() - 111));
   EXPECT_FALSE(Ticked());
   Key(Qt::Key_Right);
   EXPECT_EQ(Position(), "1:2");
@@ -145,9 +145,9 @@ TEST_F(ArabicPaneTest, TheKeyAndTheMenuItemToggleThePaneAndTheChoiceSurvivesARes
   EXPECT_EQ(Setting("Data", "TeksArab"), "1");
   const int area = H() - 111;
   EXPECT_EQ(pane().box()->geometry(), QRect(0, 33, kClientWidth, area * 3 / 5));
-  EXPECT_EQ(window().verse_box()->Widget()->geometry(),
+  EXPECT_EQ(window().verse_box().Widget()->geometry(),
             QRect(0, 33 + area * 3 / 5, kClientWidth, area - area * 3 / 5));
-  EXPECT_EQ(window().verse_box()->TextCp1252(), "2:255 (QS. 2:255)\r\n");
+  EXPECT_EQ(window().verse_box().TextCp1252(), "2:255 (QS. 2:255)\r\n");
   // Right to left, in the Qur'an face at 18 points.
   EXPECT_EQ(pane().box()->layoutDirection(), Qt::RightToLeft);
   EXPECT_EQ(pane().font().family(), "Amiri Quran");
@@ -158,7 +158,7 @@ TEST_F(ArabicPaneTest, TheKeyAndTheMenuItemToggleThePaneAndTheChoiceSurvivesARes
   EXPECT_EQ(Shown(), "<hidden>");
   EXPECT_FALSE(Ticked());
   EXPECT_EQ(Setting("Data", "TeksArab"), "0");
-  EXPECT_EQ(window().verse_box()->Widget()->geometry(), QRect(0, 33, kClientWidth, area));
+  EXPECT_EQ(window().verse_box().Widget()->geometry(), QRect(0, 33, kClientWidth, area));
   EXPECT_EQ(Position(), "2:255");
 
   Key(Qt::Key_F11);
@@ -259,7 +259,7 @@ TEST_F(ArabicPaneTest, RecitationInArabicIsOneFlowingTextAndTheChoiceIsStored) {
   EXPECT_EQ(Shown(), ArabicLine(112, 1) + " " + ArabicLine(112, 2) + " " + ArabicLine(112, 3) +
                          " " + ArabicLine(112, 4));
   EXPECT_EQ(pane().box()->geometry(), QRect(0, 33, kClientWidth, H() - 111));
-  EXPECT_FALSE(window().verse_box()->Widget()->isVisible());
+  EXPECT_FALSE(window().verse_box().Widget()->isVisible());
   EXPECT_TRUE(reader_->state().recitation_mode);
   EXPECT_EQ(Position(), "112:4");
   EXPECT_EQ(window().window().Title(), "Al-Ikhlaash");
@@ -270,8 +270,8 @@ TEST_F(ArabicPaneTest, RecitationInArabicIsOneFlowingTextAndTheChoiceIsStored) {
   EXPECT_EQ(Position(), "113:1");
   EXPECT_FALSE(reader_->state().recitation_mode);
   EXPECT_EQ(Shown(), "<hidden>");
-  EXPECT_TRUE(window().verse_box()->Widget()->isVisible());
-  EXPECT_EQ(window().verse_box()->Widget()->geometry(), QRect(0, 33, kClientWidth, H() - 111));
+  EXPECT_TRUE(window().verse_box().Widget()->isVisible());
+  EXPECT_EQ(window().verse_box().Widget()->geometry(), QRect(0, 33, kClientWidth, H() - 111));
 
   // The dialog remembers; the translation's view hides the pane for its
   // time, and the next verse brings it back.
@@ -287,7 +287,7 @@ TEST_F(ArabicPaneTest, RecitationInArabicIsOneFlowingTextAndTheChoiceIsStored) {
   EXPECT_EQ(ticked, platform::BST_CHECKED);
   EXPECT_EQ(Setting("Data", "TilawahArab"), "0");
   EXPECT_EQ(Shown(), "<hidden>");
-  EXPECT_EQ(window().verse_box()->TextCp1252().substr(0, 18), "(1) 113:1 \r\n\r\n(2) ");
+  EXPECT_EQ(window().verse_box().TextCp1252().substr(0, 18), "(1) 113:1 \r\n\r\n(2) ");
   Key(Qt::Key_Left);
   EXPECT_EQ(Shown(), ArabicLine(113, 4));
 }
@@ -302,7 +302,7 @@ TEST_F(ArabicPaneTest, CopyTakesTheArabicWithTheVerseAndAListHidesThePane) {
   EXPECT_EQ(platform::ClipboardText().toStdString(),
             ArabicLine(2, 255) + "\r\n2:255 (QS. 2:255)\r\n");
   // A part the user chose goes alone.
-  window().verse_box()->SetSel(0, 5);
+  window().verse_box().SetSel(0, 5);
   Key(Qt::Key_F3);
   EXPECT_EQ(platform::ClipboardText().toStdString(), "2:255");
 
@@ -311,7 +311,7 @@ TEST_F(ArabicPaneTest, CopyTakesTheArabicWithTheVerseAndAListHidesThePane) {
   WriteBytes("TABEL.LST", "[ mencari kata: \"x\" ]\r\n");
   window().window().Menu()->Action(kCmdResultList)->trigger();
   EXPECT_EQ(Shown(), "<hidden>");
-  EXPECT_EQ(window().verse_box()->Widget()->geometry(), QRect(0, 33, kClientWidth, H() - 111));
+  EXPECT_EQ(window().verse_box().Widget()->geometry(), QRect(0, 33, kClientWidth, H() - 111));
   Key(Qt::Key_F3);
   EXPECT_EQ(platform::ClipboardText().toStdString(), "[ mencari kata: \"x\" ]\r\n");
   Key(Qt::Key_Right);

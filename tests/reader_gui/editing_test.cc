@@ -40,7 +40,7 @@ class EditingTest : public testing_support::ReaderFixture {
  protected:
   platform::MenuBar& Menu() { return *window().window().Menu(); }
   QColor Lamp() { return window().window().Dc().Pixel(167, H() - 53); }
-  QPlainTextEdit* Editor() { return window().verse_box()->Editor(); }
+  QPlainTextEdit* Editor() { return window().verse_box().Editor(); }
   // Edit mode on and `text` typed at the start of the verse box.
   void TypeIntoVerse(const QString& text) {
     if (!reader_->state().edit_mode) Command(kCmdEditMode);
@@ -56,12 +56,12 @@ TEST_F(EditingTest, EditModeSwitchesTheMenuTextTheSaveItemTheBoxAndTheLamp) {
   const QColor lamp_off = Lamp();
   EXPECT_EQ(Menu().GetMenuString(kCmdEditMode), "&Edit ayat ON");
   EXPECT_FALSE(Menu().IsEnabled(kCmdSaveChanges));
-  EXPECT_TRUE(window().verse_box()->IsReadOnly());
+  EXPECT_TRUE(window().verse_box().IsReadOnly());
 
   Command(kCmdEditMode);
   EXPECT_EQ(Menu().GetMenuString(kCmdEditMode), "&Edit ayat OFF");
   EXPECT_TRUE(Menu().IsEnabled(kCmdSaveChanges));
-  EXPECT_FALSE(window().verse_box()->IsReadOnly());
+  EXPECT_FALSE(window().verse_box().IsReadOnly());
   EXPECT_NE(Lamp(), lamp_off);
   QTest::keyClicks(Editor(), "x");
   EXPECT_EQ(Verse(), "x1:1 (QS. 1:1)\r\n");
@@ -70,7 +70,7 @@ TEST_F(EditingTest, EditModeSwitchesTheMenuTextTheSaveItemTheBoxAndTheLamp) {
   Click(115, H() - 53);
   EXPECT_EQ(Menu().GetMenuString(kCmdEditMode), "&Edit ayat ON");
   EXPECT_FALSE(Menu().IsEnabled(kCmdSaveChanges));
-  EXPECT_TRUE(window().verse_box()->IsReadOnly());
+  EXPECT_TRUE(window().verse_box().IsReadOnly());
   EXPECT_EQ(Lamp(), lamp_off);
   EXPECT_TRUE(boxes_.Calls().empty());
 }
@@ -80,12 +80,12 @@ TEST_F(EditingTest, CopyTakesTheSelectionOrTheWholeBoxAndLeavesNothingSelected) 
   Click(200, 120);
   Key(Qt::Key_F3);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "1:1 (QS. 1:1)\r\n");
-  EXPECT_EQ(window().verse_box()->GetSel().start, window().verse_box()->GetSel().end);
+  EXPECT_EQ(window().verse_box().GetSel().start, window().verse_box().GetSel().end);
 
-  window().verse_box()->SetSel(4, 7);
+  window().verse_box().SetSel(4, 7);
   Click(270, 10);  // the toolbar's copy spot
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "(QS");
-  EXPECT_EQ(window().verse_box()->GetSel().start, window().verse_box()->GetSel().end);
+  EXPECT_EQ(window().verse_box().GetSel().start, window().verse_box().GetSel().end);
 }
 
 TEST_F(EditingTest, SavingWithBackupWritesTheEditAndEndsEditMode) {

@@ -89,7 +89,7 @@ TEST_F(ReaderTest, FirstStartBuildsTheIndexAndShutdownWritesTheHitNumbers) {
   EXPECT_FALSE(ReadBytes("wosrt.lst").empty());
   EXPECT_EQ(window().window().Title(), "KALIMORA versi 1.0");
   EXPECT_FALSE(window().window().Widget()->windowIcon().isNull());
-  EXPECT_EQ(window().verse_box(), nullptr);
+  EXPECT_FALSE(window().HasVerseBox());
   reader_->ShutDown();
   EXPECT_EQ(Setting("Data", "CariTextTotal"), "0");
   EXPECT_EQ(Setting("Data", "SedangLihatNomer"), "-111");
@@ -122,7 +122,7 @@ TEST_F(ReaderTest, ABrokenDataFileIsReportedOnceWithTheSurahItBreaks) {
 TEST_F(ReaderTest, TheFirstClickAnywhereShowsTheFirstVerse) {
   Start();
   Click(200, 120);
-  ASSERT_NE(window().verse_box(), nullptr);
+  ASSERT_TRUE(window().HasVerseBox());
   EXPECT_EQ(Verse(), "1:1 (QS. 1:1)\r\n");
   EXPECT_EQ(window().window().Title(), "Al-Faatihah");
   EXPECT_EQ(window().scroll_bar()->GetRange(), (std::pair<int, int>{1, 7}));
@@ -157,7 +157,7 @@ TEST_F(ReaderTest, BottomElementsKeepTheirDistanceToTheBottomEdge) {
   window().window().SetClientSize(kClientWidth, 400);
   QApplication::processEvents();
   EXPECT_EQ(H(), 442);
-  EXPECT_EQ(window().verse_box()->Widget()->geometry(), QRect(0, 33, kClientWidth, 442 - 111));
+  EXPECT_EQ(window().verse_box().Widget()->geometry(), QRect(0, 33, kClientWidth, 442 - 111));
   EXPECT_EQ(window().scroll_bar()->geometry().top(), 442 - 79);
   // The hot-spots follow: the next-verse arrow is 53 pixels above H.
   Click(400, 442 - 53);
@@ -425,8 +425,8 @@ TEST_F(ReaderTest, ChoosingAFontChangesOnlyThatFontAndItsKeys) {
   window().window().Menu()->Action(33)->trigger();
   EXPECT_EQ(Setting("Fonts", "Tinggi_BoxFont"), "-16");
   EXPECT_EQ(Setting("Fonts", "Miring_BoxFont"), "1");
-  EXPECT_EQ(window().verse_box()->Font().pixelSize(), 16);
-  EXPECT_TRUE(window().verse_box()->Font().italic());
+  EXPECT_EQ(window().verse_box().Font().pixelSize(), 16);
+  EXPECT_TRUE(window().verse_box().Font().italic());
 
   window().window().Menu()->Action(34)->trigger();
   EXPECT_EQ(Setting("Fonts", "Tinggi_DeskFont"), "-11");

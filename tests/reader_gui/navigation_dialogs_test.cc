@@ -465,7 +465,7 @@ TEST_F(NavigationTest, RecitationOfSurah36FillsTheWindowAndBlanksTheStatusFields
   ASSERT_EQ(script.played(), 1u);
   QApplication::processEvents();
   EXPECT_EQ(Verse(), Pieces(36, 1, 83));
-  EXPECT_EQ(window().verse_box()->GetFirstVisibleLine(), 0);
+  EXPECT_EQ(window().verse_box().GetFirstVisibleLine(), 0);
   EXPECT_EQ(window().window().Title(), "Yaasiin");
   EXPECT_EQ(window().surah_box()->GetCurSel(), 35);
   EXPECT_EQ(Position(), "36:83");
@@ -474,13 +474,13 @@ TEST_F(NavigationTest, RecitationOfSurah36FillsTheWindowAndBlanksTheStatusFields
   EXPECT_EQ(Setting("Data", "WindowTilawahMax"), "1");
   // The maximised window is painted again, the status fields still blank.
   const auto blank = [this] {
-    const int h = window().H();
+    const int h = window().OuterHeight();
     for (int x : {238, 260, 286, 345, 368, 393})
       if (window().window().Dc().Pixel(x, h - 53) != QColor(Qt::black)) return false;
     return true;
   };
   EXPECT_TRUE(testing_support::WaitUntil(blank))
-      << testing::PrintToString(window().window().Dc().Pixel(260, window().H() - 53));
+      << testing::PrintToString(window().window().Dc().Pixel(260, window().OuterHeight() - 53));
 
   // The next verse shown ends recitation mode, and the window's title, surah
   // box and scroll bar follow that verse.
@@ -547,7 +547,7 @@ TEST_F(NavigationTest, ALongSurahIsShownWhole) {
   ASSERT_EQ(script.played(), 1u);
   EXPECT_TRUE(boxes_.Calls().empty());
   const std::string text = Verse();
-  EXPECT_GT(window().verse_box()->TextLength(), 65535);
+  EXPECT_GT(window().verse_box().TextLength(), 65535);
   EXPECT_EQ(text.substr(0, 8), "(1) 2:1x");
   EXPECT_EQ(text.substr(text.rfind("(286) ")), "(286) 2:286" + std::string(285, 'x') + " \r\n\r\n");
 }

@@ -56,7 +56,7 @@ class ReaderFixture : public ::testing::Test {
 
   reader::MainWindow& window() { return reader_->main_window(); }
   reader::ReaderState& state() { return reader_->state(); }
-  int H() { return window().H(); }
+  int H() { return window().OuterHeight(); }
   void Click(int x, int y) {
     QTest::mouseClick(window().window().Client(), Qt::LeftButton, {}, QPoint(x, y));
   }
@@ -64,7 +64,7 @@ class ReaderFixture : public ::testing::Test {
     QTest::keyClick(window().window().Client(), key, modifiers);
   }
   void Command(int id) { window().window().Menu()->Action(id)->trigger(); }
-  std::string Verse() { return window().verse_box()->TextCp1252(); }
+  std::string Verse() { return window().verse_box().TextCp1252(); }
   // The verse being read, as "surah:verse".
   std::string Position() {
     const store::VerseRef v = reader_->scripture().current();

@@ -18,6 +18,7 @@
 #include "platform/gui/message_box.h"
 #include "platform/gui/shell.h"
 #include "platform/profile.h"
+#include "reader/resources/buttons.h"
 #include "tests/reader_gui/reader_fixture.h"
 #include "tests/support/temp_dir.h"
 

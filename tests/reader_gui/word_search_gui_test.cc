@@ -57,7 +57,7 @@ class WordSearchGuiTest : public testing_support::ReaderFixture {
     StartReading();
   }
 
-  platform::Selection Selected() { return window().verse_box()->GetSel(); }
+  platform::Selection Selected() { return window().verse_box().GetSel(); }
   // The status bar's field of the hit number.
   QImage HitField() { return window().window().Dc().Image().copy(237, H() - 59, 50, 13); }
 
@@ -104,7 +104,7 @@ TEST_F(WordSearchGuiTest, TheDialogStoresItsChoicesAndTabelListsTheHits) {
   EXPECT_EQ(ReadBytes("tabel.lst"), list);
   EXPECT_EQ(ReadBytes("fundnum.lst"), "5\r\n1,3,0\r\n1,3,10\r\n2,3,5\r\n");
   EXPECT_EQ(Verse(), list);
-  EXPECT_EQ(window().verse_box()->GetFirstVisibleLine(), 0);
+  EXPECT_EQ(window().verse_box().GetFirstVisibleLine(), 0);
   EXPECT_EQ(state().hit_total, 3);
   EXPECT_EQ(state().current_hit, kNoHitViewed);
   EXPECT_EQ(window().window().Title(), "KALIMORA versi 1.0");
@@ -195,7 +195,7 @@ TEST_F(WordSearchGuiTest, EachHitIsShownAndAskedAboutThenBrowsedAfterARestart) {
   // A key ends browsing: the picture comes back with the next status bar.
   Key(Qt::Key_Up);
   EXPECT_FALSE(state().hit_browsing);
-  window().DrawStatusBar();
+  window().status_bar().Draw();
   EXPECT_EQ(HitField(), idle);
   ListSpot();
   EXPECT_EQ(Verse().substr(0, 26), "[ mencari kata: \"allah\" ]\r");

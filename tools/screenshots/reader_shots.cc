@@ -29,12 +29,12 @@
 #include "platform/gui/dialog.h"
 #include "platform/gui/help_window.h"
 #include "platform/gui/shell.h"
-#include "platform/profile.h"
 #include "reader/arabic_pane.h"
 #include "reader/launch.h"
-#include "reader/recitation_dialog.h"
+#include "reader/recitation_command.h"
 #include "reader/resources/commands.h"
 #include "reader/start_up.h"
+#include "reader/word_search.h"
 
 namespace {
 
@@ -117,10 +117,7 @@ void OnNextModal(std::function<void(platform::Dialog&)> then) {
 // hit with the question, then Tabel for the rest.
 void WordSearch(reader::MainWindow& window, const QString& out) {
   const std::string& ini = window.state().settings_path;
-  platform::WritePrivateProfileString("Data", "CariKodeSurat", "0", ini);
-  platform::WritePrivateProfileString("Data", "CariKataSaja", "1", ini);
-  platform::WritePrivateProfileString("Data", "CariHurufKecil", "1", ini);
-  platform::WritePrivateProfileString("Data", "KataYangDicari", "Allah", ini);
+  reader::WriteSearchOptions({.pattern = "Allah", .whole_words = true, .fold_case = true}, ini);
   window.ShowVerse(2, 255);
   QWidget* frame = window.window().Widget();
   OnNextModal([frame, out](platform::Dialog& search) {
@@ -186,8 +183,8 @@ int main(int argc, char** argv) {
   };
   window.ShowVerse(1, 1);
   command(reader::kCmdEditMode);
-  window.verse_box()->SetSel(0, 0);
-  window.verse_box()->ReplaceSel("Dengan menyebut nama Allah, ");
+  window.verse_box().SetSel(0, 0);
+  window.verse_box().ReplaceSel("Dengan menyebut nama Allah, ");
   Save(window, out + "/kalimora-edit-mode.png");
   GrabNextDialog(out + "/kalimora-save.png", 1300);
   command(reader::kCmdSaveChanges);
@@ -234,7 +231,7 @@ int main(int argc, char** argv) {
     window.ShowVerse(2, 255);
     Save(window, out + "/kalimora-2-255-arab.png");
     frame->resize(before.width(), 420);
-    reader::ShowRecitation(window, reader.scripture(), 112, "Al-Ikhlaash", 1, 4, true);
+    reader::ShowRecitation(window, 112, "Al-Ikhlaash", 1, 4, true);
     reader.state().recitation_mode = true;  // as the recitation command sets it
     Save(window, out + "/kalimora-recitation-112-arab.png");
     window.window().Send(platform::Message::Command(reader::kCmdArabicPane, platform::kFromMenu));

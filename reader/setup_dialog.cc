@@ -1,4 +1,4 @@
-#include "reader/info_dialogs.h"
+#include "reader/setup_dialog.h"
 
 #include <QDir>
 #include <string>
@@ -9,16 +9,15 @@
 #include "platform/gui/message_box.h"
 #include "platform/gui/shell.h"
 #include "platform/profile.h"
-#include "platform/system_info.h"
-#include "reader/main_window.h"
+#include "reader/resources/buttons.h"
 #include "reader/resources/dialogs.h"
+#include "reader/resources/help_topics.h"
 #include "reader/resources/strings.h"
+#include "reader/settings_keys.h"
 
 namespace reader {
 namespace {
 
-constexpr char kHelpFile[] = "kalimo.hlp";
-constexpr char kDesktop[] = "Desktop";
 constexpr int kValueChars = 200;
 
 struct Field {
@@ -28,66 +27,48 @@ struct Field {
   const char* default_value;
 };
 constexpr Field kFields[] = {
-    {1001, 10, "NamaFileEditor", "write.exe"},
-    {1002, 11, "NamaFileExe", "tidak ada"},
-    {1003, 12, "NamaFileTema", "tema.tma"},
+    {kSetupEditorField, kSetupEditorRadio, kEditorKey, kEditorDefault},
+    {kSetupProgramField, kSetupProgramRadio, kOtherProgramKey, kOtherProgramDefault},
+    {kSetupThemeField, kSetupThemeRadio, kThemeFileKey, kThemeFileDefault},
 };
 
 }  // namespace
 
-bool ProgramInfoDialog::OnInitDialog() {
-  for (int id : {1, 2, 3}) SetItemFont(id, font_);
-  SetItemText(1, std::to_string(platform::FreeMemoryBytes()));
-  SetItemText(2, std::to_string(platform::FreeSystemResourcesPercent()));
-  SetItemText(3, std::to_string(platform::FreeUserResourcesPercent()));
-  return true;
-}
-
-bool ProgramInfoDialog::OnCommand(int id, int) {
-  switch (id) {
-    case 1309: EndDialog(1); return true;
-    case 1302:
-      platform::ShowHelp(Window(), kHelpFile, platform::HELP_CONTEXT, kHelpProgramInfo);
-      return true;
-    default: return false;  // Esc and the close button among them
-  }
-}
-
 bool SetupDialog::OnInitDialog() {
   for (const Field& field : kFields) {
     SetItemText(field.edit,
-                platform::GetPrivateProfileString(kDesktop, field.key, field.default_value,
+                platform::GetPrivateProfileString(kDesktopSection, field.key, field.default_value,
                                                   kValueChars + 1, settings_path_));
   }
-  CheckRadio(10, 12, 10);
+  CheckRadio(kSetupEditorRadio, kSetupThemeRadio, kSetupEditorRadio);
   return true;
 }
 
 bool SetupDialog::OnCommand(int id, int) {
   for (const Field& field : kFields) {
     if (id == field.edit) {
-      CheckRadio(10, 12, field.radio);
+      CheckRadio(kSetupEditorRadio, kSetupThemeRadio, field.radio);
       return true;
     }
   }
   switch (id) {
-    case 1308: {
+    case kButtonCari: {
       int index = 1;
       while (index < 3 && IsChecked(kFields[index - 1].radio) != platform::BST_CHECKED) ++index;
       if (const std::optional<std::string> path = BrowseForFile(Window(), index))
         SetItemText(kFields[index - 1].edit, *path);
       return true;
     }
-    case 1305:
+    case kButtonSimpan:
       for (const Field& field : kFields) {
-        platform::WritePrivateProfileString(kDesktop, field.key, ItemText(field.edit, kValueChars),
-                                            settings_path_);
+        platform::WritePrivateProfileString(kDesktopSection, field.key,
+                                            ItemText(field.edit, kValueChars), settings_path_);
       }
       EndDialog(1);
       return true;
-    case 1300:
+    case kButtonBatal:
     case platform::IDCANCEL: EndDialog(0); return true;
-    case 1302:
+    case kButtonInfo:
       platform::ShowHelp(Window(), kHelpFile, platform::HELP_CONTEXT, kHelpSetup);
       return true;
     default: return false;
@@ -128,14 +109,9 @@ std::optional<std::string> BrowseForFile(QWidget* owner, int type_index) {
   return text;
 }
 
-void RunProgramInfoDialog(MainWindow& window) {
-  ProgramInfoDialog dialog(window.desk_font());
-  platform::RunModalDialog(kDlgInfo, window.window().Widget(), dialog);
-}
-
-void RunSetupDialog(MainWindow& window) {
-  SetupDialog dialog(window.state().settings_path);
-  platform::RunModalDialog(kDlgSetup, window.window().Widget(), dialog);
+bool RunSetupDialog(QWidget* owner, const std::string& settings_path) {
+  SetupDialog dialog(settings_path);
+  return platform::RunModalDialog(kDlgSetup, owner, dialog) == 1;
 }
 
 }  // namespace reader

@@ -1,0 +1,39 @@
+#pragma once
+// The reader's sections and keys in kalimo.ini, each spelled here once.
+//
+//   [Data]     CariKodeSurat=0  CariKataSaja=1  CariHurufKecil=1
+//              KataYangDicari=Allah  CariTextTotal=3280  SedangLihatNomer=-111
+//              WindowTilawahMax=1  TeksArab=0  TilawahArab=0
+//   [Desktop]  NamaFileEditor=write.exe  NamaFileExe=tidak ada  NamaFileTema=tema.tma
+//
+// The index stamps (FileLastUpdate, FileArabLastUpdate) are the store's, the
+// font records' keys the platform's.
+
+namespace reader {
+
+inline constexpr char kDataSection[] = "Data";
+inline constexpr char kDesktopSection[] = "Desktop";
+
+// [Data]: the word search's options, as the search dialog stores them.
+inline constexpr char kSearchSurahKey[] = "CariKodeSurat";
+inline constexpr char kWholeWordsKey[] = "CariKataSaja";
+inline constexpr char kFoldCaseKey[] = "CariHurufKecil";
+inline constexpr char kSearchPatternKey[] = "KataYangDicari";
+// [Data]: the last search's hit total and the hit being viewed, kept at exit.
+inline constexpr char kHitTotalKey[] = "CariTextTotal";
+inline constexpr char kCurrentHitKey[] = "SedangLihatNomer";
+// [Data]: the recitation's wide window and Arabic view, the Arabic pane.
+inline constexpr char kWideRecitationKey[] = "WindowTilawahMax";
+inline constexpr char kArabicRecitationKey[] = "TilawahArab";
+inline constexpr char kArabicPaneKey[] = "TeksArab";
+
+// [Desktop]: the outside editor, the other program and the theme file, with
+// the values they have until the set-parameter dialog stores others.
+inline constexpr char kEditorKey[] = "NamaFileEditor";
+inline constexpr char kEditorDefault[] = "write.exe";
+inline constexpr char kOtherProgramKey[] = "NamaFileExe";
+inline constexpr char kOtherProgramDefault[] = "tidak ada";
+inline constexpr char kThemeFileKey[] = "NamaFileTema";
+inline constexpr char kThemeFileDefault[] = "tema.tma";
+
+}  // namespace reader
