@@ -275,6 +275,23 @@ TEST_F(WordSearchTest, PatternsAreCutAndShownExactlyAsStored) {
   EXPECT_EQ(ReadBytes("fundnum.lst"), "39\r\n");
 }
 
+TEST_F(WordSearchTest, StoredOptionsAreWrittenInTheDialogsOrderAndReadBack) {
+  const SearchOptions stored{.pattern = "sabar", .whole_words = true, .surah = 2};
+  ASSERT_TRUE(WriteSearchOptions(stored, state_.settings_path));
+  EXPECT_EQ(ReadBytes("kalimo.ini"),
+            "[Data]\r\nCariKodeSurat=2\r\nCariKataSaja=1\r\nCariHurufKecil=0\r\n"
+            "KataYangDicari=sabar\r\n");
+  const SearchOptions read = ReadSearchOptions(state_.settings_path);
+  EXPECT_EQ(read.pattern, "sabar");
+  EXPECT_TRUE(read.whole_words);
+  EXPECT_FALSE(read.fold_case);
+  EXPECT_EQ(read.surah, 2);
+
+  platform::ScopedWriteLimit full_disk(0);
+  EXPECT_FALSE(WriteSearchOptions({.pattern = "syukur"}, state_.settings_path));
+  EXPECT_EQ(ReadSearchOptions(state_.settings_path).pattern, "sabar");
+}
+
 TEST_F(WordSearchTest, AnEmptyPatternChangesNothing) {
   Data({});
   WriteBytes("fundnum.lst", "old");
