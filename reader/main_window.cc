@@ -20,6 +20,7 @@
 #include "reader/combo_lists.h"
 #include "reader/editing.h"
 #include "reader/go_to_verse_dialog.h"
+#include "reader/hot_spots.h"
 #include "reader/launch.h"
 #include "reader/program_info_dialog.h"
 #include "reader/recitation_command.h"
