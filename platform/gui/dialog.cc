@@ -8,7 +8,12 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "platform/gui/button_controls.h"
+#include "platform/gui/control_factory.h"
 #include "platform/gui/controls_text.h"
+#include "platform/gui/edit_controls.h"
+#include "platform/gui/list_controls.h"
+#include "platform/gui/scroll_bar_control.h"
 #include "platform/gui/window.h"
 
 namespace platform {

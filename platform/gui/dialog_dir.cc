@@ -8,6 +8,7 @@
 #include "platform/cp1252.h"
 #include "platform/gui/controls_text.h"
 #include "platform/gui/dialog.h"
+#include "platform/gui/list_controls.h"
 
 namespace platform {
 namespace {
