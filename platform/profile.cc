@@ -14,7 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/files.h"
+#include "platform/file_names.h"
+#include "platform/replace_file.h"
 
 namespace platform {
 namespace {
