@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/gui/controls_text.h"
+#include "platform/gui/qt_text.h"
 
 namespace platform {
 
@@ -49,7 +49,7 @@ PictureButton::PictureButton(const DialogControl& entry, const ControlEnvironmen
       Control(entry, env),
       picture_only_((entry.style & BBS_BITMAP) != 0),
       is_default_((entry.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
-  setAccessibleName(ToScreen(text_));
+  setAccessibleName(ToQString(text_));
   if (picture_only_) setAttribute(Qt::WA_TransparentForMouseEvents);
   connect(this, &QAbstractButton::clicked, this, [this] { Notify(BN_CLICKED); });
   LoadPictures();
@@ -66,14 +66,14 @@ void PictureButton::LoadPictures() {
 
 void PictureButton::SetText(std::string_view cp1252) {
   Control::SetText(cp1252);
-  setAccessibleName(ToScreen(text_));
+  setAccessibleName(ToQString(text_));
 }
 
 void PictureButton::ActivateMnemonic() { Notify(BN_CLICKED); }
 
 QSize PictureButton::sizeHint() const {
   if (!rest_.isNull()) return rest_.deviceIndependentSize().toSize();
-  return QSize(fontMetrics().horizontalAdvance(ToScreen(text_)) + 12, fontMetrics().height() + 8);
+  return QSize(fontMetrics().horizontalAdvance(ToQString(text_)) + 12, fontMetrics().height() + 8);
 }
 
 void PictureButton::paintEvent(QPaintEvent*) {
@@ -94,7 +94,7 @@ void PictureButton::paintEvent(QPaintEvent*) {
   if (picture_only_) return;
   QStyleOptionButton option;
   option.initFrom(this);
-  option.text = ToScreen(text_);
+  option.text = ToQString(text_);
   option.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
   if (is_default_) option.features |= QStyleOptionButton::DefaultButton;
   style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
@@ -113,7 +113,7 @@ PushButton::PushButton(const DialogControl& entry, const ControlEnvironment& env
 
 void PushButton::SetText(std::string_view cp1252) {
   text_ = cp1252;
-  setText(ToScreen(text_));
+  setText(ToQString(text_));
   setShortcut(QKeySequence());  // the dialog handles mnemonics
 }
 
@@ -131,13 +131,13 @@ CheckControl::CheckControl(const DialogControl& entry, const ControlEnvironment&
   automatic_ = type == BS_AUTOCHECKBOX || type == BS_AUTORADIOBUTTON ||
                (entry.control_class != ControlClass::kButton && type != BS_CHECKBOX &&
                 type != BS_RADIOBUTTON);
-  setAccessibleName(ToScreen(text_));
+  setAccessibleName(ToQString(text_));
   connect(this, &QAbstractButton::clicked, this, [this] { Clicked(); });
 }
 
 void CheckControl::SetText(std::string_view cp1252) {
   Control::SetText(cp1252);
-  setAccessibleName(ToScreen(text_));
+  setAccessibleName(ToQString(text_));
 }
 
 void CheckControl::set_check_state(int state) {
@@ -173,7 +173,7 @@ QRect CheckControl::IndicatorRect() const {
 
 QSize CheckControl::sizeHint() const {
   const QRect box = IndicatorRect();
-  return QSize(box.width() + 6 + fontMetrics().horizontalAdvance(ToScreen(text_)),
+  return QSize(box.width() + 6 + fontMetrics().horizontalAdvance(ToQString(text_)),
                std::max(box.height(), fontMetrics().height()));
 }
 
@@ -259,7 +259,7 @@ void CheckControl::paintEvent(QPaintEvent*) {
   } else {
     text_area.setLeft(box.right() + 5);
   }
-  const QString text = ToScreen(text_);
+  const QString text = ToQString(text_);
   const int flags = Qt::AlignVCenter | Qt::TextShowMnemonic | Qt::TextSingleLine;
   painter.setPen(
       palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/gui/controls_text.h"
 #include "platform/gui/list_controls.h"
+#include "platform/gui/qt_text.h"
 
 namespace platform {
 
@@ -67,7 +67,7 @@ ComboControl::ComboControl(const DialogControl& entry, const ControlEnvironment&
 void ComboControl::SetText(std::string_view cp1252) {
   if (isEditable()) {
     quiet_ = true;
-    lineEdit()->setText(ToScreen(cp1252));
+    lineEdit()->setText(ToQString(cp1252));
     quiet_ = false;
     return;
   }
@@ -76,7 +76,7 @@ void ComboControl::SetText(std::string_view cp1252) {
 }
 
 std::string ComboControl::Text() const {
-  if (isEditable()) return FromScreen(lineEdit()->text());
+  if (isEditable()) return ToCp1252(lineEdit()->text());
   return ItemText(currentIndex());
 }
 
@@ -122,7 +122,7 @@ void ComboControl::RawInsert(int index, std::string_view text) {
   quiet_ = true;
   const int selection = currentIndex();
   const QString edit_text = isEditable() ? lineEdit()->text() : QString();
-  insertItem(index, ToScreen(text), QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+  insertItem(index, ToQString(text), QByteArray(text.data(), static_cast<qsizetype>(text.size())));
   if (selection == -1) {
     setCurrentIndex(-1);
     if (isEditable()) lineEdit()->setText(edit_text);
@@ -206,11 +206,11 @@ SimpleComboControl::SimpleComboControl(const DialogControl& entry, const Control
 
 void SimpleComboControl::SetText(std::string_view cp1252) {
   quiet_ = true;
-  edit_->setText(ToScreen(cp1252));
+  edit_->setText(ToQString(cp1252));
   quiet_ = false;
 }
 
-std::string SimpleComboControl::Text() const { return FromScreen(edit_->text()); }
+std::string SimpleComboControl::Text() const { return ToCp1252(edit_->text()); }
 
 void SimpleComboControl::Place(const QRect& pixels) { setGeometry(pixels); }
 
@@ -279,7 +279,7 @@ std::string SimpleComboControl::RawItem(int index) const {
 
 void SimpleComboControl::RawInsert(int index, std::string_view text) {
   quiet_ = true;
-  auto* item = new QListWidgetItem(ToScreen(text));
+  auto* item = new QListWidgetItem(ToQString(text));
   item->setData(Qt::UserRole, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
   list_->insertItem(index, item);
   quiet_ = false;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/gui/bitmaps.h"
-#include "platform/gui/controls_text.h"
+#include "platform/gui/qt_text.h"
 
 namespace platform {
 namespace control_detail {
@@ -20,7 +20,7 @@ QString BreaksToScreen(std::string_view cp1252) {
     }
     text.push_back(cp1252[i]);
   }
-  return ToScreen(text);
+  return ToQString(text);
 }
 
 bool IgnoredFocusChange(const QFocusEvent* event) {

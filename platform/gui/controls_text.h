@@ -1,23 +1,7 @@
 #pragma once
-// Windows-1252 text to and from the screen's Unicode, for controls and
-// dialogs.
-//
-//   ToScreen("Al-Qur\x92\x61n")  ⇒ u"Al-Qur’an"
-//   FromScreen(u"Mūsā")          ⇒ "Musa"   (nearest form; '?' when none)
-
-#include <QString>
-#include <string>
-#include <string_view>
-
-#include "platform/cp1252.h"
+// The case fold of the controls' Windows-1252 letters.
 
 namespace platform {
-
-inline QString ToScreen(std::string_view cp1252) {
-  return QString::fromStdU16String(Cp1252ToUtf16(cp1252));
-}
-
-inline std::string FromScreen(const QString& text) { return ToCp1252Nearest(text.toStdString()); }
 
 // A Windows-1252 letter without regard to case: A–Z and the accented
 // capitals fold to their small letters.

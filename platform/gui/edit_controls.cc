@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/gui/controls_text.h"
+#include "platform/gui/qt_text.h"
 
 namespace platform {
 
@@ -27,7 +27,7 @@ EditControl::EditControl(const DialogControl& entry, const ControlEnvironment& e
   if (entry.style & ES_PASSWORD) setEchoMode(QLineEdit::Password);
   setMaxLength(65535);
   quiet_ = true;
-  setText(ToScreen(entry.text));
+  setText(ToQString(entry.text));
   quiet_ = false;
   text_.clear();
   connect(this, &QLineEdit::textChanged, this, [this] {
@@ -37,12 +37,12 @@ EditControl::EditControl(const DialogControl& entry, const ControlEnvironment& e
 
 void EditControl::SetText(std::string_view cp1252) {
   quiet_ = true;
-  setText(ToScreen(cp1252));
+  setText(ToQString(cp1252));
   quiet_ = false;
   Notify(EN_CHANGE);
 }
 
-std::string EditControl::Text() const { return FromScreen(text()); }
+std::string EditControl::Text() const { return ToCp1252(text()); }
 
 void EditControl::LimitText(int max_chars) { setMaxLength(max_chars <= 0 ? 65535 : max_chars); }
 
@@ -89,7 +89,7 @@ std::string MultiLineEditControl::Text() const {
   text.replace(QChar::LineSeparator, QLatin1Char('\n'));
   text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
   text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-  return FromScreen(text);
+  return ToCp1252(text);
 }
 
 void MultiLineEditControl::LimitText(int max_chars) { limit_ = std::max(max_chars, 0); }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/gui/controls_text.h"
+#include "platform/gui/qt_text.h"
 
 namespace platform {
 
@@ -149,7 +150,7 @@ std::string ListBoxControl::RawItem(int index) const {
 
 void ListBoxControl::RawInsert(int index, std::string_view text) {
   quiet_ = true;
-  auto* entry = new QListWidgetItem(ToScreen(text));
+  auto* entry = new QListWidgetItem(ToQString(text));
   entry->setData(Qt::UserRole, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
   insertItem(index, entry);
   quiet_ = false;

@@ -5,7 +5,7 @@
 #include <QPalette>
 #include <string>
 
-#include "platform/gui/controls_text.h"
+#include "platform/gui/qt_text.h"
 
 namespace platform {
 
@@ -24,7 +24,7 @@ void GroupBox::SetText(std::string_view cp1252) { Control::SetText(cp1252); }
 
 void GroupBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const QString text = ToScreen(text_);
+  const QString text = ToQString(text_);
   const int half = fontMetrics().height() / 2;
   const QRect frame = rect().adjusted(0, half, -1, -1);
   painter.setPen(palette().color(QPalette::Dark));
@@ -121,7 +121,7 @@ void StaticControl::Layout() {
   if ((control_style() & SS_TYPEMASK) != SS_ICON && one_line) {
     const int flags = (control_style() & SS_NOPREFIX) ? 0 : Qt::TextShowMnemonic;
     const int needed =
-        fontMetrics().boundingRect(QRect(), flags | Qt::TextSingleLine, ToScreen(text_)).width() +
+        fontMetrics().boundingRect(QRect(), flags | Qt::TextSingleLine, ToQString(text_)).width() +
         1;
     const int extra = needed - placed_.width();
     if (extra > 0) {
