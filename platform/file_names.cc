@@ -6,23 +6,13 @@
 #include <cstdio>
 #include <ctime>
 
+#include "platform/case_blind.h"
 #include "platform/files_internal.h"
 #include "platform/streams.h"
 
 namespace platform {
 
 namespace {
-
-bool SameIgnoringCase(const char* a, const char* b) {
-  for (; *a != '\0' && *b != '\0'; ++a, ++b) {
-    unsigned char ca = static_cast<unsigned char>(*a);
-    unsigned char cb = static_cast<unsigned char>(*b);
-    if (ca >= 'A' && ca <= 'Z') ca = static_cast<unsigned char>(ca - 'A' + 'a');
-    if (cb >= 'A' && cb <= 'Z') cb = static_cast<unsigned char>(cb - 'A' + 'a');
-    if (ca != cb) return false;
-  }
-  return *a == *b;
-}
 
 bool Exists(const std::string& path) {
   struct stat info;
@@ -40,7 +30,7 @@ std::string ResolveName(const std::string& name) {
   if (listing == nullptr) return name;
   std::string found = name;
   while (const dirent* entry = ::readdir(listing)) {
-    if (SameIgnoringCase(entry->d_name, leaf.c_str())) {
+    if (SameIgnoringAsciiCase(entry->d_name, leaf)) {
       found = (slash == std::string::npos ? std::string() : dir) + entry->d_name;
       break;
     }
@@ -106,10 +96,7 @@ bool SameFile(const std::string& a, const std::string& b) {
 }  // namespace
 
 std::string LowerCasedPath(const std::string& path) {
-  std::string lowered = path;
-  for (char& c : lowered) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
+  const std::string lowered = LowerCaseAscii(path);
   if (lowered == path) return path;
   const std::string folder = FolderOf(path);
   if (!Exists(folder)) return lowered;

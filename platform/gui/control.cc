@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <string>
 
+#include "platform/case_blind.h"
 #include "platform/gui/bitmaps.h"
 #include "platform/gui/qt_text.h"
 
@@ -92,9 +93,7 @@ char Control::Mnemonic() const {
       ++i;
       continue;
     }
-    const unsigned char c = static_cast<unsigned char>(text_[i + 1]);
-    if (c >= 'a' && c <= 'z') return static_cast<char>(c - 32);
-    return static_cast<char>(c);
+    return UpperAscii(text_[i + 1]);
   }
   return 0;
 }

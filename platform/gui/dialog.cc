@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "platform/case_blind.h"
 #include "platform/gui/button_controls.h"
 #include "platform/gui/control_factory.h"
 #include "platform/gui/edit_controls.h"
@@ -44,8 +45,7 @@ char KeyLetter(const QKeyEvent* key) {
   if (text.size() != 1) return 0;
   const unsigned char c = static_cast<unsigned char>(text[0]);
   if (c <= ' ' || c == 0x7F) return 0;
-  if (c >= 'a' && c <= 'z') return static_cast<char>(c - 32);
-  return static_cast<char>(c);
+  return UpperAscii(text[0]);
 }
 
 template <class T>

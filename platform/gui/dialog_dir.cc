@@ -5,8 +5,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/case_blind.h"
 #include "platform/cp1252.h"
-#include "platform/gui/controls_text.h"
 #include "platform/gui/dialog.h"
 #include "platform/gui/list_controls.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/gui/controls_text.h"
+#include "platform/case_blind.h"
 #include "platform/gui/qt_text.h"
 
 namespace platform {
