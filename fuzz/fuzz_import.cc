@@ -9,7 +9,8 @@
 
 #include "fuzz/fuzz_support.h"
 #include "platform/cp1252.h"
-#include "platform/files.h"
+#include "platform/replace_file.h"
+#include "platform/streams.h"
 #include "store/scripture.h"
 #include "tools/import/json_reader.h"
 #include "tools/import/translation.h"

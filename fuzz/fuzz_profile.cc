@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
+#include "platform/case_blind.h"
 #include "platform/profile.h"
 
 namespace {
@@ -23,13 +24,6 @@ std::string Trimmed(std::string_view text) {
   while (!text.empty() && Blank(text.front())) text.remove_prefix(1);
   while (!text.empty() && Blank(text.back())) text.remove_suffix(1);
   return std::string(text);
-}
-
-std::string Lower(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
 }
 
 // What the file promises to give back: one line up to a NUL, each line break
@@ -115,11 +109,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   FUZZ_CHECK(platform::GetPrivateProfileString(section, key, "\x01none", kReadSize, kPath) ==
              Expected(value));
-  const std::string written_section = Lower(Trimmed(section));
-  const std::string written_key = Lower(Trimmed(key));
+  const std::string written_section = Trimmed(section);
+  const std::string written_key = Trimmed(key);
   for (size_t i = 0; i < probes.size(); ++i) {
     const auto& [s, k] = probes[i];
-    if (Lower(s) == written_section && Lower(k) == written_key) continue;
+    if (platform::SameIgnoringAsciiCase(s, written_section) &&
+        platform::SameIgnoringAsciiCase(k, written_key))
+      continue;
     FUZZ_CHECK(platform::GetPrivateProfileString(s, k, "\x01none", kReadSize, kPath) == before[i]);
   }
   // Apart from the key's own line, or the lines added for it (a blank line,

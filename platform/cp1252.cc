@@ -4,6 +4,8 @@
 #include <array>
 #include <iterator>
 
+#include "platform/case_blind.h"
+
 namespace platform {
 namespace {
 
@@ -143,7 +145,7 @@ bool AppendNearest(char32_t c, std::string& out) {
   }
   const auto pair_letter = [&](std::string_view bases, char32_t first) {
     const char base = bases[(c - first) / 2];
-    out.push_back((c - first) % 2 == 0 ? base : static_cast<char>(base - 'A' + 'a'));
+    out.push_back((c - first) % 2 == 0 ? base : LowerAscii(base));
   };
   if (c >= 0x0100 && c <= 0x017F) {
     out.push_back(kLatinExtendedA[c - 0x0100]);

@@ -14,7 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/files.h"
+#include "platform/case_blind.h"
+#include "platform/file_names.h"
+#include "platform/replace_file.h"
 
 namespace platform {
 namespace {
@@ -27,16 +29,6 @@ std::string_view Trim(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   return text;
-}
-
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-  }
-  return true;
 }
 
 // One line of the file: [begin, end) is its text without the line end, and
@@ -99,11 +91,11 @@ Place Find(std::string_view text, const std::vector<Line>& lines, std::string_vi
   for (size_t i = 0; i < lines.size(); ++i) {
     const Parsed parsed = Parse(text, lines[i]);
     if (parsed.kind == Kind::kSection) {
-      in_section = SameName(parsed.name, section);
+      in_section = SameIgnoringAsciiCase(parsed.name, section);
       in_first_section = in_section && !place.section_last_line;
       if (in_first_section) place.section_last_line = i;
     } else if (parsed.kind == Kind::kKey && in_section) {
-      if (SameName(parsed.name, key)) {
+      if (SameIgnoringAsciiCase(parsed.name, key)) {
         place.key_line = i;
         return place;
       }

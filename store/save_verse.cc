@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <string>
 
-#include "platform/files.h"
+#include "platform/file_names.h"
+#include "platform/replace_file.h"
+#include "platform/streams.h"
 #include "store/scripture.h"
 
 namespace store {

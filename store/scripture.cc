@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/profile.h"
+#include "platform/replace_file.h"
 
 namespace store {
 namespace {

@@ -23,7 +23,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/files.h"
+#include "platform/file_names.h"
+#include "platform/streams.h"
 #include "store/tables.h"
 
 namespace store {

@@ -8,7 +8,13 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "platform/gui/controls_text.h"
+#include "platform/case_blind.h"
+#include "platform/gui/button_controls.h"
+#include "platform/gui/control_factory.h"
+#include "platform/gui/edit_controls.h"
+#include "platform/gui/list_controls.h"
+#include "platform/gui/qt_text.h"
+#include "platform/gui/scroll_bar_control.h"
 #include "platform/gui/window.h"
 
 namespace platform {
@@ -35,12 +41,11 @@ char KeyLetter(const QKeyEvent* key) {
   const int code = key->key();
   if (code >= Qt::Key_A && code <= Qt::Key_Z) return static_cast<char>('A' + (code - Qt::Key_A));
   if (code >= Qt::Key_0 && code <= Qt::Key_9) return static_cast<char>('0' + (code - Qt::Key_0));
-  const std::string text = FromScreen(key->text());
+  const std::string text = ToCp1252(key->text());
   if (text.size() != 1) return 0;
   const unsigned char c = static_cast<unsigned char>(text[0]);
   if (c <= ' ' || c == 0x7F) return 0;
-  if (c >= 'a' && c <= 'z') return static_cast<char>(c - 32);
-  return static_cast<char>(c);
+  return UpperAscii(text[0]);
 }
 
 template <class T>
@@ -284,11 +289,11 @@ int DialogItems::GetScrollPos(int id) const {
 }
 
 void DialogItems::SetCaption(std::string_view cp1252) {
-  if (items_dialog_ != nullptr) items_dialog_->setWindowTitle(ToScreen(cp1252));
+  if (items_dialog_ != nullptr) items_dialog_->setWindowTitle(ToQString(cp1252));
 }
 
 std::string DialogItems::Caption() const {
-  return items_dialog_ != nullptr ? FromScreen(items_dialog_->windowTitle()) : std::string();
+  return items_dialog_ != nullptr ? ToCp1252(items_dialog_->windowTitle()) : std::string();
 }
 
 void DialogItems::EndDialog(int result) {
@@ -319,7 +324,7 @@ Dialog::Dialog(const DialogTemplate& tmpl, QWidget* owner, const DialogOptions& 
   if ((tmpl.style & WS_CAPTION) == WS_CAPTION) flags |= Qt::WindowTitleHint;
   if (tmpl.style & WS_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   setWindowFlags(flags);
-  setWindowTitle(ToScreen(tmpl.caption));
+  setWindowTitle(ToQString(tmpl.caption));
   setObjectName(QString::fromLatin1(tmpl.name.data(), static_cast<qsizetype>(tmpl.name.size())));
 
   font_ = DialogFont(tmpl.font_face, tmpl.font_points);

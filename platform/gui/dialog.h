@@ -52,8 +52,9 @@
 #include <vector>
 
 #include "platform/dialog_template.h"
-#include "platform/gui/controls.h"
+#include "platform/gui/control.h"
 #include "platform/gui/dialog_units.h"
+#include "platform/gui/list_controls.h"
 #include "platform/messages.h"
 
 namespace platform {

@@ -5,9 +5,10 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/case_blind.h"
 #include "platform/cp1252.h"
-#include "platform/gui/controls_text.h"
 #include "platform/gui/dialog.h"
+#include "platform/gui/list_controls.h"
 
 namespace platform {
 namespace {

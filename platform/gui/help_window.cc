@@ -11,7 +11,7 @@
 #include <map>
 #include <utility>
 
-#include "platform/files.h"
+#include "platform/file_names.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/qt_text.h"
 #include "platform/help_file.h"

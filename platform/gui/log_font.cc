@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/case_blind.h"
 #include "platform/gui/gdi.h"
 #include "platform/gui/qt_text.h"
 
@@ -15,13 +16,6 @@ namespace {
 
 // The height a record of height 0 gets: the system font's character height.
 constexpr int kDefaultPixels = 13;
-
-bool SameFace(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    return fold(x) == fold(y);
-  });
-}
 
 std::string FaceOf(const LogFont& record) {
   std::string face = record.face_name.substr(0, record.face_name.find('\0'));
@@ -91,11 +85,11 @@ std::string DesktopFaceFor(const std::string& face_name) {
   static constexpr std::string_view kMono[] = {"Courier", "Courier New", "Fixedsys", "Terminal"};
   static constexpr std::string_view kSerif[] = {"Times New Roman", "Tms Rmn", "MS Serif", "Times"};
   for (auto name : kSans)
-    if (SameFace(face_name, name)) return kDesktopFace;
+    if (SameIgnoringAsciiCase(face_name, name)) return kDesktopFace;
   for (auto name : kMono)
-    if (SameFace(face_name, name)) return kDesktopFixedFace;
+    if (SameIgnoringAsciiCase(face_name, name)) return kDesktopFixedFace;
   for (auto name : kSerif)
-    if (SameFace(face_name, name)) return kDesktopSerifFace;
+    if (SameIgnoringAsciiCase(face_name, name)) return kDesktopSerifFace;
   return face_name;
 }
 

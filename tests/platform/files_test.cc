@@ -1,5 +1,3 @@
-#include "platform/files.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -13,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_names.h"
+#include "platform/replace_file.h"
+#include "platform/streams.h"
 #include "tests/support/temp_dir.h"
 
 namespace platform {

@@ -1,8 +1,6 @@
 // The controls on their own: item lists with the original returns, edits,
 // scroll bars, check boxes and the notifications each sends, driven through
 // real widgets.
-#include "platform/gui/controls.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -15,7 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/gui/button_controls.h"
+#include "platform/gui/control_factory.h"
 #include "platform/gui/dialog_units.h"
+#include "platform/gui/edit_controls.h"
+#include "platform/gui/list_controls.h"
+#include "platform/gui/scroll_bar_control.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/scroll_bar_parts.h"
 

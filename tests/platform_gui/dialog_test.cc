@@ -24,6 +24,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/gui/button_controls.h"
+#include "platform/gui/list_controls.h"
+#include "platform/gui/scroll_bar_control.h"
 #include "tests/support/qt_printers.h"
 
 namespace platform {

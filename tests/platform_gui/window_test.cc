@@ -13,7 +13,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/gui/controls.h"
+#include "platform/gui/control_factory.h"
 #include "platform/gui/message_box.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/wait_until.h"

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/files.h"
 #include "platform/profile.h"
+#include "platform/streams.h"
 #include "store/scripture.h"
 #include "tests/store/data_file.h"
 #include "tests/store/recording_host.h"

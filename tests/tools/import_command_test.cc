@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/files.h"
+#include "platform/streams.h"
 #include "store/scripture.h"
 #include "store/tables.h"
 #include "tests/store/recording_host.h"

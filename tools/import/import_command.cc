@@ -7,7 +7,8 @@
 #include <system_error>
 
 #include "platform/cp1252.h"
-#include "platform/files.h"
+#include "platform/replace_file.h"
+#include "platform/streams.h"
 #include "store/scripture.h"
 #include "tools/import/translation.h"
 

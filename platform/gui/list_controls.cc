@@ -1,0 +1,210 @@
+#include "platform/gui/list_controls.h"
+
+#include <QFocusEvent>
+#include <QMouseEvent>
+#include <algorithm>
+#include <string>
+
+#include "platform/case_blind.h"
+#include "platform/gui/qt_text.h"
+
+namespace platform {
+
+using control_detail::IgnoredFocusChange;
+using control_detail::SetScrollPolicy;
+
+namespace {
+
+int CompareFolded(std::string_view a, std::string_view b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const unsigned char x = FoldCase(static_cast<unsigned char>(a[i]));
+    const unsigned char y = FoldCase(static_cast<unsigned char>(b[i]));
+    if (x != y) return x < y ? -1 : 1;
+  }
+  if (a.size() == b.size()) return 0;
+  return a.size() < b.size() ? -1 : 1;
+}
+
+bool StartsWithFolded(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && CompareFolded(text.substr(0, prefix.size()), prefix) == 0;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// ItemListControl
+
+bool ItemListControl::sorted() const {
+  if (control_class() == ControlClass::kListBox) return (control_style() & LBS_SORT) != 0;
+  return (control_style() & CBS_SORT) != 0;
+}
+
+int ItemListControl::AddString(std::string_view text) {
+  int index = RawCount();
+  if (sorted()) {
+    const Collation compare = collation_ != nullptr ? collation_ : CompareFolded;
+    index = 0;
+    while (index < RawCount() && compare(RawItem(index), text) <= 0) ++index;
+  }
+  RawInsert(index, text);
+  return index;
+}
+
+int ItemListControl::InsertString(int index, std::string_view text) {
+  if (index == -1) index = RawCount();
+  if (index < 0 || index > RawCount()) return CB_ERR;
+  RawInsert(index, text);
+  return index;
+}
+
+int ItemListControl::DeleteString(int index) {
+  if (index < 0 || index >= RawCount()) return CB_ERR;
+  RawRemove(index);
+  return RawCount();
+}
+
+void ItemListControl::ResetContent() { RawClear(); }
+
+int ItemListControl::GetCount() const { return RawCount(); }
+
+int ItemListControl::GetCurSel() const { return RawSelection(); }
+
+int ItemListControl::SetCurSel(int index) {
+  if (index < 0 || index >= RawCount()) {
+    RawSelect(-1);
+    return CB_ERR;
+  }
+  RawSelect(index);
+  return index;
+}
+
+int ItemListControl::GetText(int index, std::string& text) const {
+  if (index < 0 || index >= RawCount()) return CB_ERR;
+  text = RawItem(index);
+  return static_cast<int>(text.size());
+}
+
+int ItemListControl::GetTextLen(int index) const {
+  if (index < 0 || index >= RawCount()) return CB_ERR;
+  return static_cast<int>(RawItem(index).size());
+}
+
+std::string ItemListControl::ItemText(int index) const {
+  if (index < 0 || index >= RawCount()) return {};
+  return RawItem(index);
+}
+
+int ItemListControl::FindString(int start, std::string_view prefix) const {
+  const int count = RawCount();
+  if (count == 0) return CB_ERR;
+  if (start < -1 || start >= count) start = -1;
+  for (int step = 1; step <= count; ++step) {
+    const int index = (start + step) % count;
+    if (StartsWithFolded(RawItem(index), prefix)) return index;
+  }
+  return CB_ERR;
+}
+
+int ItemListControl::FindStringExact(int start, std::string_view text) const {
+  const int count = RawCount();
+  if (count == 0) return CB_ERR;
+  if (start < -1 || start >= count) start = -1;
+  for (int step = 1; step <= count; ++step) {
+    const int index = (start + step) % count;
+    if (CompareFolded(RawItem(index), text) == 0) return index;
+  }
+  return CB_ERR;
+}
+
+int ItemListControl::SelectString(int start, std::string_view prefix) {
+  const int index = FindString(start, prefix);
+  if (index == CB_ERR) return CB_ERR;
+  RawSelect(index);
+  return index;
+}
+
+// ---------------------------------------------------------------------------
+// ListBoxControl
+
+ListBoxControl::ListBoxControl(const DialogControl& entry, const ControlEnvironment& env,
+                               QWidget* parent)
+    : QListWidget(parent), ItemListControl(entry, env) {
+  text_.clear();
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setFrameShape((entry.style & WS_BORDER) ? QFrame::StyledPanel : QFrame::NoFrame);
+  SetScrollPolicy(this, entry.style, false);
+  connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+    if (!quiet_ && Notifies() && RawSelection() >= 0) Notify(LBN_SELCHANGE);
+  });
+}
+
+std::string ListBoxControl::Text() const { return ItemText(RawSelection()); }
+
+int ListBoxControl::RawCount() const { return count(); }
+
+std::string ListBoxControl::RawItem(int index) const {
+  const QListWidgetItem* entry = item(index);
+  return entry ? entry->data(Qt::UserRole).toByteArray().toStdString() : std::string();
+}
+
+void ListBoxControl::RawInsert(int index, std::string_view text) {
+  quiet_ = true;
+  auto* entry = new QListWidgetItem(ToQString(text));
+  entry->setData(Qt::UserRole, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+  insertItem(index, entry);
+  quiet_ = false;
+}
+
+void ListBoxControl::RawRemove(int index) {
+  quiet_ = true;
+  const int selection = RawSelection();
+  delete takeItem(index);
+  if (selection == index) {
+    clearSelection();
+    setCurrentRow(-1);
+  }
+  quiet_ = false;
+}
+
+void ListBoxControl::RawClear() {
+  quiet_ = true;
+  clear();
+  quiet_ = false;
+}
+
+int ListBoxControl::RawSelection() const {
+  const QList<QListWidgetItem*> selected = selectedItems();
+  return selected.isEmpty() ? -1 : row(selected.first());
+}
+
+void ListBoxControl::RawSelect(int index) {
+  quiet_ = true;
+  if (index < 0) {
+    clearSelection();
+    setCurrentRow(-1);
+  } else {
+    setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+    scrollToItem(item(index));
+  }
+  quiet_ = false;
+}
+
+void ListBoxControl::focusInEvent(QFocusEvent* event) {
+  quiet_ = true;  // the view may make a row current on focus; that is no choice
+  QListWidget::focusInEvent(event);
+  quiet_ = false;
+  if (!IgnoredFocusChange(event)) Notify(LBN_SETFOCUS);
+}
+
+void ListBoxControl::focusOutEvent(QFocusEvent* event) {
+  QListWidget::focusOutEvent(event);
+  if (!IgnoredFocusChange(event)) Notify(LBN_KILLFOCUS);
+}
+
+void ListBoxControl::mouseDoubleClickEvent(QMouseEvent* event) {
+  QListWidget::mouseDoubleClickEvent(event);
+  if (Notifies() && itemAt(event->position().toPoint()) != nullptr) Notify(LBN_DBLCLK);
+}
+
+}  // namespace platform

@@ -1,0 +1,256 @@
+#include "platform/replace_file.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "platform/files_internal.h"
+
+namespace platform {
+
+using files_detail::FolderOf;
+
+namespace {
+
+// The file a replacement takes the place of: a symbolic link is followed.
+// Empty when a link leads nowhere or the name holds anything but a regular
+// file; `old` is then unset too.
+std::string ReplacementTarget(const std::string& path, std::optional<struct stat>& old) {
+  old.reset();
+  struct stat info;
+  std::string target = path;
+  if (::lstat(path.c_str(), &info) != 0) return errno == ENOENT ? path : std::string();
+  if (S_ISLNK(info.st_mode)) {
+    char* real = ::realpath(path.c_str(), nullptr);
+    if (real == nullptr) return {};
+    target = real;
+    std::free(real);
+    if (::stat(target.c_str(), &info) != 0) return {};
+  }
+  if (!S_ISREG(info.st_mode)) return {};
+  old = info;
+  return target;
+}
+
+// The process id in a temporary's name "<leaf>.~<pid>-<n>", or 0 when
+// `name` is no temporary of `leaf`.
+pid_t TemporaryOwner(std::string_view name, std::string_view leaf) {
+  if (name.size() <= leaf.size() + 2 || name.substr(0, leaf.size()) != leaf ||
+      name.substr(leaf.size(), 2) != ".~") {
+    return 0;
+  }
+  name.remove_prefix(leaf.size() + 2);
+  const size_t dash = name.find('-');
+  if (dash == 0 || dash == std::string_view::npos || dash + 1 == name.size() || dash > 9) return 0;
+  const auto digits = [](std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (!digits(name.substr(0, dash)) || !digits(name.substr(dash + 1))) return 0;
+  return static_cast<pid_t>(std::atol(std::string(name.substr(0, dash)).c_str()));
+}
+
+}  // namespace
+
+// What a killed writer of `target` left: temporaries whose process no
+// longer runs. Those of running processes, our own included, stay.
+void RemoveStaleTemporaries(const std::string& target) {
+  const std::string folder = FolderOf(target);
+  const size_t slash = target.rfind('/');
+  const std::string leaf = slash == std::string::npos ? target : target.substr(slash + 1);
+  DIR* listing = ::opendir(folder.c_str());
+  if (listing == nullptr) return;
+  while (const dirent* entry = ::readdir(listing)) {
+    const pid_t owner = TemporaryOwner(entry->d_name, leaf);
+    if (owner <= 0 || owner == ::getpid()) continue;
+    if (::kill(owner, 0) == 0 || errno != ESRCH) continue;
+    ::unlinkat(::dirfd(listing), entry->d_name, 0);
+  }
+  ::closedir(listing);
+}
+
+namespace {
+
+// Flushes the folder's entry list, so that a rename survives a power cut.
+void SyncFolder(const std::string& path) {
+  const int fd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+bool ReplaceFile(const std::string& target, std::string_view bytes) {
+  return ReplaceFile(
+      target, [&](Stream& out) { return out.Write(bytes); }, false);
+}
+
+namespace {
+
+bool CopyBytes(int from, int to) {
+  char block[64 * 1024];
+  for (;;) {
+    const ssize_t n = ::read(from, block, sizeof block);
+    if (n == 0) return true;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    for (ssize_t done = 0; done < n;) {
+      const ssize_t written = ::write(to, block + done, static_cast<size_t>(n - done));
+      if (written < 0) {
+        if (errno == EINTR) continue;
+        return false;
+      }
+      done += written;
+    }
+  }
+}
+
+// Puts the file `from` under the name `backup` in one rename: a second name
+// for the same file where the file system has them, else a copy. errno tells
+// why not.
+bool KeepBackup(const std::string& from, const std::string& backup) {
+  RemoveStaleTemporaries(backup);
+  const auto temp_name = [&backup](int attempt) {
+    return backup + ".~" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+  };
+  std::string temp;
+  bool made = false;
+  for (int attempt = 0; !made && attempt < 100; ++attempt) {
+    temp = temp_name(attempt);
+    if (::link(from.c_str(), temp.c_str()) == 0) {
+      made = true;
+    } else if (errno != EEXIST) {
+      break;
+    }
+  }
+  if (!made) {
+    if (errno != EPERM && errno != EXDEV && errno != EMLINK && errno != ENOTSUP &&
+        errno != ENOSYS && errno != EOPNOTSUPP)
+      return false;
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return false;
+    int out = -1;
+    for (int attempt = 0; out < 0 && attempt < 100; ++attempt) {
+      temp = temp_name(attempt);
+      out = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+      if (out < 0 && errno != EEXIST) break;
+    }
+    if (out < 0) {
+      const int saved = errno;
+      ::close(in);
+      errno = saved;
+      return false;
+    }
+    struct stat info;
+    bool ok = CopyBytes(in, out);
+    if (ok && ::fstat(in, &info) == 0) ::fchmod(out, info.st_mode & 07777);
+    ok = ok && ::fsync(out) == 0;
+    int saved = ok ? 0 : errno;
+    if (::close(out) != 0 && ok) {
+      ok = false;
+      saved = errno;
+    }
+    ::close(in);
+    if (!ok) {
+      ::unlink(temp.c_str());
+      errno = saved != 0 ? saved : EIO;
+      return false;
+    }
+  }
+  if (::rename(temp.c_str(), backup.c_str()) != 0) {
+    const int saved = errno;
+    ::unlink(temp.c_str());
+    errno = saved;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ReplaceFile(const std::string& path, const std::function<bool(Stream& out)>& fill,
+                 bool text_mode) {
+  return ReplaceFile(path, fill, text_mode, {}, nullptr);
+}
+
+bool ReplaceFile(const std::string& path, const std::function<bool(Stream& out)>& fill,
+                 bool text_mode, const std::string& backup, ReplaceError* error) {
+  using Step = ReplaceError::Step;
+  const auto fail = [error](Step step, int code) {
+    if (error != nullptr) *error = {step, code != 0 ? code : EIO};
+    return false;
+  };
+  std::optional<struct stat> old;
+  errno = 0;
+  const std::string target = ReplacementTarget(path, old);
+  if (target.empty()) return fail(Step::kCreate, errno != 0 ? errno : EINVAL);
+  RemoveStaleTemporaries(target);
+
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+    temp = target + ".~" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+    fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) return fail(Step::kCreate, errno);
+  }
+  if (fd < 0) return fail(Step::kCreate, EEXIST);
+  std::unique_ptr<Stream> out = StreamAccess::Make(fd, "w+", temp, text_mode);
+  if (out == nullptr) {
+    const int code = errno;
+    ::unlink(temp.c_str());
+    return fail(Step::kCreate, code);
+  }
+  errno = 0;
+  const bool filled = fill(*out);
+  bool ok = filled && out->Flush() && !out->Failed();
+  int code = ok ? 0 : (!filled && !out->Failed() ? ECANCELED : errno);
+  // Only the owner's own user may give the file away; some file systems keep
+  // no owner or permission bits. The content matters more.
+  const auto tolerated = [] { return errno == EPERM || errno == ENOTSUP || errno == EROFS; };
+  if (ok && old && (old->st_uid != ::geteuid() || old->st_gid != ::getegid()) &&
+      ::fchown(fd, old->st_uid, old->st_gid) != 0) {
+    ok = tolerated();
+    code = errno;
+  }
+  if (ok && old && ::fchmod(fd, old->st_mode & 07777) != 0) {
+    ok = tolerated();
+    code = errno;
+  }
+  if (ok && ::fsync(fd) != 0) {
+    ok = false;
+    code = errno;
+  }
+  if (!out->Close() && ok) {
+    ok = false;
+    code = errno;
+  }
+  if (!ok) {
+    ::unlink(temp.c_str());
+    return fail(Step::kWrite, code);
+  }
+  if (!backup.empty() && old && !KeepBackup(target, backup)) {
+    code = errno;
+    ::unlink(temp.c_str());
+    return fail(Step::kBackup, code);
+  }
+  if (::rename(temp.c_str(), target.c_str()) != 0) {
+    code = errno;
+    ::unlink(temp.c_str());
+    return fail(Step::kRename, code);
+  }
+  SyncFolder(target);
+  if (error != nullptr) *error = {};
+  return true;
+}
+
+}  // namespace platform
