@@ -3,7 +3,7 @@
 #include <optional>
 #include <utility>
 
-#include "platform/files.h"
+#include "platform/file_names.h"
 #include "platform/profile.h"
 #include "reader/settings_keys.h"
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/gui/controls.h"
+#include "platform/gui/list_controls.h"
 
 namespace reader {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/files.h"
+#include "platform/file_names.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/menus.h"
 #include "platform/gui/message_box.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <limits>
 
-#include "platform/files.h"
+#include "platform/streams.h"
 #include "reader/reader_state.h"
 
 namespace reader {

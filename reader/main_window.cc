@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/dialog_styles.h"
+#include "platform/gui/control_factory.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/font_settings.h"
 #include "platform/gui/gdi.h"

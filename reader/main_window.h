@@ -26,9 +26,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/gui/controls.h"
 #include "platform/gui/dialog.h"
 #include "platform/gui/edit_box.h"
+#include "platform/gui/list_controls.h"
+#include "platform/gui/scroll_bar_control.h"
 #include "platform/gui/window.h"
 #include "platform/messages.h"
 #include "reader/reader_host.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/cp1252.h"
-#include "platform/files.h"
+#include "platform/file_names.h"
 #include "platform/gui/file_chooser.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/shell.h"

@@ -5,11 +5,11 @@
 #include <string>
 #include <system_error>
 
-#include "platform/files.h"
 #include "platform/gui/gdi.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/window.h"
 #include "platform/profile.h"
+#include "platform/streams.h"
 #include "reader/arabic_pane.h"
 #include "reader/hit_files.h"
 #include "reader/resources/strings.h"

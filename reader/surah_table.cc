@@ -1,9 +1,9 @@
 #include "reader/surah_table.h"
 
+#include "platform/case_blind.h"
+
 namespace reader {
 namespace {
-
-char Fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 int Number(std::string_view text) {
   int n = 0;
@@ -25,7 +25,7 @@ std::string AlphabeticEntry(std::string_view name_text, int surah) {
   if (name_text.find('-') == std::string_view::npos || hyphen == std::string_view::npos)
     return std::string(name) + number;
   std::string article(name.substr(0, hyphen));
-  for (char& c : article) c = Fold(c);
+  for (char& c : article) c = platform::LowerAscii(c);
   const std::string_view word = name_text.substr(name_text.rfind('-') + 1);
   return std::string(word) + "," + article + number;
 }
@@ -44,8 +44,8 @@ int SurahTableOrder(std::string_view a, std::string_view b) {
     while (i < a.size() && a[i] == '\'') ++i;
     while (j < b.size() && b[j] == '\'') ++j;
     if (i == a.size() || j == b.size()) break;
-    const unsigned char x = static_cast<unsigned char>(Fold(a[i]));
-    const unsigned char y = static_cast<unsigned char>(Fold(b[j]));
+    const unsigned char x = static_cast<unsigned char>(platform::LowerAscii(a[i]));
+    const unsigned char y = static_cast<unsigned char>(platform::LowerAscii(b[j]));
     if (x != y) return x < y ? -1 : 1;
     ++i;
     ++j;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/case_blind.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/shell.h"
 #include "reader/combo_lists.h"
@@ -109,14 +110,11 @@ void ThemeDialog::FillReferences(const std::string& theme) {
 // write to.
 bool ThemeDialog::LoadThemeOfField(bool add_when_new) {
   const std::string theme = ThemeField();
-  const auto same = [](const std::string& a, const std::string& b) {
-    return UpperCaseAscii(a) == UpperCaseAscii(b);
-  };
   if (add_when_new && theme.empty()) {
     Tell(kStrNoThemeChosen);
     return false;
   }
-  if (same(theme, loaded_theme_)) return true;
+  if (platform::SameIgnoringAsciiCase(theme, loaded_theme_)) return true;
   int index = ComboFindStringExact(kThemeListId, -1, theme);
   if (index == CB_ERR && add_when_new) {
     if (!IsAcceptableThemeName(theme)) {

@@ -10,8 +10,10 @@
 #include <optional>
 #include <unordered_set>
 
-#include "platform/files.h"
+#include "platform/case_blind.h"
+#include "platform/file_names.h"
 #include "platform/profile.h"
+#include "platform/replace_file.h"
 #include "reader/settings_keys.h"
 
 namespace reader {
@@ -25,22 +27,8 @@ constexpr int kReferenceRoom = 201;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-std::string LowerCaseAscii(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = LowerAscii(c);
-  return lower;
-}
-
 bool SameName(std::string_view a, std::string_view b) {
-  a = TrimBlanks(a);
-  b = TrimBlanks(b);
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-  }
-  return true;
+  return platform::SameIgnoringAsciiCase(TrimBlanks(a), TrimBlanks(b));
 }
 
 bool HasLineBreakOrNul(std::string_view text) {
@@ -154,9 +142,7 @@ std::string_view TrimBlanks(std::string_view text) {
 
 std::string UpperCaseAscii(std::string_view text) {
   std::string upper(text);
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
+  for (char& c : upper) c = platform::UpperAscii(c);
   return upper;
 }
 
@@ -184,7 +170,7 @@ std::vector<std::string> ReadThemeNames(const ThemeFiles& files, ThemeHost& host
   std::unordered_set<std::string> seen;  // lower-cased
   ForEachLine(*text, [&](std::string_view, std::string_view content) {
     const std::optional<std::string_view> name = HeaderName(content);
-    if (name && seen.insert(LowerCaseAscii(*name)).second) names.emplace_back(*name);
+    if (name && seen.insert(platform::LowerCaseAscii(*name)).second) names.emplace_back(*name);
   });
   return names;
 }

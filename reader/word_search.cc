@@ -5,8 +5,10 @@
 #include <cstring>
 #include <memory>
 
-#include "platform/files.h"
+#include "platform/case_blind.h"
 #include "platform/profile.h"
+#include "platform/replace_file.h"
+#include "platform/streams.h"
 #include "reader/resources/strings.h"
 #include "reader/settings_keys.h"
 
@@ -18,9 +20,7 @@ constexpr size_t kOutputBuffer = 64 * 1024;
 bool IsLetterByte(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 void Fold(char* text, size_t length) {
-  for (size_t i = 0; i < length; ++i) {
-    if (text[i] >= 'A' && text[i] <= 'Z') text[i] = static_cast<char>(text[i] - 'A' + 'a');
-  }
+  for (size_t i = 0; i < length; ++i) text[i] = platform::LowerAscii(text[i]);
 }
 
 // The surah's name as the result list shows it: what begins two bytes after

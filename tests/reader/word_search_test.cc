@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/files.h"
 #include "platform/profile.h"
+#include "platform/streams.h"
 #include "tests/store/data_file.h"
 #include "tests/store/recording_host.h"
 #include "tests/support/temp_dir.h"

@@ -17,11 +17,12 @@
 #include <functional>
 #include <string>
 
-#include "platform/gui/controls.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/font_chooser.h"
+#include "platform/gui/list_controls.h"
 #include "platform/gui/menus.h"
 #include "platform/gui/message_box.h"
+#include "platform/gui/scroll_bar_control.h"
 #include "platform/profile.h"
 #include "reader/resources/commands.h"
 #include "reader/resources/dialogs.h"

@@ -6,7 +6,7 @@
 #include <QPlainTextEdit>
 #include <filesystem>
 
-#include "platform/gui/controls.h"
+#include "platform/gui/button_controls.h"
 #include "platform/gui/menus.h"
 #include "platform/gui/shell.h"
 #include "reader/resources/commands.h"

@@ -12,7 +12,6 @@
 #include <optional>
 #include <thread>
 
-#include "platform/gui/controls.h"
 #include "platform/gui/file_chooser.h"
 #include "platform/gui/help_window.h"
 #include "platform/gui/shell.h"

@@ -17,9 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/gui/controls.h"
 #include "platform/gui/dialog.h"
+#include "platform/gui/list_controls.h"
 #include "platform/gui/message_box.h"
+#include "platform/gui/scroll_bar_control.h"
 #include "platform/gui/shell.h"
 #include "platform/profile.h"
 #include "reader/surah_table.h"

@@ -10,7 +10,7 @@
 #include <map>
 #include <string>
 
-#include "platform/gui/controls.h"
+#include "platform/gui/button_controls.h"
 #include "platform/gui/dialog.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/shell.h"
