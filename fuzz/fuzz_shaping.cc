@@ -1,7 +1,8 @@
 // Shaping of typed keys. The three ways in must agree; the glyphs' sources
-// tile the typed text in reverse, one byte a glyph or two for a ligature;
-// every glyph is a form of its own byte's letter class, or the ligature of
-// two such forms; nothing is zero.
+// tile the typed text in reverse, one byte a glyph or two for a ligature,
+// but for each run of digits, whose glyphs stand in the order the digits were
+// typed, one byte each; every glyph is a form of its own byte's letter class,
+// or the ligature of two such forms; nothing is zero.
 #include <cstring>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@ bool IsFormOf(unsigned char glyph, unsigned char typed) {
                         glyph == form.final);
 }
 
+bool IsDigitGlyph(unsigned char glyph) { return glyph >= '0' && glyph <= '9'; }
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -30,6 +33,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (size_t i = 0; i < shaped.size(); ++i) {
     const keyboard::TypedSpan span = traced.sources[i];
     const auto glyph = static_cast<unsigned char>(shaped[i]);
+    if (IsDigitGlyph(glyph)) {
+      // A run of digit glyphs covers the typed bytes just before `end`, from
+      // the left.
+      size_t run_end = i;
+      while (run_end < shaped.size() && IsDigitGlyph(static_cast<unsigned char>(shaped[run_end])))
+        ++run_end;
+      const int begin = end - static_cast<int>(run_end - i);
+      FUZZ_CHECK(begin >= 0);
+      for (size_t k = i; k < run_end; ++k) {
+        const keyboard::TypedSpan digit = traced.sources[k];
+        FUZZ_CHECK(digit.begin == begin + static_cast<int>(k - i));
+        FUZZ_CHECK(digit.end == digit.begin + 1);
+        FUZZ_CHECK(IsFormOf(static_cast<unsigned char>(shaped[k]),
+                            static_cast<unsigned char>(typed[digit.begin])));
+      }
+      end = begin;
+      i = run_end - 1;
+      continue;
+    }
     FUZZ_CHECK(span.end == end);
     FUZZ_CHECK(span.end - span.begin == 1 || span.end - span.begin == 2);
     if (span.end - span.begin == 1) {
