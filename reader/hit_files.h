@@ -71,4 +71,25 @@ std::optional<std::string> ReadResultList(const std::string& name = kListFileNam
 // 0 ("", "-3", "12x" and "99999999999" all give 0).
 int32_t ParseHitTotal(std::string_view text);
 
+// The hit total and the hit being viewed in section "Data" of the settings
+// file (CariTextTotal, SedangLihatNomer); false when they could not be
+// written.
+bool StoreHitPosition(const std::string& settings_path, int32_t total, int32_t current);
+
+// What the last search left, as start-up reads it back: the hit file with
+// its hit records and its pattern length, and whether the result list is of
+// the same search (its header names a pattern of that length and its footer
+// that total). A search that was killed between putting the list and the
+// hit file in place leaves a list of another search.
+//   "4\r\n2,5,17\r\n3,12,0\r\n" beside a list of "kata" with 2 hits
+//     ⇒ records 2, length 4, list_matches
+struct HitFilesFound {
+  bool hits = false;  // the hit file is there and could be counted
+  int32_t records = 0;
+  int length = 0;
+  bool list = false;  // the result list is there
+  bool list_matches = false;
+};
+HitFilesFound FindHitFiles(const HitFileNames& files = {});
+
 }  // namespace reader

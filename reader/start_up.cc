@@ -5,13 +5,16 @@
 #include <string>
 #include <system_error>
 
+#include "platform/file_names.h"
 #include "platform/gui/gdi.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/window.h"
 #include "platform/profile.h"
+#include "platform/replace_file.h"
 #include "platform/streams.h"
 #include "reader/arabic_pane.h"
 #include "reader/hit_files.h"
+#include "reader/leftovers.h"
 #include "reader/resources/strings.h"
 #include "reader/settings_keys.h"
 
@@ -45,6 +48,11 @@ std::variant<std::unique_ptr<Reader>, int> Reader::Start() {
   state.settings_path = SettingsPath();
   state.hit_total = ParseHitTotal(
       platform::GetPrivateProfileString(kDataSection, kHitTotalKey, "0", 201, state.settings_path));
+  RemoveLeftovers(state.settings_path);
+  // Browsing reads the hit file: a total that a kill kept from its file is
+  // taken from the file.
+  const HitFilesFound hit_files = FindHitFiles();
+  if (hit_files.hits) state.hit_total = hit_files.records;
 
   if (platform::OpenStream("kalimo.hlp", "r") == nullptr) return Fail(kStrHelpFileMissing, -2);
   std::unique_ptr<Reader> reader(new Reader(std::move(state)));
@@ -74,6 +82,8 @@ std::variant<std::unique_ptr<Reader>, int> Reader::Start() {
 
   window.arabic_pane().Start();
   window.window().Show();
+  if (hit_files.hits && hit_files.list && !hit_files.list_matches)
+    window.ShowMessage(kStrHitFilesOfTwoSearches, kCaptionNotice, platform::MB_ICONEXCLAMATION);
   platform::Surface& dc = window.window().Dc();
   dc.SelectStockObject(platform::ANSI_VAR_FONT);
   dc.SetTextColor(platform::RGB(0, 255, 0));
@@ -92,10 +102,11 @@ int Reader::Run() {
 void Reader::ShutDown() {
   if (shut_down_) return;
   shut_down_ = true;
-  platform::WritePrivateProfileString(kDataSection, kHitTotalKey, std::to_string(state_.hit_total),
-                                      state_.settings_path);
-  platform::WritePrivateProfileString(kDataSection, kCurrentHitKey,
-                                      std::to_string(state_.current_hit), state_.settings_path);
+  if (!StoreHitPosition(state_.settings_path, state_.hit_total, state_.current_hit)) {
+    platform::MessageBox(nullptr,
+                         FormatMessage(kStrSettingsNotWritten, WorkingDirectory().string()),
+                         kCaptionError, platform::MB_OK | platform::MB_ICONHAND);
+  }
   scripture_.CloseIndexFile();
   scripture_.CloseDataFile();
 }

@@ -159,6 +159,15 @@ std::string ThemeFilePath(const ThemeFiles& files) {
   return files.working_directory + "/" + value;
 }
 
+void RemoveThemeLeftovers(const ThemeFiles& files) {
+  const std::string resolved = platform::ResolveName(ThemeFilePath(files));
+  platform::RemoveStaleTemporaries(resolved);
+  // A link's temporaries stand beside the file it leads to.
+  if (const std::string target = ReplaceTarget(resolved); !target.empty() && target != resolved)
+    platform::RemoveStaleTemporaries(target);
+  platform::RemoveStaleTemporaries(platform::ResolveName(WorkingFile(files, kBackupName)));
+}
+
 std::vector<std::string> ReadThemeNames(const ThemeFiles& files, ThemeHost& host) {
   const std::string path = ThemeFilePath(files);
   const std::optional<std::string> text = ReadWhole(platform::ResolveName(path));

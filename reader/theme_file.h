@@ -59,6 +59,10 @@ class ThemeHost {
 //   ""                                      ⇒ "<dir>/", which names no file
 std::string ThemeFilePath(const ThemeFiles& files);
 
+// Removes what writers killed in an earlier run left beside the theme file
+// and its backup tema.bak (platform::RemoveStaleTemporaries).
+void RemoveThemeLeftovers(const ThemeFiles& files);
+
 // The theme names in file order, each once (the first spelling of names
 // that match without regard to case). A file that cannot be read is
 // reported with message 1214 and gives no names.

@@ -268,7 +268,12 @@ SearchResult RunWordSearch(bool list_mode, store::Scripture& scripture, ReaderSt
   const SearchOptions options = ReadSearchOptions(state.settings_path);
   Run run(list_mode, options, scripture, screen);
   const SearchResult result = run.Go(files);
-  if (result.end == SearchResult::End::kFinished) state.hit_total = result.hits;
+  if (result.end == SearchResult::End::kFinished) {
+    // Stored at once beside the files it counts, so that a kill cannot part
+    // them; the shutdown tells of a failed write.
+    state.hit_total = result.hits;
+    StoreHitPosition(state.settings_path, result.hits, kNoHitViewed);
+  }
   return result;
 }
 

@@ -100,6 +100,12 @@ const platform::StringTable& ReaderStrings() {
         {1272,
          "File FUNDNUM.LST tidak ketemu:\ntemuan pencarian yang terakhir\nsudah hilang. "
          "Silakan cari kata lagi."},
+        {1273,
+         "File TABEL.LST dan FUNDNUM.LST berasal\ndari dua pencarian yang berbeda: "
+         "pencarian\nterakhir terputus. Silakan cari kata lagi."},
+        {1274,
+         "Pengaturan KALIMORA tidak bisa disimpan\ndi file kalimo.ini (disk penuh?) "
+         "di folder:\n%s"},
         {1262, "File: ARAB.DAT\ntidak bisa dibaca.\nTeks Arab tidak ditampilkan."},
         {1263, "File: ARAB.LST\ntidak bisa ditulis.\nTeks Arab tidak ditampilkan."},
         {1264,

@@ -70,6 +70,10 @@ inline constexpr int kStrHelpTopicMissing = 1294;
 inline constexpr int kStrHitFilesNotCreated = 1270;
 inline constexpr int kStrHitFilesNotWritten = 1271;
 inline constexpr int kStrHitFileGone = 1272;
+// The result list is of another search than the hit file; the settings of
+// this run could not be written at the end.
+inline constexpr int kStrHitFilesOfTwoSearches = 1273;
+inline constexpr int kStrSettingsNotWritten = 1274;
 
 inline constexpr char kCaptionError[] = "Salah";
 inline constexpr char kCaptionNotice[] = "Informasi";

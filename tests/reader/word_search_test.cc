@@ -5,16 +5,26 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <random>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "platform/profile.h"
 #include "platform/streams.h"
+#include "reader/hit_files.h"
+#include "reader/leftovers.h"
 #include "tests/store/data_file.h"
 #include "tests/store/recording_host.h"
 #include "tests/support/temp_dir.h"
@@ -311,6 +321,131 @@ TEST_F(WordSearchTest, MoreHitsThanSixteenBitsHold) {
   EXPECT_EQ(state_.hit_total, 49872);
   EXPECT_THAT(ReadBytes("fundnum.lst"), EndsWith("\n114,6,7\r\n"));
   EXPECT_THAT(ReadBytes("tabel.lst"), EndsWith("6, \r\n\r\n[ jumlah temuan kata: 49872 ]"));
+}
+
+TEST_F(WordSearchTest, AFinishedSearchStoresItsTotalBesideItsFiles) {
+  Data({{{1, 3}, "kata kata"}, {{2, 7}, "kata"}});
+  state_.current_hit = 2;
+  Search({"kata"}, true);
+  EXPECT_EQ(
+      platform::GetPrivateProfileString("Data", "CariTextTotal", "", 20, state_.settings_path),
+      "3");
+  EXPECT_EQ(
+      platform::GetPrivateProfileString("Data", "SedangLihatNomer", "", 20, state_.settings_path),
+      "-111");
+  const HitFilesFound found = FindHitFiles();
+  EXPECT_TRUE(found.hits && found.list && found.list_matches);
+  EXPECT_EQ(found.records, 3);
+  EXPECT_EQ(found.length, 4);
+}
+
+TEST(HitFilesFoundTest, TheListBelongsToTheHitFileWhenPatternLengthAndTotalAgree) {
+  const std::string list = "[ mencari kata: \"kata\" ]\r\n\r\n(2) Al-Baqarah: 5, \r\n\r\n";
+  struct Case {
+    const char* name;
+    std::optional<std::string> hits, list;
+    HitFilesFound expected;
+  };
+  const Case cases[] = {
+      {"one search",
+       "4\r\n2,5,17\r\n2,5,40\r\n",
+       list + "[ jumlah temuan kata: 2 ]",
+       {true, 2, 4, true, true}},
+      {"another total",
+       "4\r\n2,5,17\r\n2,5,40\r\n",
+       list + "[ jumlah temuan kata: 3 ]",
+       {true, 2, 4, true, false}},
+      {"another pattern",
+       "5\r\n2,5,17\r\n2,5,40\r\n",
+       list + "[ jumlah temuan kata: 2 ]",
+       {true, 2, 5, true, false}},
+      {"no hit",
+       "4\r\n",
+       "[ mencari kata: \"kata\" ]\r\n\r\n[ jumlah temuan kata: 0 ]",
+       {true, 0, 4, true, true}},
+      {"last line without its end", "4\r\n2,5,17", std::nullopt, {true, 1, 4, false, false}},
+      {"an empty hit file", "", std::nullopt, {true, 0, 0, false, false}},
+      {"no hit file", std::nullopt, list + "[ jumlah temuan kata: 2 ]", {false, 0, 0, true, false}},
+      {"a list without its footer", "4\r\n2,5,17\r\n", "old list", {true, 1, 4, true, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    WorkingDirectory cwd(dir.path());
+    if (c.hits) WriteBytes("fundnum.lst", *c.hits);
+    if (c.list) WriteBytes("tabel.lst", *c.list);
+    const HitFilesFound found = FindHitFiles();
+    EXPECT_EQ(found.hits, c.expected.hits);
+    EXPECT_EQ(found.records, c.expected.records);
+    EXPECT_EQ(found.length, c.expected.length);
+    EXPECT_EQ(found.list, c.expected.list);
+    EXPECT_EQ(found.list_matches, c.expected.list_matches);
+  }
+}
+
+// A child searches over and over for two patterns and is killed at a random
+// moment. What the next start reads always agrees with itself: the hit file
+// is one search's whole output, start-up takes its count as the total, a
+// list of the other search is told, and no temporary outlives the start.
+TEST_F(WordSearchTest, AKillDuringASearchLeavesFilesThatTheNextStartReadsAsOne) {
+  WriteBytes("QURAN.DAT", MakeDataFile([](int s, int v) {
+               return (s + v) % 3 == 0 ? "kata perkataan kata" : "perkataan itu";
+             }));
+  ASSERT_TRUE(scripture_.RebuildIndex(index_host_));
+  const int32_t kata = Search({"kata", 0, true}, true).hits;
+  const int32_t perkataan = Search({"perkataan"}, true).hits;
+  ASSERT_NE(kata, perkataan);
+  std::vector<long> took_us;
+  for (int i = 0; i < 5; ++i) {
+    const auto begin = std::chrono::steady_clock::now();
+    Search({"kata", 0, true}, true);
+    took_us.push_back(std::chrono::duration_cast<std::chrono::microseconds>(
+                          std::chrono::steady_clock::now() - begin)
+                          .count());
+  }
+  std::sort(took_us.begin(), took_us.end());
+  std::mt19937 random(20270101);
+  std::uniform_int_distribution<long> delay_us(0, 4 * took_us[2] + 100);
+  std::map<std::string, int> seen;
+  for (int kill = 0; kill < 150; ++kill) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (;;) {
+        Search({"kata", 0, true}, true);
+        Search({"perkataan"}, true);
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(delay_us(random)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+
+    int leftovers = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.path()))
+      leftovers += entry.path().filename().string().find(".~") != std::string::npos;
+    RemoveLeftovers(state_.settings_path);
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.path()))
+      ASSERT_EQ(entry.path().filename().string().find(".~"), std::string::npos)
+          << "after kill " << kill << ": " << entry.path();
+
+    const HitFilesFound found = FindHitFiles();
+    ASSERT_TRUE(found.hits);
+    ASSERT_TRUE(found.length == 4 || found.length == 9) << "after kill " << kill;
+    ASSERT_EQ(found.records, found.length == 4 ? kata : perkataan) << "after kill " << kill;
+    const std::string list = ReadBytes("tabel.lst");
+    const bool list_of_kata = list.starts_with("[ mencari kata: \"kata\" ]");
+    ASSERT_EQ(found.list_matches, list_of_kata == (found.length == 4)) << "after kill " << kill;
+    const int32_t stored = ParseHitTotal(
+        platform::GetPrivateProfileString("Data", "CariTextTotal", "0", 20, state_.settings_path));
+    ++seen["kills"];
+    if (leftovers > 0) ++seen["temporaries left"];
+    if (stored != found.records) ++seen["stored total behind the files"];
+    if (!found.list_matches) ++seen["list of the other search"];
+  }
+  for (const auto& [what, count] : seen) RecordProperty(what, count);
+  // The kills met the child between its searches' files too.
+  EXPECT_GT(seen["temporaries left"], 0);
 }
 
 // Runs that cannot write leave the last search's files and total and say so.

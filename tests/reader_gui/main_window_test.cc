@@ -2,6 +2,7 @@
 // clicks at the window's own coordinates, keys, menu items and the surah box.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QAbstractItemView>
@@ -21,12 +22,14 @@
 #include <memory>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "platform/gui/font_chooser.h"
 #include "platform/gui/menus.h"
 #include "platform/gui/message_box.h"
 #include "platform/messages.h"
 #include "platform/profile.h"
+#include "platform/streams.h"
 #include "reader/resources/dialogs.h"
 #include "reader/start_up.h"
 #include "tests/reader_gui/reader_fixture.h"
@@ -95,6 +98,48 @@ TEST_F(ReaderTest, FirstStartBuildsTheIndexAndShutdownWritesTheHitNumbers) {
   EXPECT_EQ(Setting("Data", "SedangLihatNomer"), "-111");
   EXPECT_NE(Setting("Data", "FileLastUpdate"), "<none>");
   EXPECT_EQ(Setting("Fonts", "Tinggi_DeskFont"), "-11");
+}
+
+// What a kill left of the last search and of the writers: the hit file's
+// count is the total, a list of another search is told, the temporaries of
+// a writer that is gone go, and a running writer's stay.
+TEST_F(ReaderTest, AStartAfterAKillTrustsTheHitFileAndRemovesWhatWritersLeft) {
+  WriteBytes("fundnum.lst", "4\r\n2,5,17\r\n3,12,0\r\n");
+  WriteBytes("tabel.lst", "[ mencari kata: \"kata\" ]\r\n\r\n[ jumlah temuan kata: 7 ]");
+  WriteBytes("kalimo.ini", "[Data]\r\nCariTextTotal=7\r\n");
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ::waitpid(gone, nullptr, 0);
+  const std::string left = "QURAN.DAT.~" + std::to_string(gone) + "-0";
+  const std::string running = "tabel.lst.~" + std::to_string(::getpid()) + "-0";
+  for (const std::string& name : {left, "wosrt.lst.~" + std::to_string(gone) + "-3", running,
+                                  "kalimo.ini.~" + std::to_string(gone) + "-0"})
+    WriteBytes(name, "a whole copy");
+  Start();
+  EXPECT_EQ(state().hit_total, 2);
+  ASSERT_EQ(boxes_.Calls().size(), 1u);
+  EXPECT_EQ(boxes_.Calls()[0].text.substr(0, 29), "File TABEL.LST dan FUNDNUM.LS");
+  EXPECT_TRUE(boxes_.Calls()[0].owned);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator("."))
+    if (entry.path().filename().string().find(".~") != std::string::npos)
+      names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{running});
+}
+
+TEST_F(ReaderTest, AShutdownThatCannotWriteItsSettingsSaysSoOnce) {
+  Start();
+  state().hit_total = 5;
+  {
+    platform::ScopedWriteLimit full_disk(0);
+    reader_->ShutDown();
+    reader_->ShutDown();
+  }
+  ASSERT_EQ(boxes_.Calls().size(), 1u);
+  EXPECT_EQ(boxes_.Calls()[0].text.substr(0, 39), "Pengaturan KALIMORA tidak bisa disimpan");
+  EXPECT_NE(boxes_.Calls()[0].text.find(std::filesystem::current_path().string()),
+            std::string::npos);
+  EXPECT_EQ(boxes_.Calls()[0].caption, "Salah");
 }
 
 TEST_F(ReaderTest, AnIndexCutShortIsRebuiltAtTheNextStart) {
