@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QUrl>
@@ -19,12 +21,47 @@
 namespace platform {
 namespace {
 
+// The largest picture a topic may show.
+constexpr qint64 kMaxPictureBytes = 8 << 20;
+
+// A browser that reads nothing but pictures that stand beside the help
+// file, named by their plain file names: an absolute path, a "file:" or any
+// other address, a name with a folder in it, and style sheets are not read.
+// A refused picture is an empty one, and a refused text an empty text, not
+// none: for none, or for a picture that cannot be drawn, the document would
+// read the named file itself.
+class TopicBrowser : public QTextBrowser {
+ public:
+  using QTextBrowser::QTextBrowser;
+  void set_folder(QString folder) { folder_ = std::move(folder); }
+
+  QVariant loadResource(int type, const QUrl& name) override {
+    if (type != QTextDocument::ImageResource) return QByteArray();
+    QImage picture;
+    const QString leaf = name.path();
+    if (name.scheme().isEmpty() && name.host().isEmpty() && !folder_.isEmpty() && !leaf.isEmpty() &&
+        !leaf.contains(u'/') && !leaf.contains(u'\\') && !leaf.startsWith(u'.')) {
+      QFile file(folder_ + u'/' + leaf);
+      if (file.size() <= kMaxPictureBytes && file.open(QIODevice::ReadOnly))
+        picture.loadFromData(file.read(kMaxPictureBytes));
+    }
+    if (picture.isNull()) {
+      picture = QImage(1, 1, QImage::Format_ARGB32);
+      picture.fill(Qt::transparent);
+    }
+    return picture;
+  }
+
+ private:
+  QString folder_;
+};
+
 class HelpWindow : public QWidget {
  public:
   explicit HelpWindow(const HelpWindowOptions& options) : options_(options) {
     setWindowTitle(ToQString(options.title));
     setAttribute(Qt::WA_DeleteOnClose);
-    browser_ = new QTextBrowser(this);
+    browser_ = new TopicBrowser(this);
     browser_->setOpenLinks(false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -45,12 +82,14 @@ class HelpWindow : public QWidget {
     return true;
   }
   void set_topics(std::map<int, std::string> topics) { topics_ = std::move(topics); }
+  // The folder of the help file, where its pictures stand.
+  void set_folder(const QString& folder) { browser_->set_folder(folder); }
   QTextBrowser* browser() { return browser_; }
   int topic() const { return topic_; }
 
  private:
   HelpWindowOptions options_;
-  QTextBrowser* browser_;
+  TopicBrowser* browser_;
   std::map<int, std::string> topics_;
   int topic_ = -1;
 };
@@ -96,6 +135,7 @@ HelpViewer HelpWindowViewer(HelpWindowOptions options) {
       QObject::connect(qApp, &QCoreApplication::aboutToQuit, window.data(), &QWidget::close);
     }
     window->set_topics(std::move(topics));
+    window->set_folder(QFileInfo(file).absolutePath());
     const int topic = request.command == HELP_CONTEXT ? request.topic : 0;
     bool shown = window->Show(topic);
     if (!shown) {

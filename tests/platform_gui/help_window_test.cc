@@ -4,10 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPixmap>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QUrl>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/gui/message_box.h"
 #include "tests/support/temp_dir.h"
@@ -60,6 +66,35 @@ TEST_F(HelpWindowTest, ATopicByNumberAndTheContentsWithLinksBetweenThem) {
   QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, at);
   EXPECT_EQ(HelpTopicShown(), 1303);
   EXPECT_TRUE(boxes_.Calls().empty());
+}
+
+// A topic shows the pictures beside the help file and reads no other file,
+// whatever its text names.
+TEST_F(HelpWindowTest, ATopicReadsOnlyPicturesBesideTheHelpFile) {
+  TempDir outside;
+  QImage picture(4, 4, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  ASSERT_TRUE(picture.save(QString::fromStdString(dir_ / "beside.png")));
+  ASSERT_TRUE(picture.save(QString::fromStdString(outside / "secret.png")));
+  std::filesystem::create_directory(dir_ / "sub");
+  ASSERT_TRUE(picture.save(QString::fromStdString(dir_ / "sub/inner.png")));
+  const std::string secret = outside / "secret.png";
+  const std::vector<std::string> names = {
+      "beside.png", secret, "file://" + secret, "sub/inner.png",
+      "../" + std::filesystem::path(dir_.path()).filename().string() + "/beside.png"};
+  std::string topic = "[0]\r\n<h1>Isi</h1>\r\n";
+  for (const std::string& name : names) topic += "<img src=\"" + name + "\">\r\n";
+  WriteBytes("kalimo.hlp", topic);
+  ASSERT_TRUE(ShowHelp(nullptr, "kalimo.hlp", HELP_INDEX, 0));
+  QTextDocument* document = HelpBrowser()->document();
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    const QVariant loaded =
+        document->resource(QTextDocument::ImageResource, QUrl(QString::fromStdString(name)));
+    QImage seen = loaded.value<QImage>();
+    if (loaded.typeId() == QMetaType::QPixmap) seen = loaded.value<QPixmap>().toImage();
+    EXPECT_EQ(seen.size() == picture.size(), name == "beside.png") << loaded.typeName();
+  }
 }
 
 TEST_F(HelpWindowTest, AMissingTopicShowsTheContentsAndAMissingFileNothing) {
