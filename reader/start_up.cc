@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -14,6 +15,7 @@
 #include "platform/streams.h"
 #include "reader/arabic_pane.h"
 #include "reader/hit_files.h"
+#include "reader/last_verse.h"
 #include "reader/leftovers.h"
 #include "reader/resources/strings.h"
 #include "reader/settings_keys.h"
@@ -53,6 +55,8 @@ std::variant<std::unique_ptr<Reader>, int> Reader::Start() {
   // taken from the file.
   const HitFilesFound hit_files = FindHitFiles();
   if (hit_files.hits) state.hit_total = hit_files.records;
+  state.resume_verse = ParseLastVerse(
+      platform::GetPrivateProfileString(kDataSection, kLastVerseKey, "", 201, state.settings_path));
 
   if (platform::OpenStream("kalimo.hlp", "r") == nullptr) return Fail(kStrHelpFileMissing, -2);
   std::unique_ptr<Reader> reader(new Reader(std::move(state)));
@@ -102,7 +106,14 @@ int Reader::Run() {
 void Reader::ShutDown() {
   if (shut_down_) return;
   shut_down_ = true;
-  if (!StoreHitPosition(state_.settings_path, state_.hit_total, state_.current_hit)) {
+  bool stored = StoreHitPosition(state_.settings_path, state_.hit_total, state_.current_hit);
+  if (main_window_ != nullptr) {
+    if (const std::optional<store::VerseRef> shown = main_window_->LastShown())
+      stored = platform::WritePrivateProfileString(kDataSection, kLastVerseKey,
+                                                   LastVerseText(*shown), state_.settings_path) &&
+               stored;
+  }
+  if (!stored) {
     platform::MessageBox(nullptr,
                          FormatMessage(kStrSettingsNotWritten, WorkingDirectory().string()),
                          kCaptionError, platform::MB_OK | platform::MB_ICONHAND);
