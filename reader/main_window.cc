@@ -22,6 +22,7 @@
 #include "reader/editing.h"
 #include "reader/go_to_verse_dialog.h"
 #include "reader/hot_spots.h"
+#include "reader/latin_pane.h"
 #include "reader/launch.h"
 #include "reader/program_info_dialog.h"
 #include "reader/recitation_command.h"
@@ -60,7 +61,11 @@ MainWindow::MainWindow(store::Scripture& scripture, ReaderState& state)
       window_(std::make_unique<platform::Window>(this, MainWindowOptions())),
       status_bar_(*window_, scripture, state),
       arabic_pane_(std::make_unique<ArabicPane>(
-          *window_, *this, [this] { return verse_box_.get(); }, state.settings_path)) {
+          *window_, *this, [this] { return verse_box_.get(); }, state.settings_path)),
+      latin_pane_(std::make_unique<LatinPane>(
+          *window_, *this, *arabic_pane_, [this] { return verse_box_.get(); },
+          state.settings_path)) {
+  arabic_pane_->SetLaidOut([this] { latin_pane_->LayOut(); });
   window_->SetIcon("ICON_0");
   window_->SetMenu(MainMenu());
   window_->SetAccelerators(HotKeys());
@@ -143,6 +148,8 @@ void MainWindow::OnKeyDown(int vk) {
     // The Arabic recitation view stands in the verse box's place.
     if (arabic_pane_->view() == ArabicPane::View::kArabicRecitation && arabic_pane_->box())
       arabic_pane_->box()->LineScroll(lines);
+    else if (arabic_pane_->view() == ArabicPane::View::kLatinRecitation && latin_pane_->box())
+      latin_pane_->box()->LineScroll(lines);
     else if (verse_box_)
       verse_box_->LineScroll(lines);
   };
@@ -230,6 +237,12 @@ void MainWindow::OnCommand(int id, int code) {
       ShowVerse(scripture_.current().surah, scripture_.current().verse);
       break;
     case kCmdArabicFont: arabic_pane_->ChooseFont(); break;
+    case kCmdLatinPane:
+      if (DataFileBusy()) break;
+      latin_pane_->Toggle();
+      ShowVerse(scripture_.current().surah, scripture_.current().verse);
+      break;
+    case kCmdLatinFont: latin_pane_->ChooseFont(); break;
     default: break;  // 11 … 19 and ids not in the table
   }
 }
@@ -312,6 +325,7 @@ void MainWindow::ShowVerse(int surah, int verse) {
   if (verse_box_) verse_box_->SetTextCp1252(scripture_.verse_buffer());
   const store::VerseRef current = scripture_.current();
   arabic_pane_->ShowVerse(current.surah, current.verse);
+  latin_pane_->ShowVerse(current.surah, current.verse);
   if (titled_surah_ != current.surah) {
     const std::string name = platform::LoadString(ReaderStrings(), 1000 + current.surah, 20);
     TitleSurah(current.surah, name.substr(name.rfind(' ') + 1));

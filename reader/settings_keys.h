@@ -4,6 +4,7 @@
 //   [Data]     CariKodeSurat=0  CariKataSaja=1  CariHurufKecil=1
 //              KataYangDicari=Allah  CariTextTotal=3280  SedangLihatNomer=-111
 //              WindowTilawahMax=1  TeksArab=0  TilawahArab=0  AyatTerakhir=2:255
+//              TeksLatin=0  TilawahLatin=0
 //   [Desktop]  NamaFileEditor=write.exe  NamaFileExe=tidak ada  NamaFileTema=tema.tma
 //
 // The index stamps (FileLastUpdate, FileArabLastUpdate) are the store's, the
@@ -28,6 +29,14 @@ inline constexpr char kArabicRecitationKey[] = "TilawahArab";
 inline constexpr char kArabicPaneKey[] = "TeksArab";
 // [Data]: the verse shown last, as "s:v" (last_verse.h), kept at exit.
 inline constexpr char kLastVerseKey[] = "AyatTerakhir";
+// [Data]: the Latin pane, and the recitation view in Latin ("1" or "0").
+inline constexpr char kLatinPaneKey[] = "TeksLatin";
+inline constexpr char kLatinRecitationKey[] = "TilawahLatin";
+// [Fonts]: the Latin pane's font record, DejaVu Sans at 11 points until the
+// user picks another.
+inline constexpr char kLatinFontSuffix[] = "_LatinFont";
+inline constexpr int kLatinFontHeight = -15;
+inline constexpr char kLatinFontFace[] = "DejaVu Sans";
 
 // [Desktop]: the outside editor, the other program and the theme file, with
 // the values they have until the set-parameter dialog stores others.

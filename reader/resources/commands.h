@@ -30,6 +30,9 @@ inline constexpr int kCmdHelp = 37;
 inline constexpr int kCmdCalendar = 38;
 inline constexpr int kCmdOtherProgram = 39;
 inline constexpr int kCmdArabicFont = 40;
+// The Latin pane between the Arabic and the verse, on and off; its font.
+inline constexpr int kCmdLatinPane = 41;
+inline constexpr int kCmdLatinFont = 42;
 // The juz menu: juz n is kCmdJuzFirst + n − 1.
 inline constexpr int kCmdJuzFirst = 701;
 inline constexpr int kCmdJuzLast = 730;
