@@ -228,6 +228,24 @@ TEST_F(LatinPaneTest, ThePaneFollowsEveryKindOfMove) {
   EXPECT_TRUE(boxes_.Calls().empty());
 }
 
+TEST_F(LatinPaneTest, CopyTakesWhatIsShownInItsOrder) {
+  WriteBytes("ARAB.DAT", MakeDataFile(ArabicLine));
+  StartReading();
+  window().ShowVerse(2, 255);
+  Key(Qt::Key_F12);
+  Key(Qt::Key_F3);
+  EXPECT_EQ(platform::ClipboardText().toStdString(),
+            LatinLine(2, 255) + "\r\n2:255 (QS. 2:255)\r\n");
+  Key(Qt::Key_F11);
+  Key(Qt::Key_F3);
+  EXPECT_EQ(platform::ClipboardText().toStdString(),
+            ArabicLine(2, 255) + "\r\n" + LatinLine(2, 255) + "\r\n2:255 (QS. 2:255)\r\n");
+  // A part the user chose goes alone.
+  window().verse_box().SetSel(0, 5);
+  Key(Qt::Key_F3);
+  EXPECT_EQ(platform::ClipboardText().toStdString(), "2:255");
+}
+
 TEST_F(LatinPaneTest, RecitationInLatinIsOneTextAndTheChoiceIsStored) {
   WriteBytes("ARAB.DAT", MakeDataFile(ArabicLine));
   StartReading();
