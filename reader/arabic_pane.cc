@@ -166,6 +166,9 @@ void ArabicPane::LayOut() {
 platform::TextView& ArabicPane::EnsureBox() {
   if (box_) return *box_;
   box_ = new platform::TextView(window_.Client());
+  // Its frame is drawn over its own background, not over what the window
+  // drew beneath it (the title picture before the first click).
+  box_->setAutoFillBackground(true);
   box_->SetRightToLeft(true);
   platform::FontFromSettings(font_, false,
                              {settings_path_, platform::kArabicFontSuffix,

@@ -184,6 +184,9 @@ void LatinPane::LayOut() {
 platform::TextView& LatinPane::EnsureBox() {
   if (box_) return *box_;
   box_ = new platform::TextView(window_.Client());
+  // Its frame is drawn over its own background, not over what the window
+  // drew beneath it (the title picture before the first click).
+  box_->setAutoFillBackground(true);
   platform::FontFromSettings(font_, false, LatinFontKeys(settings_path_), window_.Widget(),
                              kDlgFont);
   box_->SetFont(font_);
