@@ -35,11 +35,21 @@
 // platform/files.h), so a failed write leaves the file as it was; a write
 // that changes no byte leaves the file untouched. Only a regular file, or a
 // link to one, is written.
+//
+// Size. No settings file comes near kMaxProfileBytes; a file over it (a
+// runaway writer, a link to something else) is not read, so every value
+// reads as its default, and it is never written, so nothing of it is lost.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace platform {
+
+inline constexpr int64_t kMaxProfileBytes = 4 << 20;
+
+// True when `path` names a regular file over kMaxProfileBytes.
+bool ProfileTooLarge(const std::string& path);
 
 // Copies the value (or the default) into `buffer`, at most `size` - 1 bytes
 // and a terminating zero, and returns the number of bytes copied before the

@@ -46,6 +46,11 @@ std::variant<std::unique_ptr<Reader>, int> Reader::Start() {
   platform::ClearPostedQuit();
   ReaderState state;
   state.settings_path = SettingsPath();
+  // Told once here; the settings of this run are then not written at shutdown.
+  if (platform::ProfileTooLarge(state.settings_path)) {
+    platform::MessageBox(nullptr, FormatMessage(kStrSettingsTooLarge, WorkingDirectory().string()),
+                         kCaptionNotice, platform::MB_OK | platform::MB_ICONEXCLAMATION);
+  }
   state.hit_total = ParseHitTotal(
       platform::GetPrivateProfileString(kDataSection, kHitTotalKey, "0", 201, state.settings_path));
   RemoveLeftovers(state.settings_path);
@@ -102,7 +107,8 @@ int Reader::Run() {
 void Reader::ShutDown() {
   if (shut_down_) return;
   shut_down_ = true;
-  if (!StoreHitPosition(state_.settings_path, state_.hit_total, state_.current_hit)) {
+  if (!StoreHitPosition(state_.settings_path, state_.hit_total, state_.current_hit) &&
+      !platform::ProfileTooLarge(state_.settings_path)) {
     platform::MessageBox(nullptr,
                          FormatMessage(kStrSettingsNotWritten, WorkingDirectory().string()),
                          kCaptionError, platform::MB_OK | platform::MB_ICONHAND);

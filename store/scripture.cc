@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/file_names.h"
 #include "platform/profile.h"
 #include "platform/replace_file.h"
 
@@ -236,6 +237,10 @@ bool Scripture::RebuildIndex(IndexHost& host) {
     host.ShowError(files_.data_missing_message);
     return false;
   }
+  if (platform::FileSize(*in).value_or(0) > kMaxDataFileBytes) {
+    host.ShowError(files_.too_large_message);
+    return false;
+  }
   // Until the new index is in place the stored stamp matches no data file,
   // so that a rebuild cut short is done again at the next start.
   platform::WritePrivateProfileString("Data", files_.stamp_key, "", settings_path_);
@@ -306,7 +311,8 @@ void Scripture::StoreStamp(const platform::Stream& data) {
 
 bool Scripture::IndexIsStale(const platform::Stream& data) {
   const std::optional<platform::DosTime> time = platform::LastWriteTime(data);
-  if (!time) return true;
+  // A file too large to index is refused by the rebuild, whatever its time.
+  if (!time || platform::FileSize(data).value_or(0) > kMaxDataFileBytes) return true;
   const std::string stored =
       platform::GetPrivateProfileString("Data", files_.stamp_key, "x", 201, settings_path_);
   const std::string stamp = FormatStamp(*time);

@@ -42,6 +42,13 @@ inline constexpr int kVerseBufferSize = 1729;
 inline constexpr int kMsgArabicFileMissing = 1262;   // "File: ARAB.DAT\ntidak bisa dibaca..."
 inline constexpr int kMsgArabicIndexMissing = 1263;  // "File: ARAB.LST\ntidak bisa ditulis..."
 
+// The largest data file indexed: more than ten times either real text. A
+// larger file is no text of ours; reading it would take the time and the
+// disk of a file without end.
+inline constexpr int64_t kMaxDataFileBytes = 16 << 20;
+inline constexpr int kMsgDataFileTooLarge = 1275;    // "File QURAN.DAT terlalu besar..."
+inline constexpr int kMsgArabicFileTooLarge = 1276;  // "File ARAB.DAT terlalu besar..."
+
 // The files a store keeps one text in, and how it reads them.
 struct TextFiles {
   const char* data_name;     // opened by this relative name
@@ -51,11 +58,13 @@ struct TextFiles {
   int max_line_bytes;        // the longest line the layout allows; 0: no limit
   int data_missing_message;  // shown when the data file cannot be opened
   int index_missing_message;
+  int too_large_message;  // shown for a data file over kMaxDataFileBytes
 };
 // QURAN.DAT, the translation, which the reader also writes.
-inline constexpr TextFiles kTranslationFiles = {
-    "quran.dat",         "r+b", "wosrt.lst", "FileLastUpdate", kMaxLineBytes, kMsgDataFileMissing,
-    kMsgIndexFileMissing};
+inline constexpr TextFiles kTranslationFiles = {"quran.dat",          "r+b",
+                                                "wosrt.lst",          "FileLastUpdate",
+                                                kMaxLineBytes,        kMsgDataFileMissing,
+                                                kMsgIndexFileMissing, kMsgDataFileTooLarge};
 // ARAB.DAT, the Arabic text, only read.
 inline constexpr TextFiles kArabicFiles = {"arab.dat",
                                            "rb",
@@ -63,7 +72,8 @@ inline constexpr TextFiles kArabicFiles = {"arab.dat",
                                            "FileArabLastUpdate",
                                            0,
                                            kMsgArabicFileMissing,
-                                           kMsgArabicIndexMissing};
+                                           kMsgArabicIndexMissing,
+                                           kMsgArabicFileTooLarge};
 
 // The mark that ends a verse in ARAB.DAT: U+06DD and the number in
 // Arabic-Indic digits, in UTF-8. EndOfVerseMark(255) ⇒ "\u06DD\u0662\u0665\u0665".
@@ -159,7 +169,8 @@ class Scripture {
   // unchanged, where FetchVerse would fail.
   bool ReadVerse(int surah, int verse, std::string& line);
 
-  // Builds the index (WOSRT.LST from QURAN.DAT) and reopens both. False after a message.
+  // Builds the index (WOSRT.LST from QURAN.DAT) and reopens both. False after a message,
+  // also for a data file over kMaxDataFileBytes, which is not read.
   // The old index stays whole until the new one is written; a rebuild that
   // did not finish leaves the stored stamp empty, so IndexIsStale asks for
   // the rebuild again.
@@ -183,9 +194,10 @@ class Scripture {
   bool SaveEditedVerse(std::string_view line, bool backup, SaveHost& host);
 
   // True when the index must be rebuilt because `data` was written at a time
-  // of day other than the one stored. When the index is current it stores
-  // the file's time; a stale answer leaves the stored time for RebuildIndex
-  // to replace once the new index is in place.
+  // of day other than the one stored, or because it is too large to index.
+  // When the index is current it stores the file's time; a stale answer
+  // leaves the stored time for RebuildIndex to replace once the new index is
+  // in place.
   bool IndexIsStale(const platform::Stream& data);
 
   VerseRef& current() { return current_; }

@@ -68,6 +68,27 @@ const platform::StringTable& ReaderStrings() {
         {1255, "\"%s\"\nsudah tertulis"},
         {1256, "\"%s\" sudah tertulis"},
         {1260, "Nomor ayat tilawah\nharus dari 1 s/d %d."},
+        {1275,
+         "File QURAN.DAT terlalu besar (lebih dari\n16 MB) untuk teks terjemahan dan tidak\n"
+         "dibaca.\n\n"
+         "Untuk memulihkannya, tutup KALIMORA lalu\n"
+         "jalankan perintah mulai KALIMORA dengan\n"
+         "--impor-ulang: terjemahan diimpor lagi,\n"
+         "file ini disimpan di sampingnya dengan\n"
+         "nama bertanggal."},
+        {1276,
+         "File ARAB.DAT terlalu besar (lebih dari\n16 MB) untuk teks Arab dan tidak dibaca;\n"
+         "teks Arab tidak ditampilkan.\n\n"
+         "Untuk memulihkannya, tutup KALIMORA lalu\njalankan perintah mulai KALIMORA dengan\n"
+         "--impor-ulang."},
+        {1277,
+         "File kalimo.ini terlalu besar (lebih dari\n4 MB) untuk file pengaturan. KALIMORA\n"
+         "memakai pengaturan awal dan tidak\nmengubah file itu, di folder:\n%s"},
+        {1278,
+         "File Tema %s\nterlalu besar (lebih dari 4 MB) dan\ntidak dibaca. Isinya tetap seperti "
+         "semula."},
+        {1279,
+         "File petunjuk %s tidak bisa dibaca:\nbukan file biasa, atau lebih besar\ndari 4 MB."},
         {1280,
          "Teks ayat terlalu panjang: %d byte.\nSatu ayat paling banyak %d byte\n(dengan akhir "
          "barisnya). Perubahan\nbelum disimpan."},

@@ -66,6 +66,7 @@ inline constexpr int kStrPathNotInCodePage = 1291;
 inline constexpr int kStrHelpTitle = 1292;
 inline constexpr int kStrHelpFileGone = 1293;
 inline constexpr int kStrHelpTopicMissing = 1294;
+inline constexpr int kStrHelpFileUnreadable = 1279;
 // The hit files of a search: not made, not written, gone before browsing.
 inline constexpr int kStrHitFilesNotCreated = 1270;
 inline constexpr int kStrHitFilesNotWritten = 1271;
@@ -74,6 +75,8 @@ inline constexpr int kStrHitFileGone = 1272;
 // this run could not be written at the end.
 inline constexpr int kStrHitFilesOfTwoSearches = 1273;
 inline constexpr int kStrSettingsNotWritten = 1274;
+// A kalimo.ini over the settings files' size bound; the folder.
+inline constexpr int kStrSettingsTooLarge = 1277;
 
 inline constexpr char kCaptionError[] = "Salah";
 inline constexpr char kCaptionNotice[] = "Informasi";

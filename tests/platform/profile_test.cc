@@ -341,6 +341,25 @@ TEST_F(ProfileTest, OnlyARegularFileIsReadOrWritten) {
   }
 }
 
+// A file past the size bound is no settings file: its values read as their
+// defaults, and it is never written, so none of its bytes is lost.
+TEST_F(ProfileTest, AFileOverTheSizeBoundIsNeitherReadNorWritten) {
+  for (const int64_t size : {kMaxProfileBytes, kMaxProfileBytes + 1}) {
+    SCOPED_TRACE(size);
+    std::string text = "[Data]\r\nA=1\r\n";
+    text.resize(static_cast<size_t>(size), ';');
+    WriteBytes(path_, text);
+    const bool over = size > kMaxProfileBytes;
+    EXPECT_EQ(ProfileTooLarge(path_), over);
+    EXPECT_EQ(GetPrivateProfileString("Data", "A", "d", 201, path_), over ? "d" : "1");
+    EXPECT_EQ(WritePrivateProfileString("Data", "B", "2", path_), !over);
+    if (over) {
+      EXPECT_EQ(ReadBytes(path_), text);
+    }
+  }
+  EXPECT_FALSE(ProfileTooLarge(dir_ / "none.ini"));
+}
+
 // A writer killed at a random moment leaves the old file or the new one,
 // never a part; what temporaries it leaves go at the next write.
 TEST_F(ProfileTest, AKilledWriterLeavesAWholeFileAndItsTemporariesGoNextTime) {

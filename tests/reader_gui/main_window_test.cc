@@ -142,6 +142,30 @@ TEST_F(ReaderTest, AShutdownThatCannotWriteItsSettingsSaysSoOnce) {
   EXPECT_EQ(boxes_.Calls()[0].caption, "Salah");
 }
 
+// Files far past any real size are not read to their end: a settings file
+// is told of once and left as it is, a text ends the start with its advice.
+TEST_F(ReaderTest, FilesPastTheirSizeBoundAreToldAndLeftAsTheyAre) {
+  std::string settings = "[Data]\r\nCariTextTotal=9\r\n";
+  settings.resize(static_cast<size_t>(platform::kMaxProfileBytes) + 1, ';');
+  WriteBytes("kalimo.ini", settings);
+  Start();
+  EXPECT_EQ(state().hit_total, 0);
+  reader_.reset();
+  ASSERT_EQ(boxes_.Calls().size(), 1u);
+  EXPECT_EQ(boxes_.Calls()[0].text.substr(0, 32), "File kalimo.ini terlalu besar (l");
+  EXPECT_NE(boxes_.Calls()[0].text.find(std::filesystem::current_path().string()),
+            std::string::npos);
+  EXPECT_EQ(ReadBytes("kalimo.ini"), settings);
+
+  boxes_.Clear();
+  std::remove("kalimo.ini");
+  ASSERT_EQ(::truncate("QURAN.DAT", store::kMaxDataFileBytes + 1), 0);
+  EXPECT_EQ(StartCode(), -5);
+  ASSERT_EQ(boxes_.Calls().size(), 1u);
+  EXPECT_EQ(boxes_.Calls()[0].text.substr(0, 29), "File QURAN.DAT terlalu besar ");
+  EXPECT_NE(boxes_.Calls()[0].text.find("--impor-ulang"), std::string::npos);
+}
+
 TEST_F(ReaderTest, AnIndexCutShortIsRebuiltAtTheNextStart) {
   Start();
   reader_.reset();
