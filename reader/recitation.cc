@@ -40,9 +40,8 @@ std::string RecitationPiece(int verse, std::string_view line) {
 
 RecitationRange CheckRange(int surah, int first, int last) {
   const int count = store::VerseCount(surah);
-  // A start after the end is told as such, an end of 0 among them.
+  if (first <= 0 || last <= 0) return {RecitationRange::kNoVerse, 0};
   if (first > last) return {RecitationRange::kBackwards, 0};
-  if (first <= 0) return {RecitationRange::kNoVerse, 0};
   if (first > count) return {RecitationRange::kNoVerse, 0};
   if (last > count) return {RecitationRange::kCorrected, count};
   return {RecitationRange::kShow, last};

@@ -38,8 +38,8 @@ struct RecitationRange {
   enum Verdict {
     kShow,       // first..last as given
     kCorrected,  // last was beyond the surah; `last` is its last verse
-    kBackwards,  // first > last (an end of 0 after a start of 1 among them)
-    kNoVerse,    // first is 0 (and last too, or beyond it), or first lies beyond the surah
+    kBackwards,  // first > last
+    kNoVerse,    // first or last is 0, or first lies beyond the surah
   };
   Verdict verdict = kShow;
   int last = 0;

@@ -156,12 +156,17 @@ TEST(RecitationTest, RangesAreCheckedBeforeAnythingIsShown) {
     int surah, first, last;
     RecitationRange want;
   } cases[] = {
-      {1, 1, 7, {R::kShow, 7}},      {1, 5, 5, {R::kShow, 5}},
-      {2, 1, 286, {R::kShow, 286}},  {1, 1, 300, {R::kCorrected, 7}},
-      {1, 5, 3, {R::kBackwards, 0}}, {1, 0, 3, {R::kNoVerse, 0}},
-      {1, 3, 0, {R::kBackwards, 0}}, {1, 1, 0, {R::kBackwards, 0}},
-      {1, 0, 0, {R::kNoVerse, 0}},   {1, 8, 9, {R::kNoVerse, 0}},
-      {1, 9, 8, {R::kBackwards, 0}}, {114, 6, 65535, {R::kCorrected, 6}},
+      {1, 1, 7, {R::kShow, 7}},
+      {1, 5, 5, {R::kShow, 5}},
+      {2, 1, 286, {R::kShow, 286}},
+      {1, 1, 300, {R::kCorrected, 7}},
+      {1, 5, 3, {R::kBackwards, 0}},
+      {1, 0, 3, {R::kNoVerse, 0}},
+      {1, 3, 0, {R::kNoVerse, 0}},
+      {1, 0, 0, {R::kNoVerse, 0}},
+      {1, 8, 9, {R::kNoVerse, 0}},
+      {1, 9, 8, {R::kBackwards, 0}},
+      {114, 6, 65535, {R::kCorrected, 6}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CheckRange(c.surah, c.first, c.last), c.want)

@@ -416,7 +416,7 @@ TEST_F(NavigationTest, RecitationRangesAreShownCorrectedOrRefused) {
       {"backwards", "5", "3", {backwards}, std::nullopt},
       {"start 0", "0", "3", {no_verse}, std::nullopt},
       {"empty start", "", "3", {no_verse}, std::nullopt},
-      {"empty end: an end of 0, before the start", "1", "", {backwards}, std::nullopt},
+      {"empty end", "1", "", {no_verse}, std::nullopt},
       {"not a number", "1x", "3", {no_verse}, std::nullopt},
       {"start beyond the surah", "8", "9", {no_verse}, std::nullopt},
   };
