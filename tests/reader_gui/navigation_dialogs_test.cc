@@ -234,8 +234,15 @@ TEST_F(NavigationTest, NumbersThatNameNoVerseShowNothingAndCloseKeepsTheVerse) {
     int button;  // or Qt::Key_Escape
     bool stays_open;
   } cases[] = {
-      {"115", "1", 1303, true},  {"1", "0", 1303, true},   {"1", "8", 1301, false},
-      {"abc", "1", 1301, false}, {"36", "5", 1300, false}, {"36", "5", Qt::Key_Escape, false},
+      {"115", "1", 1303, true},
+      {"1", "0", 1303, true},
+      {"1", "8", 1301, false},
+      {"65537", "1", 1303, true},
+      {"-1", "1", 1303, true},
+      {"2", "99999999999999999999", 1303, true},
+      {"abc", "1", 1301, false},
+      {"36", "5", 1300, false},
+      {"36", "5", Qt::Key_Escape, false},
   };
   StartAt(1, 3);
   for (const auto& c : cases) {
