@@ -103,9 +103,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   std::vector<std::string> outside;
   bool inside = false;
   for (const std::string& line : Lines(old_text)) {
+    // The line end is an LF or a CR LF; a CR before it is part of the line.
     std::string content = line;
-    while (!content.empty() && (content.back() == '\n' || content.back() == '\r'))
-      content.pop_back();
+    if (!content.empty() && content.back() == '\n') content.pop_back();
+    if (!content.empty() && content.back() == '\r') content.pop_back();
     const std::string_view head = reader::TrimBlanks(content);
     if (!head.empty() && head.front() == '[') {
       std::string_view name = head.substr(1);
