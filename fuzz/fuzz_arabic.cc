@@ -1,7 +1,8 @@
 // ARAB.DAT and its index on any file. The Arabic text opens exactly when the
 // file keeps the layout (114 headers, each surah with its number of verse
 // lines; lines of any length), and then every verse is its whole line at
-// the offset that a plain recount of the bytes gives, without its line end;
+// the offset that a plain recount of the bytes gives, without its line end
+// (and the CRs before it);
 // a recitation is its verses joined by blanks.
 #include <fstream>
 #include <optional>
@@ -56,9 +57,9 @@ Recount Count(const std::string& data) {
   return recount;
 }
 
+// A verse is shown without its line end and without CRs left before it.
 std::string WithoutLineEnd(std::string line) {
-  if (!line.empty() && line.back() == '\n') line.pop_back();
-  if (!line.empty() && line.back() == '\r') line.pop_back();
+  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
   return line;
 }
 
