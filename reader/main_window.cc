@@ -16,7 +16,9 @@
 #include "platform/gui/gdi.h"
 #include "platform/gui/menus.h"
 #include "platform/gui/message_box.h"
+#include "platform/gui/qt_text.h"
 #include "platform/gui/shell.h"
+#include "reader/accessible_spots.h"
 #include "reader/arabic_pane.h"
 #include "reader/combo_lists.h"
 #include "reader/editing.h"
@@ -64,6 +66,8 @@ MainWindow::MainWindow(store::Scripture& scripture, ReaderState& state)
   window_->SetIcon("ICON_0");
   window_->SetMenu(MainMenu());
   window_->SetAccelerators(HotKeys());
+  window_->SetAccessibleSpots(
+      [this] { return AccessibleHotSpots(window_->Menu(), OuterHeight()); });
   window_->Create();
 }
 
@@ -385,6 +389,7 @@ void MainWindow::EnsureVerseBox() {
   verse_box_ = std::make_unique<platform::EditBox>(window_->Client(), kVerseBoxId, this, style);
   verse_box_->SetGeometry(0, kTextAreaTop, kClientWidth, TextAreaHeight(OuterHeight()));
   verse_box_->LimitText(platform::EditBox::kMaxLimit);
+  verse_box_->Widget()->setAccessibleName(platform::ToQString(FormatMessage(kStrVerseBoxName)));
   platform::FontFromSettings(
       box_font_, false, {state_.settings_path, platform::kBoxFontSuffix, platform::kBoxFontHeight},
       window_->Widget(), kDlgFont);

@@ -49,7 +49,6 @@ PictureButton::PictureButton(const DialogControl& entry, const ControlEnvironmen
       Control(entry, env),
       picture_only_((entry.style & BBS_BITMAP) != 0),
       is_default_((entry.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
-  setAccessibleName(ToQString(text_));
   if (picture_only_) setAttribute(Qt::WA_TransparentForMouseEvents);
   connect(this, &QAbstractButton::clicked, this, [this] { Notify(BN_CLICKED); });
   LoadPictures();
@@ -64,10 +63,7 @@ void PictureButton::LoadPictures() {
   focused_ = pictures()(std::to_string(id() + 5000), ratio);
 }
 
-void PictureButton::SetText(std::string_view cp1252) {
-  Control::SetText(cp1252);
-  setAccessibleName(ToQString(text_));
-}
+QString PictureButton::PictureTitle() const { return rest_.text(QStringLiteral("Title")); }
 
 void PictureButton::ActivateMnemonic() { Notify(BN_CLICKED); }
 
@@ -131,13 +127,7 @@ CheckControl::CheckControl(const DialogControl& entry, const ControlEnvironment&
   automatic_ = type == BS_AUTOCHECKBOX || type == BS_AUTORADIOBUTTON ||
                (entry.control_class != ControlClass::kButton && type != BS_CHECKBOX &&
                 type != BS_RADIOBUTTON);
-  setAccessibleName(ToQString(text_));
   connect(this, &QAbstractButton::clicked, this, [this] { Clicked(); });
-}
-
-void CheckControl::SetText(std::string_view cp1252) {
-  Control::SetText(cp1252);
-  setAccessibleName(ToQString(text_));
 }
 
 void CheckControl::set_check_state(int state) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "platform/case_blind.h"
+#include "platform/gui/accessibility.h"
 #include "platform/gui/button_controls.h"
 #include "platform/gui/control_factory.h"
 #include "platform/gui/edit_controls.h"
@@ -367,6 +368,7 @@ Dialog::Dialog(const DialogTemplate& tmpl, QWidget* owner, const DialogOptions& 
     by_id_.emplace(entry.id, control.get());
     owned_controls_.push_back(std::move(control));
   }
+  NameUnlabelledControls(order_, tmpl.caption);
   // Automatic radio buttons clear each other within their group.
   for (std::size_t i = 0; i < order_.size(); ++i) {
     auto* radio = dynamic_cast<CheckControl*>(order_[i]);
