@@ -8,13 +8,10 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/gui/palette.h"
 #include "platform/gui/qt_text.h"
 
 namespace platform {
-
-using control_detail::kBorFace;
-using control_detail::kBorHighlight;
-using control_detail::kBorShadow;
 
 namespace {
 
@@ -175,9 +172,11 @@ void CheckControl::paintEvent(QPaintEvent*) {
   const bool checked = state_ != BST_UNCHECKED;
   if (look() == DialogClass::kBorDlg || control_class() != ControlClass::kButton) {
     // Sunken twice: grey and white outside, black and face grey inside.
-    const QColor shadow(kBorShadow), light(kBorHighlight), face(kBorFace), black(Qt::black);
-    const QColor fill = isDown() || !isEnabled() ? face : light;
-    const QColor mark = isEnabled() ? black : shadow;
+    const BorColours colours = BorColoursOf(palette());
+    const QColor shadow = colours.shadow, light = colours.highlight, face = colours.face,
+                 black = IsDarkPalette(palette()) ? colours.shadow.darker(160) : QColor(Qt::black);
+    const QColor fill = isDown() || !isEnabled() ? face : colours.fill;
+    const QColor mark = isEnabled() ? colours.mark : shadow;
     if (radio_) {
       painter.setRenderHint(QPainter::Antialiasing);
       const auto diamond = [](const QRectF& r) {
