@@ -7,6 +7,7 @@
 #include "platform/gui/font_settings.h"
 #include "platform/gui/menus.h"
 #include "platform/gui/message_box.h"
+#include "platform/gui/palette.h"
 #include "platform/gui/qt_text.h"
 #include "platform/profile.h"
 #include "reader/resources/commands.h"
@@ -166,7 +167,13 @@ platform::TextView& ArabicPane::EnsureBox() {
                               platform::kArabicFontHeight, platform::kArabicFontFace},
                              window_.Widget(), kDlgFont);
   box_->SetFont(font_);
+  if (night_) platform::ShowNightColours(box_, true);
   return *box_;
+}
+
+void ArabicPane::SetNight(bool on) {
+  night_ = on;
+  if (box_) platform::ShowNightColours(box_, on);
 }
 
 void ArabicPane::Check() {

@@ -56,6 +56,8 @@ class ArabicPane {
   // Turns the pane on or off and shows the current verse in it.
   void Toggle();
   void ChooseFont();
+  // Night mode: the pane light on dark.
+  void SetNight(bool on);
 
   // After a verse was shown: its Arabic, when the pane is on.
   void ShowVerse(int surah, int verse);
@@ -94,6 +96,7 @@ class ArabicPane {
   QFont font_;
   bool on_ = false;
   View view_ = View::kVerse;
+  bool night_ = false;
 };
 
 }  // namespace reader

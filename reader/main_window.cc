@@ -16,7 +16,11 @@
 #include "platform/gui/gdi.h"
 #include "platform/gui/menus.h"
 #include "platform/gui/message_box.h"
+#include "platform/gui/palette.h"
+#include "platform/gui/qt_text.h"
 #include "platform/gui/shell.h"
+#include "platform/profile.h"
+#include "reader/accessible_spots.h"
 #include "reader/arabic_pane.h"
 #include "reader/combo_lists.h"
 #include "reader/editing.h"
@@ -29,6 +33,7 @@
 #include "reader/resources/dialogs.h"
 #include "reader/resources/menu.h"
 #include "reader/resources/strings.h"
+#include "reader/settings_keys.h"
 #include "reader/setup_dialog.h"
 #include "reader/stepping.h"
 #include "reader/surah_table_dialog.h"
@@ -64,6 +69,8 @@ MainWindow::MainWindow(store::Scripture& scripture, ReaderState& state)
   window_->SetIcon("ICON_0");
   window_->SetMenu(MainMenu());
   window_->SetAccelerators(HotKeys());
+  window_->SetAccessibleSpots(
+      [this] { return AccessibleHotSpots(window_->Menu(), OuterHeight()); });
   window_->Create();
 }
 
@@ -118,6 +125,16 @@ void MainWindow::OnCreate() {
       {state_.settings_path, platform::kDeskFontSuffix, platform::kDeskFontHeight},
       window_->Widget(), kDlgFont);
   SetSurahBoxFont(desk_font_);
+  SetNightMode(
+      platform::GetPrivateProfileInt(kDesktopSection, kNightModeKey, 0, state_.settings_path) != 0);
+}
+
+void MainWindow::SetNightMode(bool on) {
+  night_ = on;
+  if (platform::MenuBar* menu = window_->Menu())
+    menu->CheckMenuItem(kCmdNightMode, on ? platform::MF_CHECKED : platform::MF_UNCHECKED);
+  if (verse_box_) platform::ShowNightColours(verse_box_->Widget(), on);
+  arabic_pane_->SetNight(on);
 }
 
 void MainWindow::OnSize() {
@@ -230,6 +247,11 @@ void MainWindow::OnCommand(int id, int code) {
       ShowVerse(scripture_.current().surah, scripture_.current().verse);
       break;
     case kCmdArabicFont: arabic_pane_->ChooseFont(); break;
+    case kCmdNightMode:
+      SetNightMode(!night_);
+      platform::WritePrivateProfileString(kDesktopSection, kNightModeKey, night_ ? "1" : "0",
+                                          state_.settings_path);
+      break;
     default: break;  // 11 … 19 and ids not in the table
   }
 }
@@ -385,6 +407,8 @@ void MainWindow::EnsureVerseBox() {
   verse_box_ = std::make_unique<platform::EditBox>(window_->Client(), kVerseBoxId, this, style);
   verse_box_->SetGeometry(0, kTextAreaTop, kClientWidth, TextAreaHeight(OuterHeight()));
   verse_box_->LimitText(platform::EditBox::kMaxLimit);
+  if (night_) platform::ShowNightColours(verse_box_->Widget(), true);
+  verse_box_->Widget()->setAccessibleName(platform::ToQString(FormatMessage(kStrVerseBoxName)));
   platform::FontFromSettings(
       box_font_, false, {state_.settings_path, platform::kBoxFontSuffix, platform::kBoxFontHeight},
       window_->Widget(), kDlgFont);

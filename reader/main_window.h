@@ -113,6 +113,7 @@ class MainWindow : public platform::Procedure, public ReaderHost {
   void OnCommand(int id, int code);
   void OnSurahBox(int code);
   void ChooseFont(bool box);
+  void SetNightMode(bool on);
   void SetSurahBoxFont(const QFont& font);
   void VerseMissing(store::VerseRef missing);
 
@@ -134,6 +135,7 @@ class MainWindow : public platform::Procedure, public ReaderHost {
   // let go.
   store::VerseRef shown_;
   bool tracking_ = false;
+  bool night_ = false;
   std::optional<store::VerseRef> untold_;
   // The two modeless dialogs (go to verse, themes), empty while not open.
   // They keep their own keyboard interface, so the event loop needs no

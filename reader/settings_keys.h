@@ -5,6 +5,7 @@
 //              KataYangDicari=Allah  CariTextTotal=3280  SedangLihatNomer=-111
 //              WindowTilawahMax=1  TeksArab=0  TilawahArab=0
 //   [Desktop]  NamaFileEditor=write.exe  NamaFileExe=tidak ada  NamaFileTema=tema.tma
+//              ModeMalam=1
 //
 // The index stamps (FileLastUpdate, FileArabLastUpdate) are the store's, the
 // font records' keys the platform's.
@@ -35,5 +36,8 @@ inline constexpr char kOtherProgramKey[] = "NamaFileExe";
 inline constexpr char kOtherProgramDefault[] = "tidak ada";
 inline constexpr char kThemeFileKey[] = "NamaFileTema";
 inline constexpr char kThemeFileDefault[] = "tema.tma";
+// [Desktop]: night mode, 1 while the text areas are light on dark; written
+// only once the user turns it on or off.
+inline constexpr char kNightModeKey[] = "ModeMalam";
 
 }  // namespace reader

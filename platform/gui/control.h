@@ -105,11 +105,6 @@ Control* ControlOf(QWidget* widget);
 // What the control families share; for their own files only.
 namespace control_detail {
 
-// The library's face, shadow and highlight greys.
-inline constexpr QRgb kBorFace = qRgb(192, 192, 192);
-inline constexpr QRgb kBorShadow = qRgb(128, 128, 128);
-inline constexpr QRgb kBorHighlight = qRgb(255, 255, 255);
-
 // Line breaks of the original controls ("\r\n", and "\r\r\n" for a soft
 // one) as the screen's.
 QString BreaksToScreen(std::string_view cp1252);

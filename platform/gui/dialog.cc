@@ -9,10 +9,12 @@
 #include <algorithm>
 
 #include "platform/case_blind.h"
+#include "platform/gui/accessibility.h"
 #include "platform/gui/button_controls.h"
 #include "platform/gui/control_factory.h"
 #include "platform/gui/edit_controls.h"
 #include "platform/gui/list_controls.h"
+#include "platform/gui/palette.h"
 #include "platform/gui/qt_text.h"
 #include "platform/gui/scroll_bar_control.h"
 #include "platform/gui/window.h"
@@ -331,13 +333,7 @@ Dialog::Dialog(const DialogTemplate& tmpl, QWidget* owner, const DialogOptions& 
   setFont(font_);
   units_ = BaseUnitsOf(font_);
   if (tmpl.dialog_class == DialogClass::kBorDlg) {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(192, 192, 192));
-    palette.setColor(QPalette::Button, QColor(192, 192, 192));
-    palette.setColor(QPalette::Light, QColor(255, 255, 255));
-    palette.setColor(QPalette::Dark, QColor(128, 128, 128));
-    palette.setColor(QPalette::WindowText, QColor(0, 0, 0));
-    setPalette(palette);
+    setPalette(BorDialogPalette(palette()));
     setAutoFillBackground(true);
   }
 
@@ -367,6 +363,7 @@ Dialog::Dialog(const DialogTemplate& tmpl, QWidget* owner, const DialogOptions& 
     by_id_.emplace(entry.id, control.get());
     owned_controls_.push_back(std::move(control));
   }
+  NameUnlabelledControls(order_, tmpl.caption);
   // Automatic radio buttons clear each other within their group.
   for (std::size_t i = 0; i < order_.size(); ++i) {
     auto* radio = dynamic_cast<CheckControl*>(order_[i]);

@@ -5,13 +5,12 @@
 #include <QPalette>
 #include <string>
 
+#include "platform/gui/palette.h"
 #include "platform/gui/qt_text.h"
 
 namespace platform {
 
 using control_detail::BreaksToScreen;
-using control_detail::kBorHighlight;
-using control_detail::kBorShadow;
 using control_detail::TextAlignment;
 
 // ---------------------------------------------------------------------------
@@ -51,7 +50,8 @@ ShadeControl::ShadeControl(const DialogControl& entry, const ControlEnvironment&
 
 void ShadeControl::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const QColor dark(kBorShadow), light(kBorHighlight);
+  const BorColours colours = BorColoursOf(palette());
+  const QColor dark = colours.shadow, light = colours.highlight;
   const int right = width() - 1, bottom = height() - 1;
   auto frame = [&](const QColor& top_left, const QColor& bottom_right) {
     painter.setPen(top_left);

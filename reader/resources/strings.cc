@@ -136,6 +136,14 @@ const platform::StringTable& ReaderStrings() {
         {1265,
          "Teks Arab belum ada: file ARAB.DAT\ntidak ketemu di folder kerja KALIMORA.\n\n"
          "Jalankan lagi perintah mulai KALIMORA;\nperintah itu menyiapkan file itu."},
+        {1360, "Temuan pertama"},
+        {1361, "Temuan sebelumnya"},
+        {1362, "Temuan berikutnya"},
+        {1363, "Ayat sebelumnya"},
+        {1364, "Ayat berikutnya"},
+        {1365, "Sama dengan menu %s, %s"},
+        {1366, "Sama dengan menu %s, %s (%s)"},
+        {1367, "Teks ayat"},
     };
     for (int s = 1; s <= store::kSurahCount; ++s) t.Add(1000 + s, store::SurahNameText(s));
     return t;

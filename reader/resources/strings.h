@@ -77,6 +77,17 @@ inline constexpr int kStrHitFilesOfTwoSearches = 1273;
 inline constexpr int kStrSettingsNotWritten = 1274;
 // A kalimo.ini over the settings files' size bound; the folder.
 inline constexpr int kStrSettingsTooLarge = 1277;
+// What a screen reader calls the status bar's hot-spots, and what it says
+// of one that does what a menu item does.
+inline constexpr int kStrSpotFirstHit = 1360;
+inline constexpr int kStrSpotPrevHit = 1361;
+inline constexpr int kStrSpotNextHit = 1362;
+inline constexpr int kStrSpotPrevVerse = 1363;
+inline constexpr int kStrSpotNextVerse = 1364;
+inline constexpr int kStrSpotSameAsMenu = 1365;
+inline constexpr int kStrSpotSameAsMenuKey = 1366;
+// What a screen reader calls the verse box.
+inline constexpr int kStrVerseBoxName = 1367;
 
 inline constexpr char kCaptionError[] = "Salah";
 inline constexpr char kCaptionNotice[] = "Informasi";
