@@ -153,6 +153,11 @@ void MainWindow::OnKeyDown(int vk) {
     case platform::VK_DOWN: scroll(1); break;
     case platform::VK_LEFT: StepVerse(platform::SB_LINEUP, 0); break;
     case platform::VK_RIGHT: StepVerse(platform::SB_LINEDOWN, 0); break;
+    case platform::VK_ESCAPE:
+      // Esc leaves the recitation view for the verse it ended on.
+      if (state_.recitation_mode && verse_box_)
+        ShowVerse(scripture_.current().surah, scripture_.current().verse);
+      break;
     default: break;
   }
 }
@@ -382,6 +387,8 @@ void MainWindow::EnsureVerseBox() {
   style.border = true;
   style.vertical_scroll_bar = true;
   style.no_hide_selection = true;
+  // Outside edit mode a click into the box leaves ← and → turning verses.
+  style.owner_keys_when_read_only = true;
   verse_box_ = std::make_unique<platform::EditBox>(window_->Client(), kVerseBoxId, this, style);
   verse_box_->SetGeometry(0, kTextAreaTop, kClientWidth, TextAreaHeight(OuterHeight()));
   verse_box_->LimitText(platform::EditBox::kMaxLimit);
