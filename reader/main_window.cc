@@ -179,6 +179,9 @@ void MainWindow::OnClick(platform::Point point) {
     case HotSpotAction::kPrevHit: StepHit(*this, true); break;
     case HotSpotAction::kNextHit: StepHit(*this, false); break;
   }
+  // A toolbar button shows its press until its command is done: a modeless
+  // dialog that it opened does not draw the toolbar again when it closes.
+  if (hit->spot.invert && hit->bottom <= kTextAreaTop && !window_->IsDestroyed()) DrawToolbar();
 }
 
 void MainWindow::OnCommand(int id, int code) {
