@@ -319,12 +319,21 @@ void MainWindow::ShowVerse(int surah, int verse) {
   if (verse_box_) verse_box_->SetTextCp1252(scripture_.verse_buffer());
   const store::VerseRef current = scripture_.current();
   arabic_pane_->ShowVerse(current.surah, current.verse);
+  FollowCurrentVerse();
+  status_bar_.Draw();
+}
+
+void MainWindow::FollowCurrentVerse() {
+  const store::VerseRef current = scripture_.current();
+  if (current.surah < 1 || current.surah > store::kSurahCount) return;
   if (titled_surah_ != current.surah) {
     const std::string name = platform::LoadString(ReaderStrings(), 1000 + current.surah, 20);
     TitleSurah(current.surah, name.substr(name.rfind(' ') + 1));
+  } else {
+    // A search's scan may have left the box on another surah.
+    SelectSurahBox(current.surah);
   }
   scroll_bar_->SetPos(current.verse);
-  status_bar_.Draw();
 }
 
 // The window stays on the verse it shows, the surah box and the scroll bar
