@@ -170,6 +170,11 @@ void MainWindow::OnKeyDown(int vk) {
     case platform::VK_DOWN: scroll(1); break;
     case platform::VK_LEFT: StepVerse(platform::SB_LINEUP, 0); break;
     case platform::VK_RIGHT: StepVerse(platform::SB_LINEDOWN, 0); break;
+    case platform::VK_ESCAPE:
+      // Esc leaves the recitation view for the verse it ended on.
+      if (state_.recitation_mode && verse_box_)
+        ShowVerse(scripture_.current().surah, scripture_.current().verse);
+      break;
     default: break;
   }
 }
@@ -191,6 +196,9 @@ void MainWindow::OnClick(platform::Point point) {
     case HotSpotAction::kPrevHit: StepHit(*this, true); break;
     case HotSpotAction::kNextHit: StepHit(*this, false); break;
   }
+  // A toolbar button shows its press until its command is done: a modeless
+  // dialog that it opened does not draw the toolbar again when it closes.
+  if (hit->spot.invert && hit->bottom <= kTextAreaTop && !window_->IsDestroyed()) DrawToolbar();
 }
 
 void MainWindow::OnCommand(int id, int code) {
@@ -333,12 +341,21 @@ void MainWindow::ShowVerse(int surah, int verse) {
   if (verse_box_) verse_box_->SetTextCp1252(scripture_.verse_buffer());
   const store::VerseRef current = scripture_.current();
   arabic_pane_->ShowVerse(current.surah, current.verse);
+  FollowCurrentVerse();
+  status_bar_.Draw();
+}
+
+void MainWindow::FollowCurrentVerse() {
+  const store::VerseRef current = scripture_.current();
+  if (current.surah < 1 || current.surah > store::kSurahCount) return;
   if (titled_surah_ != current.surah) {
     const std::string name = platform::LoadString(ReaderStrings(), 1000 + current.surah, 20);
     TitleSurah(current.surah, name.substr(name.rfind(' ') + 1));
+  } else {
+    // A search's scan may have left the box on another surah.
+    SelectSurahBox(current.surah);
   }
   scroll_bar_->SetPos(current.verse);
-  status_bar_.Draw();
 }
 
 // The window stays on the verse it shows, the surah box and the scroll bar
@@ -404,6 +421,8 @@ void MainWindow::EnsureVerseBox() {
   style.border = true;
   style.vertical_scroll_bar = true;
   style.no_hide_selection = true;
+  // Outside edit mode a click into the box leaves ← and → turning verses.
+  style.owner_keys_when_read_only = true;
   verse_box_ = std::make_unique<platform::EditBox>(window_->Client(), kVerseBoxId, this, style);
   verse_box_->SetGeometry(0, kTextAreaTop, kClientWidth, TextAreaHeight(OuterHeight()));
   verse_box_->LimitText(platform::EditBox::kMaxLimit);

@@ -74,7 +74,11 @@ class MainWindow : public platform::Procedure, public ReaderHost {
   int ShowMessage(int id, const char* caption, unsigned flags) override;
   void ShowVerse(int surah, int verse) override;
   void TitleSurah(int surah, std::string_view title) override;
-  void SetTitle(std::string_view title) override { window_->SetTitle(title); }
+  void FollowCurrentVerse() override;
+  void SetTitle(std::string_view title) override {
+    titled_surah_ = 0;
+    window_->SetTitle(title);
+  }
   void SelectSurahBox(int surah) override;
   void SetScrollBarVerse(int verse) override;
   bool DataFileBusy() override;

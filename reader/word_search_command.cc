@@ -58,6 +58,7 @@ class WindowSearchScreen : public SearchScreen {
   }
   void EndSearch(bool list_mode) override {
     if (list_mode) host_.verse_box().ScrollToTop();
+    host_.FollowCurrentVerse();
     platform::SetCursor(platform::Cursor::kArrow);
     host_.status_bar().Draw();
   }

@@ -442,15 +442,35 @@ TEST_F(ReaderTest, SurahBoxAndJuzMenuMoveToTheirFirstVerse) {
 TEST_F(ReaderTest, ToolbarClickInvertsItsButtonAndTheExitSpotEndsTheReader) {
   Start();
   Click(200, 120);
-  const QColor before = window().window().Dc().Pixel(30, 10);
-  Click(30, 10);
-  const QColor after = window().window().Dc().Pixel(30, 10);
-  EXPECT_EQ(after.red(), 255 - before.red());
-  EXPECT_EQ(after.green(), 255 - before.green());
-  EXPECT_TRUE(boxes_.Calls().empty()) << "the go-to-verse dialog opens";
+  const QColor before = window().window().Dc().Pixel(90, 10);
+  QColor during;
+  WhenDialog("Cari Kata", [&](platform::Dialog& dialog) {
+    during = window().window().Dc().Pixel(90, 10);
+    ClickItem(dialog, 1300);
+  });
+  Click(90, 10);
+  EXPECT_EQ(during.red(), 255 - before.red());
+  EXPECT_EQ(during.green(), 255 - before.green());
+  EXPECT_EQ(window().window().Dc().Pixel(90, 10), before) << "drawn plain once it is done";
 
   Click(24, H() - 53);
   EXPECT_TRUE(window().window().IsDestroyed());
+}
+
+// The go-to-verse button is drawn plain again after each use, as the other
+// buttons are, however often it is used.
+TEST_F(ReaderTest, TheAyatButtonIsClearedAfterEveryUse) {
+  StartReading();
+  const QColor plain = window().window().Dc().Pixel(30, 10);
+  for (int use = 1; use <= 3; ++use) {
+    SCOPED_TRACE(use);
+    Click(30, 10);
+    platform::Dialog* dialog = Modeless("DLG_CARIAYAT");
+    ASSERT_NE(dialog, nullptr);
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    EXPECT_TRUE(testing_support::WaitUntil([] { return Modeless("DLG_CARIAYAT") == nullptr; }));
+    EXPECT_EQ(window().window().Dc().Pixel(30, 10), plain);
+  }
 }
 
 TEST_F(ReaderTest, AcceleratorsSendTheirCommandsUnlessGrayed) {

@@ -107,8 +107,8 @@ TEST_F(WordSearchGuiTest, TheDialogStoresItsChoicesAndTabelListsTheHits) {
   EXPECT_EQ(window().verse_box().GetFirstVisibleLine(), 0);
   EXPECT_EQ(state().hit_total, 3);
   EXPECT_EQ(state().current_hit, kNoHitViewed);
-  EXPECT_EQ(window().window().Title(), "KALIMORA versi 1.0");
-  EXPECT_EQ(window().surah_box()->GetCurSel(), 113) << "the box followed the scan to its end";
+  EXPECT_EQ(window().window().Title(), "Ali-'Imran");
+  EXPECT_EQ(window().surah_box()->GetCurSel(), 2) << "back from the scan's end on the verse read";
   EXPECT_TRUE(boxes_.Calls().empty());
 
   // The dialog opens again with what was stored, the list on the surah read.
@@ -203,6 +203,42 @@ TEST_F(WordSearchGuiTest, EachHitIsShownAndAskedAboutThenBrowsedAfterARestart) {
   reader_->ShutDown();
   EXPECT_EQ(Setting("Data", "CariTextTotal"), "3");
   EXPECT_EQ(Setting("Data", "SedangLihatNomer"), "1");
+}
+
+// Whatever a search showed on its way, the window's title, surah box and
+// scroll bar name the verse being read when it ends and at every verse after.
+TEST_F(WordSearchGuiTest, TitleSurahBoxAndScrollBarFollowTheVerseAfterASearch) {
+  const auto search = [&](const char* word, int button) {
+    ModalScript script({[&](Dialog& d) {
+      QTest::mouseClick(d.Item(50), Qt::LeftButton);
+      QTest::keyClicks(d.Item(50), word);
+      ClickButton(d, button);
+    }});
+    Key(Qt::Key_F2);
+    EXPECT_EQ(script.played(), 1u);
+  };
+  const auto expect_on = [&](int verse, const char* trace) {
+    SCOPED_TRACE(trace);
+    EXPECT_EQ(Position(), "2:" + std::to_string(verse));
+    EXPECT_EQ(window().window().Title(), "Al-Baqarah");
+    EXPECT_EQ(window().surah_box()->GetCurSel(), 1);
+    EXPECT_EQ(window().scroll_bar()->GetRange(), (std::pair<int, int>{1, 286}));
+    EXPECT_EQ(window().scroll_bar()->GetPos(), verse);
+  };
+  StartReading();
+  window().ShowVerse(2, 45);
+  search("perkataan", 1304);  // in list mode, through to surah 114
+  expect_on(45, "after the list");
+  Click(400, H() - 53);  // the status bar's next-verse arrow
+  expect_on(46, "at the next verse");
+
+  window().ShowVerse(2, 255);
+  ModalScript none({[](Dialog&) {}});  // no continue dialog: nothing is found
+  search("tiada", 1301);
+  EXPECT_THAT(Verse(), testing::HasSubstr("2:255"));
+  expect_on(255, "after a search without a hit");
+  Click(400, H() - 53);
+  expect_on(256, "at the verse after it");
 }
 
 TEST_F(WordSearchGuiTest, ALineBreakAndAPercentSignAreStoredAndShownAsTyped) {
