@@ -89,6 +89,7 @@ class Run {
     screen_.EndSearch(list_mode_);
     result.hits = hits_;
     result.list_mode = list_mode_;
+    result.stopped = stopped_;
     if (!replaced) {
       result.end = SearchResult::End::kWriteFailed;
       screen_.ShowError(kStrHitFilesNotWritten);
@@ -148,7 +149,7 @@ class Run {
       for (; at != std::string_view::npos; at = line.find(pattern, at + 1)) {
         if (options_.whole_words &&
             ((at > 0 && IsLetterByte(line[at - 1])) || IsLetterByte(line_[at + length]))) {
-          break;  // a rejected occurrence ends the line
+          continue;  // part of a longer word: the line's later occurrences still count
         }
         ++hits_;
         WriteRecord(surah, verse, static_cast<int>(at));
@@ -192,7 +193,10 @@ class Run {
     screen_.SelectInVerse(static_cast<int>(at), static_cast<int>(at + pattern_.size()));
     const ContinueAnswer answer = screen_.AskContinue();
     if (!data.Seek(resume)) ok_ = false;
-    if (answer == ContinueAnswer::kStop) return false;
+    if (answer == ContinueAnswer::kStop) {
+      stopped_ = true;
+      return false;
+    }
     if (answer == ContinueAnswer::kList) {
       list_mode_ = true;
       std::optional<std::string> so_far;
@@ -232,6 +236,7 @@ class Run {
   platform::Stream* list_file_ = nullptr;
   int32_t hits_ = 0;
   bool ok_ = true;
+  bool stopped_ = false;
   char line_[store::kVerseBufferSize] = {};
 };
 

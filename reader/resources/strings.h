@@ -74,6 +74,9 @@ inline constexpr int kStrHitFileGone = 1272;
 // this run could not be written at the end.
 inline constexpr int kStrHitFilesOfTwoSearches = 1273;
 inline constexpr int kStrSettingsNotWritten = 1274;
+// An interactive search that went through to the end of what it searched,
+// with its hit total.
+inline constexpr int kStrSearchReachedEnd = 1370;
 
 inline constexpr char kCaptionError[] = "Salah";
 inline constexpr char kCaptionNotice[] = "Informasi";
