@@ -206,6 +206,26 @@ int GetPrivateProfileInt(const std::string& section, const std::string& key, int
   return static_cast<int>(std::min(magnitude, kLimit - 1));
 }
 
+std::unordered_map<std::string, std::string> GetPrivateProfileSection(const std::string& section,
+                                                                      const std::string& path) {
+  std::unordered_map<std::string, std::string> values;
+  std::string text;
+  if (ReadFile(ResolveName(path), text) != FileRead::kRead) return values;
+  const std::string_view name = Trim(section);
+  bool in_section = false;
+  for (const Line& line : SplitLines(text)) {
+    const Parsed parsed = Parse(text, line);
+    if (parsed.kind == Kind::kSection) {
+      in_section = SameIgnoringAsciiCase(parsed.name, name);
+    } else if (parsed.kind == Kind::kKey && in_section) {
+      std::string key(parsed.name);
+      for (char& c : key) c = LowerAscii(c);
+      values.try_emplace(std::move(key), parsed.value);
+    }
+  }
+  return values;
+}
+
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& path) {
   const std::string_view key_name = Trim(key);

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "platform/case_blind.h"
@@ -204,11 +205,14 @@ std::vector<std::string> ReadThemeNames(const ThemeFiles& files, ThemeHost& host
 std::vector<std::string> ReadThemeReferences(const ThemeFiles& files, const std::string& theme) {
   const std::string path = ThemeFilePath(files);
   std::vector<std::string> references;
+  // One read of the file for all keys: a theme file of thousands of themes
+  // is read once, not once a reference.
+  const std::unordered_map<std::string, std::string> values =
+      platform::GetPrivateProfileSection(theme, path);
   for (int key = 1;; ++key) {
-    std::string value =
-        platform::GetPrivateProfileString(theme, std::to_string(key), "", kReferenceRoom, path);
-    if (value.empty()) break;
-    references.push_back(std::move(value));
+    const auto found = values.find(std::to_string(key));
+    if (found == values.end() || found->second.empty()) break;
+    references.push_back(found->second.substr(0, kReferenceRoom - 1));
   }
   return references;
 }

@@ -84,7 +84,14 @@ void WordSearchCommand(ReaderHost& host) {
     // List mode repaints once it has emptied the verse box, a moment later.
     if (result == kButtonOk) host.Repaint();
     WindowSearchScreen screen(host);
-    RunWordSearch(result == kButtonTabel, host.scripture(), host.state(), screen);
+    const SearchResult run =
+        RunWordSearch(result == kButtonTabel, host.scripture(), host.state(), screen);
+    // In list mode the list's footer gives the total; one hit at a time,
+    // the end of the text would otherwise pass without a word.
+    if (run.end == SearchResult::End::kFinished && !run.list_mode && !run.stopped) {
+      platform::MessageBox(host.owner(), FormatMessage(kStrSearchReachedEnd, run.hits),
+                           kCaptionNotice, platform::MB_OK | platform::MB_ICONASTERISK);
+    }
   }
   if (result != kButtonBatal) host.state().current_hit = kNoHitViewed;
 }

@@ -246,7 +246,8 @@ bool Scripture::RebuildIndex(IndexHost& host) {
   platform::WritePrivateProfileString("Data", files_.stamp_key, "", settings_path_);
   // The new index is written whole under a name of its own and only then
   // takes the place of the old one, which a kill or a full disk leaves as
-  // it was.
+  // it was. It is not flushed to the disk: an index that a power cut took
+  // or cut short lacks verses at the next start and is made again.
   bool busy = false;
   IndexScan scan;
   const bool written = platform::ReplaceFile(
@@ -258,7 +259,7 @@ bool Scripture::RebuildIndex(IndexHost& host) {
         scan = WriteIndex(*in, out, files_.max_line_bytes);
         return scan.written;
       },
-      true);
+      true, {}, nullptr, platform::Flush::kRenameOnly);
   in.reset();
 
   if (written) index_file_ = platform::OpenStream(files_.index_name, "r");

@@ -127,6 +127,7 @@ const platform::StringTable& ReaderStrings() {
         {1274,
          "Pengaturan KALIMORA tidak bisa disimpan\ndi file kalimo.ini (disk penuh?) "
          "di folder:\n%s"},
+        {1370, "Pencarian sudah sampai akhir.\nJumlah temuan kata: %d"},
         {1262, "File: ARAB.DAT\ntidak bisa dibaca.\nTeks Arab tidak ditampilkan."},
         {1263, "File: ARAB.LST\ntidak bisa ditulis.\nTeks Arab tidak ditampilkan."},
         {1264,

@@ -88,6 +88,9 @@ inline constexpr int kStrSpotSameAsMenu = 1365;
 inline constexpr int kStrSpotSameAsMenuKey = 1366;
 // What a screen reader calls the verse box.
 inline constexpr int kStrVerseBoxName = 1367;
+// An interactive search that went through to the end of what it searched,
+// with its hit total.
+inline constexpr int kStrSearchReachedEnd = 1370;
 
 inline constexpr char kCaptionError[] = "Salah";
 inline constexpr char kCaptionNotice[] = "Informasi";

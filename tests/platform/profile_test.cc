@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <csignal>
 #include <cstring>
@@ -102,6 +103,13 @@ TEST_F(ProfileTest, ReadsValuesAndDefaults) {
     EXPECT_EQ(std::string(8, '#'), buffer.substr(c.size)) << "wrote beyond the buffer";
     EXPECT_EQ(c.expected,
               GetPrivateProfileString(c.section, c.key, c.default_value, c.size, path_));
+    // The whole section in one read gives the same value.
+    const auto section = GetPrivateProfileSection(c.section, path_);
+    std::string key = c.key;
+    for (char& letter : key) letter = static_cast<char>(std::tolower(letter));
+    const auto found = section.find(key);
+    const std::string value = found != section.end() ? found->second : c.default_value;
+    EXPECT_EQ(c.expected, value.substr(0, static_cast<size_t>(c.size - 1))) << "whole section";
   }
 }
 
