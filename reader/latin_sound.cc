@@ -164,7 +164,6 @@ ArabicPattern CompileLatinSound(std::string_view latin) {
   for (const Unit& u : units) letters |= u.kind != Unit::Kind::kBlank;
   if (!letters) return p;
 
-  const std::string alefs = AlefSymbols();
   const std::string teh_marbuta = Letters(U"\u0629");
   const std::string lam = Letters(U"\u0644");
   size_t word_start = 0;
@@ -183,15 +182,18 @@ ArabicPattern CompileLatinSound(std::string_view latin) {
         added = p.Add(std::string(1, static_cast<char>(kOtherSign)));
         break;
       case Unit::Kind::kVowel: {
-        std::string long_letters = u.vowel == 'a'   ? alefs + Letters(U"\u0649")
+        std::string long_letters = u.vowel == 'a'   ? Letters(U"\u0627\u0622\u0670\u0649")
                                    : u.vowel == 'i' ? Letters(U"\u064A\u0649\u0625\u0626")
                                                     : Letters(U"\u0648\u0624\u0623");
-        if (starts_word) long_letters += alefs;
+        if (starts_word && u.vowel != 'a') long_letters += Letters(U"\u0627\u0671");
         if (u.vowel == 'a' && ends_word) long_letters += teh_marbuta;
         // A word's first vowel is written: on its alef, its ‘ain or hamza, or
         // as its long letter; within the word it may be nothing.
         if (starts_word) {
-          added = p.Add(AinHamza() + long_letters, false, u.vowel == 'a') &&
+          // The hamza's seat says the vowel: أ for a and u, إ for i.
+          std::string first = Letters(U"\u0639\u0621\u0627\u0671\u0622") +
+                              Letters(u.vowel == 'i' ? U"\u0625\u0626" : U"\u0623\u0624");
+          added = p.Add(first + long_letters, false, u.vowel == 'a') &&
                   p.Add(long_letters, true, u.vowel == 'a');
         } else {
           added = p.Add(AinHamza(), true) && p.Add(long_letters, true, u.vowel == 'a');

@@ -20,7 +20,8 @@
 // stand for nothing, for its long letter (a: an alef or the superscript
 // alef; i: ي; u: و), and for an ‘ain or hamza that the spelling leaves out
 // before it. A word's first vowel stands for a letter: its alef (islam ⇒
-// إسلام), its ‘ain or hamza, or its long letter. A word's last a may also be
+// إسلام), its ‘ain or hamza, or its long letter; a hamza's seat must agree
+// with it (أ for a and u, إ for i: allah does not find إله). A word's last a may also be
 // its teh marbuta (rahma ⇒ رحمة).
 //
 // Hyphens and other signs are left out; a blank matches a blank.

@@ -110,6 +110,7 @@ const MatchCase kLatinCases[] = {
     {"DigraphKhAndLongI", "khalik", "خَٰلِقُ", true, {"خَٰلِقُ"}},
     {"WordInitialVowelOnItsAlef", "islam", "ٱلۡإِسۡلَٰمُ إِسۡلَٰمٌ", true, {"إِسۡلَٰمٌ"}},
     {"AWordsFirstVowelIsALetter", "alamin", "لَمِينَ", false, {}},
+    {"TheHamzasSeatSaysTheVowel", "allah", "إِلَٰهَ ٱللَّهُ", true, {"ٱللَّهُ"}},
     {"FinalAOnTehMarbuta", "rahma", "رَحۡمَةٗ", true, {"رَحۡمَةٗ"}},
     {"ShortVowelsAreNothing", "kitab", "كِتَٰبٌ كُتُبٌ", true, {"كِتَٰبٌ", "كُتُبٌ"}},
     {"AWrongConsonantFindsNothing", "sabar", "صَبۡغَةَ", false, {}},
@@ -177,7 +178,8 @@ class ArabicSearchTest : public ::testing::Test {
             return "بِسۡمِ ٱللَّهِ ٱلرَّحۡمَٰنِ ٱلرَّحِيمِ ۝١";
           if (s == 1 && v == 3) return "ٱلرَّحۡمَٰنِ ٱلرَّحِيمِ ۝٣";
           if (s == 80 && v == 40)
-            return "وَوُجُوهٞ ۝٤٠ تَرۡهَقُهَا قَتَرَةٌ ۝٤١ أُوْلَٰٓئِكَ هُمُ ٱلۡكَفَرَةُ "
+            return "وَوُجُوهٞ ۝٤٠ تَرۡهَقُهَا قَتَرَةٌ ۝٤١ أُوْلَٰٓئِكَ هُمُ "
+                   "ٱلۡكَفَرَةُ "
                    "ٱلۡفَجَرَةُ "
                    "۝٤٢";
           if (s == 112 && v == 1) return "قُلۡ هُوَ ٱللَّهُ أَحَدٌ ۝١";
