@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QRawFont>
+#include <algorithm>
 
 #include "platform/gui/font_settings.h"
 #include "platform/gui/menus.h"
@@ -104,6 +105,20 @@ void ArabicPane::Toggle() {
   LayOut();
 }
 
+bool ArabicPane::TurnOn() {
+  if (!on_) Toggle();
+  return on_;
+}
+
+void ArabicPane::SelectInVerse(int start, int end) {
+  if (!box_ || view_ != View::kVerse) return;
+  const auto units = [this](int bytes) {
+    const auto n = static_cast<size_t>(std::clamp(bytes, 0, static_cast<int>(shown_.size())));
+    return static_cast<int>(QString::fromUtf8(shown_.data(), static_cast<qsizetype>(n)).size());
+  };
+  box_->SetSelection(units(start), units(end));
+}
+
 void ArabicPane::ChooseFont() {
   platform::FontFromSettings(font_, true,
                              {settings_path_, platform::kArabicFontSuffix,
@@ -114,7 +129,10 @@ void ArabicPane::ChooseFont() {
 
 void ArabicPane::ShowVerse(int surah, int verse) {
   view_ = View::kVerse;
-  if (on_ && verse_box_() != nullptr) EnsureBox().SetText(Utf8(text_.Verse(surah, verse)));
+  if (on_ && verse_box_() != nullptr) {
+    shown_ = text_.Verse(surah, verse);
+    EnsureBox().SetText(Utf8(shown_));
+  }
   LayOut();
 }
 

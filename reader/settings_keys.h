@@ -4,6 +4,7 @@
 //   [Data]     CariKodeSurat=0  CariKataSaja=1  CariHurufKecil=1
 //              KataYangDicari=Allah  CariTextTotal=3280  SedangLihatNomer=-111
 //              WindowTilawahMax=1  TeksArab=0  TilawahArab=0
+//              KataArabYangDicari=sabar  CariTeksArab=1  CariArabTotal=12
 //   [Desktop]  NamaFileEditor=write.exe  NamaFileExe=tidak ada  NamaFileTema=tema.tma
 //              ModeMalam=1
 //
@@ -23,6 +24,11 @@ inline constexpr char kSearchPatternKey[] = "KataYangDicari";
 // [Data]: the last search's hit total and the hit being viewed, kept at exit.
 inline constexpr char kHitTotalKey[] = "CariTextTotal";
 inline constexpr char kCurrentHitKey[] = "SedangLihatNomer";
+// [Data]: the search of the Arabic: its pattern (UTF-8), whether the last
+// search was of the Arabic, and its hit total.
+inline constexpr char kArabicPatternKey[] = "KataArabYangDicari";
+inline constexpr char kArabicSearchKey[] = "CariTeksArab";
+inline constexpr char kArabicHitTotalKey[] = "CariArabTotal";
 // [Data]: the recitation's wide window and Arabic view, the Arabic pane.
 inline constexpr char kWideRecitationKey[] = "WindowTilawahMax";
 inline constexpr char kArabicRecitationKey[] = "TilawahArab";

@@ -13,6 +13,7 @@
 #include "platform/replace_file.h"
 #include "platform/streams.h"
 #include "reader/arabic_pane.h"
+#include "reader/arabic_search.h"
 #include "reader/hit_files.h"
 #include "reader/leftovers.h"
 #include "reader/resources/strings.h"
@@ -58,6 +59,12 @@ std::variant<std::unique_ptr<Reader>, int> Reader::Start() {
   // taken from the file.
   const HitFilesFound hit_files = FindHitFiles();
   if (hit_files.hits) state.hit_total = hit_files.records;
+  // The search of the Arabic keeps files and a total of its own.
+  state.arabic_search = ArabicSearchChosen(state.settings_path);
+  state.arabic_hit_total = ParseHitTotal(platform::GetPrivateProfileString(
+      kDataSection, kArabicHitTotalKey, "0", 201, state.settings_path));
+  if (const HitFilesFound arabic = FindHitFiles(kArabicHitFiles); arabic.hits)
+    state.arabic_hit_total = arabic.records;
 
   if (platform::OpenStream("kalimo.hlp", "r") == nullptr) return Fail(kStrHelpFileMissing, -2);
   std::unique_ptr<Reader> reader(new Reader(std::move(state)));

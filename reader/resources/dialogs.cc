@@ -197,8 +197,10 @@ constexpr DialogControl kCariKataControls[] = {
     {kSearchSurahList,  kComboBox, "",                   {59, 44, 28, 64}, CBS_DROPDOWNLIST | WS_VSCROLL | WS_GROUP | WS_TABSTOP},
     {kSearchFoldCase,   kBorCheck, "&huruf besar=kecil", {8, 61, 67, 8},  BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP},
     {kSearchWholeWords, kBorCheck, "hanya &kata",        {8, 70, 47, 8},  BS_AUTOCHECKBOX | WS_TABSTOP},
+    {kSearchArabic,     kBorCheck, "teks &Arab",         {8, 79, 60, 8},  BS_AUTOCHECKBOX | WS_TABSTOP},
+    {kSearchArabicKeys, kBorCheck, "papan &zukel",       {8, 88, 60, 8},  BS_AUTOCHECKBOX | WS_TABSTOP},
     {-1,                kBorShade, "",                   {8, 57, 80, 2},  BSS_HDIP},
-    {-1,                kBorShade, "",                   {4, 1, 88, 79},  BSS_GROUP},
+    {-1,                kBorShade, "",                   {4, 1, 88, 97},  BSS_GROUP},
 };
 
 constexpr DialogControl kCariTerusControls[] = {
@@ -230,7 +232,7 @@ const DialogTemplate kDlgCariKata{"DLG_CARIKATA",
                                   WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
                                   "Arial",
                                   8,
-                                  {55, 35, 131, 80},
+                                  {55, 35, 131, 98},
                                   DialogClass::kBorDlg,
                                   kCariKataControls};
 
