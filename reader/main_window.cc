@@ -20,6 +20,7 @@
 #include "reader/arabic_pane.h"
 #include "reader/combo_lists.h"
 #include "reader/editing.h"
+#include "reader/go_to_page_dialog.h"
 #include "reader/go_to_verse_dialog.h"
 #include "reader/hot_spots.h"
 #include "reader/launch.h"
@@ -222,6 +223,10 @@ void MainWindow::OnCommand(int id, int code) {
       go_to_verse_dialog_.reset();
       go_to_verse_dialog_ = OpenGoToVerseDialog(*this);
       break;
+    case kCmdGoToPage:
+      go_to_page_dialog_.reset();
+      go_to_page_dialog_ = OpenGoToPageDialog(*this);
+      break;
     case kCmdRecitation: RecitationCommand(*this); break;
     case kCmdSurahTable: RunSurahTableDialog(*this); break;
     case kCmdArabicPane:
@@ -394,8 +399,8 @@ void MainWindow::EnsureVerseBox() {
 }
 
 void MainWindow::EnableMenus(unsigned state) {
-  for (int id :
-       {kCmdGoToVerse, kCmdWordSearch, kCmdEditMode, kCmdThemes, kCmdRecitation, kCmdSurahTable})
+  for (int id : {kCmdGoToVerse, kCmdWordSearch, kCmdEditMode, kCmdThemes, kCmdRecitation,
+                 kCmdSurahTable, kCmdGoToPage})
     window_->Menu()->EnableMenuItem(id, state);
 }
 
