@@ -9,6 +9,7 @@
 #include "platform/gui/message_box.h"
 #include "platform/gui/qt_text.h"
 #include "platform/profile.h"
+#include "reader/mushaf_place.h"
 #include "reader/resources/commands.h"
 #include "reader/resources/dialogs.h"
 #include "reader/resources/strings.h"
@@ -113,7 +114,9 @@ void ArabicPane::ChooseFont() {
 
 void ArabicPane::ShowVerse(int surah, int verse) {
   view_ = View::kVerse;
-  if (on_ && verse_box_() != nullptr) EnsureBox().SetText(Utf8(text_.Verse(surah, verse)));
+  if (on_ && verse_box_() != nullptr)
+    EnsureBox().SetText(Utf8(WithSajdahMark(
+        text_.Verse(surah, verse), {static_cast<uint16_t>(surah), static_cast<uint16_t>(verse)})));
   LayOut();
 }
 

@@ -24,6 +24,7 @@
 #include "reader/go_to_verse_dialog.h"
 #include "reader/hot_spots.h"
 #include "reader/launch.h"
+#include "reader/mushaf_place.h"
 #include "reader/program_info_dialog.h"
 #include "reader/recitation_command.h"
 #include "reader/resources/commands.h"
@@ -316,10 +317,12 @@ void MainWindow::ShowVerse(int surah, int verse) {
   if (verse_box_) verse_box_->SetTextCp1252(scripture_.verse_buffer());
   const store::VerseRef current = scripture_.current();
   arabic_pane_->ShowVerse(current.surah, current.verse);
-  if (titled_surah_ != current.surah) {
-    const std::string name = platform::LoadString(ReaderStrings(), 1000 + current.surah, 20);
-    TitleSurah(current.surah, name.substr(name.rfind(' ') + 1));
-  }
+  const std::string name = platform::LoadString(ReaderStrings(), 1000 + current.surah, 20);
+  const std::string proper = name.substr(name.rfind(' ') + 1);
+  if (titled_surah_ != current.surah) TitleSurah(current.surah, proper);
+  // The status bar has no room left: the title tells where in the printed
+  // mushaf the verse stands.
+  window_->SetTitle(PlaceTitle(proper, current));
   scroll_bar_->SetPos(current.verse);
   status_bar_.Draw();
 }
