@@ -11,6 +11,7 @@
 #include "platform/gui/palette.h"
 #include "platform/gui/qt_text.h"
 #include "platform/profile.h"
+#include "reader/mushaf_place.h"
 #include "reader/resources/commands.h"
 #include "reader/resources/dialogs.h"
 #include "reader/resources/strings.h"
@@ -130,7 +131,8 @@ void ArabicPane::ChooseFont() {
 void ArabicPane::ShowVerse(int surah, int verse) {
   view_ = View::kVerse;
   if (on_ && verse_box_() != nullptr) {
-    shown_ = text_.Verse(surah, verse);
+    shown_ = WithSajdahMark(text_.Verse(surah, verse),
+                            {static_cast<uint16_t>(surah), static_cast<uint16_t>(verse)});
     EnsureBox().SetText(Utf8(shown_));
   }
   LayOut();

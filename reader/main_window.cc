@@ -24,9 +24,11 @@
 #include "reader/arabic_pane.h"
 #include "reader/combo_lists.h"
 #include "reader/editing.h"
+#include "reader/go_to_page_dialog.h"
 #include "reader/go_to_verse_dialog.h"
 #include "reader/hot_spots.h"
 #include "reader/launch.h"
+#include "reader/mushaf_place.h"
 #include "reader/program_info_dialog.h"
 #include "reader/recitation_command.h"
 #include "reader/resources/commands.h"
@@ -247,6 +249,10 @@ void MainWindow::OnCommand(int id, int code) {
       go_to_verse_dialog_.reset();
       go_to_verse_dialog_ = OpenGoToVerseDialog(*this);
       break;
+    case kCmdGoToPage:
+      go_to_page_dialog_.reset();
+      go_to_page_dialog_ = OpenGoToPageDialog(*this);
+      break;
     case kCmdRecitation: RecitationCommand(*this); break;
     case kCmdSurahTable: RunSurahTableDialog(*this); break;
     case kCmdArabicPane:
@@ -348,13 +354,17 @@ void MainWindow::ShowVerse(int surah, int verse) {
 void MainWindow::FollowCurrentVerse() {
   const store::VerseRef current = scripture_.current();
   if (current.surah < 1 || current.surah > store::kSurahCount) return;
+  const std::string name = platform::LoadString(ReaderStrings(), 1000 + current.surah, 20);
+  const std::string proper = name.substr(name.rfind(' ') + 1);
   if (titled_surah_ != current.surah) {
-    const std::string name = platform::LoadString(ReaderStrings(), 1000 + current.surah, 20);
-    TitleSurah(current.surah, name.substr(name.rfind(' ') + 1));
+    TitleSurah(current.surah, proper);
   } else {
     // A search's scan may have left the box on another surah.
     SelectSurahBox(current.surah);
   }
+  // The status bar has no room left: the title tells where in the printed
+  // mushaf the verse stands.
+  window_->SetTitle(PlaceTitle(proper, current));
   scroll_bar_->SetPos(current.verse);
 }
 
@@ -437,8 +447,8 @@ void MainWindow::EnsureVerseBox() {
 }
 
 void MainWindow::EnableMenus(unsigned state) {
-  for (int id :
-       {kCmdGoToVerse, kCmdWordSearch, kCmdEditMode, kCmdThemes, kCmdRecitation, kCmdSurahTable})
+  for (int id : {kCmdGoToVerse, kCmdWordSearch, kCmdEditMode, kCmdThemes, kCmdRecitation,
+                 kCmdSurahTable, kCmdGoToPage})
     window_->Menu()->EnableMenuItem(id, state);
 }
 

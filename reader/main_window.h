@@ -141,11 +141,13 @@ class MainWindow : public platform::Procedure, public ReaderHost {
   bool tracking_ = false;
   bool night_ = false;
   std::optional<store::VerseRef> untold_;
-  // The two modeless dialogs (go to verse, themes), empty while not open.
+  // The modeless dialogs (go to verse, themes, go to a page), empty while
+  // not open.
   // They keep their own keyboard interface, so the event loop needs no
   // part in them; they go before the window does.
   std::unique_ptr<platform::Dialog> go_to_verse_dialog_;
   std::unique_ptr<platform::Dialog> theme_dialog_;
+  std::unique_ptr<platform::Dialog> go_to_page_dialog_;
 };
 
 }  // namespace reader

@@ -1,5 +1,6 @@
 #include "reader/resources/dialogs.h"
 
+#include "reader/go_to_page_dialog.h"
 #include "reader/go_to_verse_dialog.h"
 #include "reader/program_info_dialog.h"
 #include "reader/recitation_dialog.h"
@@ -65,6 +66,21 @@ constexpr DialogControl kDelTemaControls[] = {
 
 // The label "&Ayat" stands before the verse list it names, so that its
 // mnemonic leads there.
+// The page dialog in the go-to-verse dialog's shape: what the number counts,
+// the number with its first verse below it, the buttons, the spin.
+constexpr DialogControl kHalamanControls[] = {
+    {kPageRadio, kBorRadio, "&Halaman", {7, 5, 42, 9}, BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP},
+    {kQuarterRadio, kBorRadio, "Hi&zb \xBC", {7, 16, 42, 9}, BS_AUTORADIOBUTTON},
+    {kPageNumber, kEdit, "", {50, 3, 24, 12}, WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP},
+    {kPageFirstVerse, kStatic, "", {50, 17, 84, 8}, SS_LEFT},
+    {kButtonInfo, kBorBtn, "&I", {3, 31, 25, 14}, WS_TABSTOP | WS_GROUP},
+    {kButtonBatal, kBorBtn, "&B", {31, 31, 27, 15}, WS_TABSTOP},
+    {kButtonOk, kBorBtn, "&O", {59, 31, 26, 15}, BS_DEFPUSHBUTTON | WS_TABSTOP},
+    {kButtonLihat, kBorBtn, "&L", {87, 31, 26, 14}, WS_TABSTOP},
+    {-1, kBorShade, "", {4, 2, 132, 27}, BSS_GROUP},
+    {kPageSpin, kScrollBar, "", {139, 5, 11, 22}, SBS_VERT | WS_TABSTOP | WS_GROUP},
+};
+
 constexpr DialogControl kCariAyatControls[] = {
     {1111, kStatic, "&Surat", {10, 4, 17, 8}, SS_RIGHT},
     {kGoToSurahList, kComboBox, "", {29, 3, 28, 72}, CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP},
@@ -219,6 +235,9 @@ constexpr DialogControl kCariTerusControls[] = {
 const DialogTemplate kDlgCariAyat{
     "DLG_CARIAYAT", "Cari ayat", kDialogFrame | WS_VISIBLE, "", 0, {38, 48, 128, 33},
     DialogClass::kBorDlg, kCariAyatControls};
+const DialogTemplate kDlgHalaman{
+    "DLG_HALAMAN", "Buka halaman", kDialogFrame | WS_VISIBLE, "", 0, {38, 48, 154, 48},
+    DialogClass::kBorDlg, kHalamanControls};
 const DialogTemplate kDlgLnSurat{
     "DLG_LNSURAT", "Tabel Nama Surat", kDialogFrame, "", 0, {46, 1, 111, 103},
     DialogClass::kBorDlg, kLnSuratControls};

@@ -13,6 +13,8 @@ extern const platform::DialogTemplate kDlgFont;
 // Going to a verse by its numbers (modeless), the surah name table, and the
 // range of a recitation.
 extern const platform::DialogTemplate kDlgCariAyat;
+// Going to a page of the printed mushaf or a hizb quarter (modeless).
+extern const platform::DialogTemplate kDlgHalaman;
 extern const platform::DialogTemplate kDlgLnSurat;
 extern const platform::DialogTemplate kDlgTilawah;
 

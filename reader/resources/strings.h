@@ -91,6 +91,19 @@ inline constexpr int kStrVerseBoxName = 1367;
 // An interactive search that went through to the end of what it searched,
 // with its hit total.
 inline constexpr int kStrSearchReachedEnd = 1370;
+// Where the verse stands in the printed mushaf, and the word that marks a
+// verse of prostration; the page dialog's first verse and its refusals; the
+// surah box's tool tip and the surah table's columns.
+inline constexpr int kStrPlace = 1320;
+inline constexpr int kStrSajdah = 1321;
+inline constexpr int kStrPageOutOfRange = 1322;
+inline constexpr int kStrQuarterOutOfRange = 1323;
+inline constexpr int kStrPageFirstVerse = 1324;
+inline constexpr int kStrQuarterFirstVerse = 1325;
+inline constexpr int kStrSurahTip = 1326;
+inline constexpr int kStrMakkiyah = 1327;
+inline constexpr int kStrMadaniyah = 1328;
+inline constexpr int kStrSurahColumns = 1329;
 
 inline constexpr char kCaptionError[] = "Salah";
 inline constexpr char kCaptionNotice[] = "Informasi";

@@ -193,7 +193,7 @@ TEST_F(ReaderTest, TheFirstClickAnywhereShowsTheFirstVerse) {
   Click(200, 120);
   ASSERT_TRUE(window().HasVerseBox());
   EXPECT_EQ(Verse(), "1:1 (QS. 1:1)\r\n");
-  EXPECT_EQ(window().window().Title(), "Al-Faatihah");
+  EXPECT_EQ(window().window().Title(), "Al-Faatihah \xB7 Juz 1 \xB7 Hizb 1 \xB7 Hal. 1");
   EXPECT_EQ(window().scroll_bar()->GetRange(), (std::pair<int, int>{1, 7}));
   EXPECT_EQ(Setting("Fonts", "Tinggi_BoxFont"), "-13");
 }
@@ -207,7 +207,7 @@ TEST_F(ReaderTest, KeysStepThroughVersesAndSurahsWithBeeps) {
   Key(Qt::Key_Right);
   EXPECT_EQ(Position(), "2:1");
   EXPECT_EQ(beeps_.Beeps(), std::vector<int>{-1});
-  EXPECT_EQ(window().window().Title(), "Al-Baqarah");
+  EXPECT_EQ(window().window().Title(), "Al-Baqarah \xB7 Juz 1 \xB7 Hizb 1 \xB7 Hal. 2");
   EXPECT_EQ(window().scroll_bar()->GetRange(), (std::pair<int, int>{1, 286}));
   EXPECT_EQ(window().surah_box()->GetCurSel(), 1);
   Key(Qt::Key_Left);
@@ -325,7 +325,7 @@ TEST_F(ReaderTest, ADataFileCutShortShowsWhatItHoldsAndSaysWhatItLacks) {
   EXPECT_EQ(box->currentText().toStdString(), "1");
   EXPECT_EQ(Verse(), "1:1 (QS. 1:1)\r\n");
   EXPECT_EQ(Position(), "1:1");
-  EXPECT_EQ(window().window().Title(), "Al-Faatihah");
+  EXPECT_EQ(window().window().Title(), "Al-Faatihah \xB7 Juz 1 \xB7 Hizb 1 \xB7 Hal. 1");
 
   // Stepping past the last verse there is stays on it.
   boxes_.Clear();
@@ -436,7 +436,7 @@ TEST_F(ReaderTest, SurahBoxAndJuzMenuMoveToTheirFirstVerse) {
   EXPECT_EQ(Position(), "3:92");
   window().window().Menu()->Action(730)->trigger();
   EXPECT_EQ(Position(), "78:1");
-  EXPECT_EQ(window().window().Title(), "An-Naba'");
+  EXPECT_EQ(window().window().Title(), "An-Naba' \xB7 Juz 30 \xB7 Hizb 59 \xB7 Hal. 582");
 }
 
 TEST_F(ReaderTest, ToolbarClickInvertsItsButtonAndTheExitSpotEndsTheReader) {

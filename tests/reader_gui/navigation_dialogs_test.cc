@@ -501,7 +501,7 @@ TEST_F(NavigationTest, RecitationOfSurah36FillsTheWindowAndBlanksTheStatusFields
   Type(*go, 71, "1");
   ClickItem(*go, 1301);
   EXPECT_FALSE(state().recitation_mode);
-  EXPECT_EQ(window().window().Title(), "Al-Faatihah");
+  EXPECT_EQ(window().window().Title(), "Al-Faatihah \xB7 Juz 1 \xB7 Hizb 1 \xB7 Hal. 1");
   EXPECT_EQ(window().surah_box()->GetCurSel(), 0);
   EXPECT_EQ(window().scroll_bar()->GetRange(), (std::pair<int, int>{1, 7}));
 }

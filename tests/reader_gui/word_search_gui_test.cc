@@ -161,7 +161,7 @@ TEST_F(WordSearchGuiTest, EachHitIsShownAndAskedAboutThenBrowsedAfterARestart) {
       [&](Dialog& d) {
         EXPECT_EQ(Verse(), "kata Allah, 10% %s\r\n");
         EXPECT_EQ(Selected(), (platform::Selection{5, 10}));
-        EXPECT_EQ(window().window().Title(), "Al-Baqarah");
+        EXPECT_EQ(window().window().Title(), "Al-Baqarah \xB7 Juz 1 \xB7 Hizb 1 \xB7 Hal. 2");
         ClickButton(d, 1309);
       },
   });
