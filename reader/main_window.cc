@@ -344,6 +344,7 @@ void MainWindow::ShowVerse(int surah, int verse) {
     return;
   }
   shown_ = scripture_.current();
+  shown_any_ = true;
   if (verse_box_) verse_box_->SetTextCp1252(scripture_.verse_buffer());
   const store::VerseRef current = scripture_.current();
   arabic_pane_->ShowVerse(current.surah, current.verse);
@@ -443,7 +444,9 @@ void MainWindow::EnsureVerseBox() {
       window_->Widget(), kDlgFont);
   verse_box_->SetFont(box_font_);
   verse_box_->Widget()->show();
-  ShowVerse(1, 1);
+  // A place the data file lacks has said so; the reader then starts at 1:1.
+  if (state_.resume_verse) ShowVerse(state_.resume_verse->surah, state_.resume_verse->verse);
+  if (!shown_any_) ShowVerse(1, 1);
 }
 
 void MainWindow::EnableMenus(unsigned state) {

@@ -59,9 +59,14 @@ class MainWindow : public platform::Procedure, public ReaderHost {
   bool OnMessage(const platform::Message& message) override;
 
   void StepVerse(int code, int position);
-  // The verse box made, with verse 1:1 in it, at the first click or command.
+  // The verse box made at the first click or command, with the verse the
+  // reader left off at in it (ReaderState::resume_verse), else 1:1.
   void EnsureVerseBox();
   bool HasVerseBox() const { return verse_box_ != nullptr; }
+  // The verse the verse box shows; none before the first verse was shown.
+  std::optional<store::VerseRef> LastShown() const {
+    return verse_box_ && shown_any_ ? std::optional(shown_) : std::nullopt;
+  }
   // The outer height H the bottom positions are measured from
   // (window_layout.h).
   int OuterHeight() const;
@@ -138,6 +143,7 @@ class MainWindow : public platform::Procedure, public ReaderHost {
   // current; the first such verse a dragged thumb passed, told when it is
   // let go.
   store::VerseRef shown_;
+  bool shown_any_ = false;
   bool tracking_ = false;
   bool night_ = false;
   std::optional<store::VerseRef> untold_;

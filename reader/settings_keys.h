@@ -3,7 +3,7 @@
 //
 //   [Data]     CariKodeSurat=0  CariKataSaja=1  CariHurufKecil=1
 //              KataYangDicari=Allah  CariTextTotal=3280  SedangLihatNomer=-111
-//              WindowTilawahMax=1  TeksArab=0  TilawahArab=0
+//              WindowTilawahMax=1  TeksArab=0  TilawahArab=0  AyatTerakhir=2:255
 //              KataArabYangDicari=sabar  CariTeksArab=1  CariArabTotal=12
 //   [Desktop]  NamaFileEditor=write.exe  NamaFileExe=tidak ada  NamaFileTema=tema.tma
 //              ModeMalam=1
@@ -33,6 +33,8 @@ inline constexpr char kArabicHitTotalKey[] = "CariArabTotal";
 inline constexpr char kWideRecitationKey[] = "WindowTilawahMax";
 inline constexpr char kArabicRecitationKey[] = "TilawahArab";
 inline constexpr char kArabicPaneKey[] = "TeksArab";
+// [Data]: the verse shown last, as "s:v" (last_verse.h), kept at exit.
+inline constexpr char kLastVerseKey[] = "AyatTerakhir";
 
 // [Desktop]: the outside editor, the other program and the theme file, with
 // the values they have until the set-parameter dialog stores others.

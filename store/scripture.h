@@ -15,7 +15,9 @@
 // The same code keeps a second text beside the translation: ARAB.DAT, the
 // Arabic of every verse in UTF-8, in the same layout (80:40-42 on one line)
 // with lines of any length, each verse followed by its end-of-verse mark,
-// and its index ARAB.LST. A store is made for one of the two (TextFiles).
+// and its index ARAB.LST, and a third: LATIN.DAT, the Latin reading of
+// every verse, in that layout too, with its index LATIN.LST. A store is made
+// for one of them (TextFiles).
 
 #include <cstdint>
 #include <memory>
@@ -74,6 +76,14 @@ inline constexpr TextFiles kArabicFiles = {"arab.dat",
                                            kMsgArabicFileMissing,
                                            kMsgArabicIndexMissing,
                                            kMsgArabicFileTooLarge};
+
+// LATIN.DAT, the Latin reading made from the Arabic, only read; its
+// messages are the reader's.
+inline constexpr int kMsgLatinFileMissing = 1310;   // "File: LATIN.DAT\ntidak bisa dibaca..."
+inline constexpr int kMsgLatinIndexMissing = 1311;  // "File: LATIN.LST\ntidak bisa ditulis..."
+inline constexpr TextFiles kLatinFiles = {"latin.dat",           "rb", "latin.lst",
+                                          "FileLatinLastUpdate", 0,    kMsgLatinFileMissing,
+                                          kMsgLatinIndexMissing};
 
 // The mark that ends a verse in ARAB.DAT: U+06DD and the number in
 // Arabic-Indic digits, in UTF-8. EndOfVerseMark(255) ⇒ "\u06DD\u0662\u0665\u0665".

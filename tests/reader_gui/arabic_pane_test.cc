@@ -166,7 +166,8 @@ TEST_F(ArabicPaneTest, TheKeyAndTheMenuItemToggleThePaneAndTheChoiceSurvivesARes
   reader_.reset();
   StartReading();
   EXPECT_TRUE(Ticked());
-  EXPECT_EQ(Shown(), ArabicLine(1, 1));
+  // The reader opens again on the verse it was closed at.
+  EXPECT_EQ(Shown(), ArabicLine(2, 255));
   EXPECT_TRUE(boxes_.Calls().empty());
 }
 
