@@ -143,6 +143,9 @@ void ShowSaveProblem(ReaderHost& host, const store::SaveProblem& problem) {
     case Kind::kBackupFailed:
       text = FormatMessage(kStrBackupFailed, Reason(problem.error).c_str());
       break;
+    case Kind::kRecordFailed:
+      text = FormatMessage(kStrRecordFailed, Reason(problem.error).c_str());
+      break;
     case Kind::kWriteFailed:
     case Kind::kReplaceFailed:
       text = FormatMessage(kStrSaveFailed, Reason(problem.error).c_str());

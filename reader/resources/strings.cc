@@ -115,6 +115,20 @@ const platform::StringTable& ReaderStrings() {
         {1265,
          "Teks Arab belum ada: file ARAB.DAT\ntidak ketemu di folder kerja KALIMORA.\n\n"
          "Jalankan lagi perintah mulai KALIMORA;\nperintah itu menyiapkan file itu."},
+        {1330,
+         "File QURAN.DAT tidak disimpan, karena\ncatatan koreksi tidak bisa ditulis\n"
+         "ke file KOREKSI.LOG:\n%s.\nTeks lama tetap utuh."},
+        {1331, "File KOREKSI.LOG tidak bisa dibaca:\n%s.\nRiwayat koreksi tidak bisa ditampilkan."},
+        {1332, "Belum ada koreksi yang tercatat\ndi file KOREKSI.LOG."},
+        {1333,
+         "Ayat %s di file QURAN.DAT tidak lagi\nberisi teks baru dari koreksi ini.\n"
+         "Koreksi itu tidak tersimpan, atau\nayatnya sudah diubah lagi."},
+        {1334, "Teks lama ayat %s dikembalikan\nsebagai perubahan baru?"},
+        {1335, "Ditulis ke file:\n%s"},
+        {1336, "File %s\ntidak bisa ditulis:\n%s."},
+        {1337, "(rujukan ini tidak menunjuk ayat)"},
+        {1338, "Riwayat koreksi"},
+        {1339, "Daftar isi"},
     };
     for (int s = 1; s <= store::kSurahCount; ++s) t.Add(1000 + s, store::SurahNameText(s));
     return t;

@@ -75,6 +75,19 @@ inline constexpr int kStrHitFileGone = 1272;
 inline constexpr int kStrHitFilesOfTwoSearches = 1273;
 inline constexpr int kStrSettingsNotWritten = 1274;
 
+// The history of corrections (KOREKSI.LOG) and its dialog, and the themes
+// printed and exported.
+inline constexpr int kStrRecordFailed = 1330;
+inline constexpr int kStrHistoryUnreadable = 1331;
+inline constexpr int kStrHistoryEmpty = 1332;
+inline constexpr int kStrRecordNotInFile = 1333;
+inline constexpr int kStrRevertAsk = 1334;
+inline constexpr int kStrExportWritten = 1335;
+inline constexpr int kStrExportFailed = 1336;
+inline constexpr int kStrReferenceNoVerse = 1337;
+inline constexpr int kStrHistoryTitle = 1338;
+inline constexpr int kStrThemesContents = 1339;
+
 inline constexpr char kCaptionError[] = "Salah";
 inline constexpr char kCaptionNotice[] = "Informasi";
 
