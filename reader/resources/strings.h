@@ -75,18 +75,11 @@ inline constexpr int kStrHitFileGone = 1272;
 inline constexpr int kStrHitFilesOfTwoSearches = 1273;
 inline constexpr int kStrSettingsNotWritten = 1274;
 
-// The history of corrections (KOREKSI.LOG) and its dialog, and the themes
-// printed and exported.
+// A save refused because its record could not be written to KOREKSI.LOG
+// (the history's own 1331..1336 and 1338 are named in
+// reader/correction_history.h, the theme documents' 1337 and 1339 in
+// reader/theme_document.h).
 inline constexpr int kStrRecordFailed = 1330;
-inline constexpr int kStrHistoryUnreadable = 1331;
-inline constexpr int kStrHistoryEmpty = 1332;
-inline constexpr int kStrRecordNotInFile = 1333;
-inline constexpr int kStrRevertAsk = 1334;
-inline constexpr int kStrExportWritten = 1335;
-inline constexpr int kStrExportFailed = 1336;
-inline constexpr int kStrReferenceNoVerse = 1337;
-inline constexpr int kStrHistoryTitle = 1338;
-inline constexpr int kStrThemesContents = 1339;
 
 inline constexpr char kCaptionError[] = "Salah";
 inline constexpr char kCaptionNotice[] = "Informasi";
