@@ -23,6 +23,7 @@
 #include "reader/accessible_spots.h"
 #include "reader/arabic_pane.h"
 #include "reader/combo_lists.h"
+#include "reader/correction_history_dialog.h"
 #include "reader/editing.h"
 #include "reader/go_to_page_dialog.h"
 #include "reader/go_to_verse_dialog.h"
@@ -227,6 +228,7 @@ void MainWindow::OnCommand(int id, int code) {
       if (SaveChanges(*this)) SetEditMode(false);
       break;
     case kCmdReindex: Reindex(*this); break;
+    case kCmdCorrectionHistory: RunCorrectionHistoryDialog(*this); break;
     case kCmdOpenEditor: OpenOutsideEditor(*this); break;
     case kCmdProgramInfo: RunProgramInfoDialog(owner(), desk_font_); break;
     case kCmdSetParameter: RunSetupDialog(owner(), state_.settings_path); break;

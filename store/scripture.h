@@ -116,6 +116,7 @@ struct SaveProblem {
     kBackupFailed,   // the old text could not be kept as quran.bak
     kReplaceFailed,  // the new text could not take the name QURAN.DAT
     kReopenFailed,   // saved, but QURAN.DAT could not be opened again
+    kRecordFailed,   // the correction's record could not be written to KOREKSI.LOG
   };
   Kind kind;
   int error = 0;
@@ -196,7 +197,9 @@ class Scripture {
   // place of the current verse's line of QURAN.DAT, keeping the previous
   // text as quran.bak when `backup` is set, and reopens the data file. The
   // new file is written whole before it takes the old one's name, so QURAN.DAT
-  // holds the old text or the new one at every moment. False, with nothing
+  // holds the old text or the new one at every moment. Before the name
+  // changes, the correction's record is in KOREKSI.LOG (correction_log.h);
+  // a save whose record cannot be written writes nothing else. False, with nothing
   // written and nothing shown, while the data file is closed or for an empty
   // line; false after a problem report when the save failed (the old text
   // and the open data file are kept) or the data file could not be reopened.

@@ -155,6 +155,21 @@ const platform::StringTable& ReaderStrings() {
         {1327, "Makkiyah"},
         {1328, "Madaniyah"},
         {1329, "%s\t%s\t%d ayat\t%s"},
+        {1330,
+         "File QURAN.DAT tidak disimpan, karena\ncatatan koreksi tidak bisa ditulis\n"
+         "ke file KOREKSI.LOG:\n%s.\nTeks lama tetap utuh."},
+        {1331, "File KOREKSI.LOG tidak bisa dibaca.\nRiwayat koreksi tidak bisa ditampilkan."},
+        {1332, "(ayat ini kini berisi teks lain)"},
+        {1333,
+         "Ayat %s di file QURAN.DAT tidak lagi\nberisi teks baru dari koreksi ini:\n"
+         "koreksi itu tidak tersimpan, ayatnya\nsudah diubah lagi, atau teksnya diimpor lagi.\n"
+         "Teks lama tidak dikembalikan."},
+        {1334, "Teks lama ayat %s dikembalikan\nsebagai perubahan baru?"},
+        {1335, "Ditulis ke file:\n%s"},
+        {1336, "File %s\ntidak bisa ditulis:\n%s."},
+        {1337, "(rujukan ini tidak menunjuk ayat)"},
+        {1338, "Riwayat koreksi"},
+        {1339, "Daftar isi"},
     };
     for (int s = 1; s <= store::kSurahCount; ++s) t.Add(1000 + s, store::SurahNameText(s));
     return t;

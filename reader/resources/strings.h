@@ -105,6 +105,12 @@ inline constexpr int kStrMakkiyah = 1327;
 inline constexpr int kStrMadaniyah = 1328;
 inline constexpr int kStrSurahColumns = 1329;
 
+// A save refused because its record could not be written to KOREKSI.LOG
+// (the history's own 1331..1336 and 1338 are named in
+// reader/correction_history.h, the theme documents' 1337 and 1339 in
+// reader/theme_document.h).
+inline constexpr int kStrRecordFailed = 1330;
+
 inline constexpr char kCaptionError[] = "Salah";
 inline constexpr char kCaptionNotice[] = "Informasi";
 
