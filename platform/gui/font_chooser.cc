@@ -103,7 +103,8 @@ class FontChooserProcedure : public DialogProcedure {
   void UpdateSample() {
     LogFont sample = record_;
     if (!Chosen(sample)) return;
-    SetItemFont(kFontSample, FontFromLogFont(sample));
+    // Only the sample shows the font: the chooser keeps its own units.
+    if (QWidget* shown = Item(kFontSample)) shown->setFont(FontFromLogFont(sample));
     Show(kFontSample, true);
   }
 

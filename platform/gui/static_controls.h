@@ -47,6 +47,9 @@ class StaticControl : public QWidget, public Control {
   void SetText(std::string_view cp1252) override;
   void Place(const QRect& pixels) override;
   bool TakesFocus() const override { return false; }
+  // An icon makes its control as large as it is; a one-line text widens its
+  // control; a text of more lines must fit the height it was given.
+  bool TextFits() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
