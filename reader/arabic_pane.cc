@@ -37,10 +37,13 @@ bool ShowsArabic(const QString& family) {
 // The chooser offers the faces that show Arabic, and starts from the stored
 // face, or from Amiri Quran when the stored one shows none.
 platform::FontChooserOptions ArabicChooserOptions() {
-  return {.face_filter = ShowsArabic, .shown_face = [](const std::string& face) {
-            if (ShowsArabic(platform::ToQString(face))) return face;
-            return std::string(platform::kArabicFontFace);
-          }};
+  return {.face_filter = ShowsArabic,
+          .shown_face =
+              [](const std::string& face) {
+                if (ShowsArabic(platform::ToQString(face))) return face;
+                return std::string(platform::kArabicFontFace);
+              },
+          .sample = QString::fromUtf16(platform::kArabicFontSample)};
 }
 
 QString Utf8(const std::string& text) {

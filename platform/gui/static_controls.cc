@@ -119,9 +119,9 @@ bool StaticControl::TextFits() const {
     return true;
   const int flags = Qt::TextWordWrap | Qt::TextExpandTabs |
                     ((control_style() & SS_NOPREFIX) ? 0 : Qt::TextShowMnemonic);
-  return fontMetrics()
-             .boundingRect(QRect(0, 0, width(), 1 << 20), flags, BreaksToScreen(text_))
-             .height() <= height();
+  const QString text = screen_text_.isEmpty() ? BreaksToScreen(text_) : screen_text_;
+  return fontMetrics().boundingRect(QRect(0, 0, width(), 1 << 20), flags, text).height() <=
+         height();
 }
 
 void StaticControl::Layout() {
@@ -162,7 +162,12 @@ void StaticControl::paintEvent(QPaintEvent*) {
   if (!(control_style() & SS_NOPREFIX)) flags |= Qt::TextShowMnemonic;
   painter.setPen(
       palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-  painter.drawText(rect(), flags, BreaksToScreen(text_));
+  painter.drawText(rect(), flags, screen_text_.isEmpty() ? BreaksToScreen(text_) : screen_text_);
+}
+
+void StaticControl::SetScreenText(const QString& text) {
+  screen_text_ = text;
+  update();
 }
 
 }  // namespace platform

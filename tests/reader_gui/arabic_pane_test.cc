@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRawFont>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
@@ -23,6 +24,7 @@
 #include "platform/gui/menus.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/scroll_bar_control.h"
+#include "platform/gui/static_controls.h"
 #include "platform/profile.h"
 #include "reader/resources/commands.h"
 #include "reader/resources/dialogs.h"
@@ -336,6 +338,33 @@ TEST_F(ArabicPaneTest, TheArabicFontIsChosenAndStoredLikeTheOtherTwo) {
   EXPECT_EQ(fonts.Calls()[1].record.height, -30);
   EXPECT_EQ(fonts.Calls()[0].dialog_template, &kDlgFont);
   EXPECT_EQ(Setting("Fonts", "Tinggi_BoxFont"), "-13");
+}
+
+TEST_F(ArabicPaneTest, TheArabicFontChooserShowsArabicInFacesThatHaveIt) {
+  StartReading();
+  QStringList faces;
+  QString sample;
+  WhenDialog("Memilih Font baru", [&](Dialog& dialog) {
+    std::string face;
+    for (int i = 0; i < dialog.ComboGetCount(platform::kFontFaceList); ++i) {
+      dialog.ComboGetLBText(platform::kFontFaceList, i, face);
+      faces << QString::fromStdString(face);
+    }
+    if (auto* shown =
+            dynamic_cast<platform::StaticControl*>(dialog.FindControl(platform::kFontSample)))
+      sample = shown->screen_text();
+    Press(dialog, platform::IDCANCEL);
+  });
+  window().window().Menu()->Action(kCmdArabicFont)->trigger();
+  EXPECT_EQ(sample, QString::fromUtf16(platform::kArabicFontSample));
+  EXPECT_TRUE(faces.contains("Amiri Quran")) << faces.join(", ").toStdString();
+  for (const QString& face : faces) {
+    QFont font(face);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    const QRawFont raw = QRawFont::fromFont(font);
+    for (const QChar letter : sample)
+      EXPECT_TRUE(letter == ' ' || raw.supportsCharacter(letter)) << face.toStdString();
+  }
 }
 
 }  // namespace
