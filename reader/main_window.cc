@@ -17,6 +17,7 @@
 #include "platform/gui/menus.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/shell.h"
+#include "platform/profile.h"
 #include "reader/arabic_pane.h"
 #include "reader/combo_lists.h"
 #include "reader/editing.h"
@@ -29,6 +30,7 @@
 #include "reader/resources/dialogs.h"
 #include "reader/resources/menu.h"
 #include "reader/resources/strings.h"
+#include "reader/settings_keys.h"
 #include "reader/setup_dialog.h"
 #include "reader/stepping.h"
 #include "reader/surah_table_dialog.h"
@@ -42,12 +44,20 @@ using platform::Message;
 
 namespace {
 
-platform::WindowOptions MainWindowOptions() {
+// The width the user last gave the window; 421 when none is stored.
+int StoredWidth(const std::string& settings_path) {
+  const int width =
+      platform::GetPrivateProfileInt(kDataSection, kWindowWidthKey, kClientWidth, settings_path);
+  return std::clamp(width, kClientWidth, kMaxClientWidth);
+}
+
+platform::WindowOptions MainWindowOptions(const std::string& settings_path) {
   return {.title = platform::LoadString(ReaderStrings(), kStrCaption, 30),
-          .client_width = kClientWidth,
+          .client_width = StoredWidth(settings_path),
           .client_height = kInitialClientHeight,
-          .sizing = platform::Sizing::kHeightOnly,
+          .sizing = platform::Sizing::kFree,
           .min_client_height = kMinClientHeight,
+          .min_client_width = kClientWidth,
           .maximise_box = true,
           .background = platform::SystemColour(platform::COLOR_ACTIVECAPTION)};
 }
@@ -57,10 +67,11 @@ platform::WindowOptions MainWindowOptions() {
 MainWindow::MainWindow(store::Scripture& scripture, ReaderState& state)
     : scripture_(scripture),
       state_(state),
-      window_(std::make_unique<platform::Window>(this, MainWindowOptions())),
+      window_(std::make_unique<platform::Window>(this, MainWindowOptions(state.settings_path))),
       status_bar_(*window_, scripture, state),
       arabic_pane_(std::make_unique<ArabicPane>(
-          *window_, *this, [this] { return verse_box_.get(); }, state.settings_path)) {
+          *window_, *this, [this] { return verse_box_.get(); }, state.settings_path)),
+      normal_width_(StoredWidth(state.settings_path)) {
   window_->SetIcon("ICON_0");
   window_->SetMenu(MainMenu());
   window_->SetAccelerators(HotKeys());
@@ -108,7 +119,7 @@ void MainWindow::OnCreate() {
                                platform::WS_CHILD | platform::WS_VISIBLE | platform::SBS_HORZ},
                               window_->Client(), env);
   scroll_bar_ = static_cast<platform::ScrollBarControl*>(scroll_control_.get());
-  scroll_bar_->Place(QRect(0, ScrollBarTop(OuterHeight()), kClientWidth, kScrollBarHeight));
+  scroll_bar_->Place(QRect(0, ScrollBarTop(OuterHeight()), ClientWidth(), kScrollBarHeight));
   scroll_bar_->setFocusPolicy(Qt::NoFocus);
 
   FillNumberCombo(*surah_box_, store::kSurahCount, 1);
@@ -122,9 +133,22 @@ void MainWindow::OnCreate() {
 
 void MainWindow::OnSize() {
   if (window_->IsMinimised()) return;
+  if (!window_->IsMaximised()) normal_width_ = ClientWidth();
   arabic_pane_->LayOut();
   if (scroll_bar_)
-    scroll_bar_->Place(QRect(0, ScrollBarTop(OuterHeight()), kClientWidth, kScrollBarHeight));
+    scroll_bar_->Place(QRect(0, ScrollBarTop(OuterHeight()), ClientWidth(), kScrollBarHeight));
+}
+
+int MainWindow::ClientWidth() const { return window_->GetClientRect().right; }
+
+bool MainWindow::StoreWidth() const {
+  const std::string& path = state_.settings_path;
+  const std::string stored =
+      platform::GetPrivateProfileString(kDataSection, kWindowWidthKey, "", 16, path);
+  const std::string width = std::to_string(normal_width_);
+  // A window never widened leaves the file as it was.
+  if (stored == width || (stored.empty() && normal_width_ == kClientWidth)) return true;
+  return platform::WritePrivateProfileString(kDataSection, kWindowWidthKey, width, path);
 }
 
 void MainWindow::OnPaint() {
@@ -383,7 +407,7 @@ void MainWindow::EnsureVerseBox() {
   style.vertical_scroll_bar = true;
   style.no_hide_selection = true;
   verse_box_ = std::make_unique<platform::EditBox>(window_->Client(), kVerseBoxId, this, style);
-  verse_box_->SetGeometry(0, kTextAreaTop, kClientWidth, TextAreaHeight(OuterHeight()));
+  verse_box_->SetGeometry(0, kTextAreaTop, ClientWidth(), TextAreaHeight(OuterHeight()));
   verse_box_->LimitText(platform::EditBox::kMaxLimit);
   platform::FontFromSettings(
       box_font_, false, {state_.settings_path, platform::kBoxFontSuffix, platform::kBoxFontHeight},

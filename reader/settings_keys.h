@@ -3,7 +3,7 @@
 //
 //   [Data]     CariKodeSurat=0  CariKataSaja=1  CariHurufKecil=1
 //              KataYangDicari=Allah  CariTextTotal=3280  SedangLihatNomer=-111
-//              WindowTilawahMax=1  TeksArab=0  TilawahArab=0
+//              WindowTilawahMax=1  TeksArab=0  TilawahArab=0  LebarWindow=640
 //   [Desktop]  NamaFileEditor=write.exe  NamaFileExe=tidak ada  NamaFileTema=tema.tma
 //
 // The index stamps (FileLastUpdate, FileArabLastUpdate) are the store's, the
@@ -26,6 +26,10 @@ inline constexpr char kCurrentHitKey[] = "SedangLihatNomer";
 inline constexpr char kWideRecitationKey[] = "WindowTilawahMax";
 inline constexpr char kArabicRecitationKey[] = "TilawahArab";
 inline constexpr char kArabicPaneKey[] = "TeksArab";
+// [Data]: the main window's client width in pixels, kept at exit once the
+// user has made it wider than its 421 pixels; without it the window opens
+// 421 wide.
+inline constexpr char kWindowWidthKey[] = "LebarWindow";
 
 // [Desktop]: the outside editor, the other program and the theme file, with
 // the values they have until the set-parameter dialog stores others.

@@ -102,7 +102,10 @@ int Reader::Run() {
 void Reader::ShutDown() {
   if (shut_down_) return;
   shut_down_ = true;
-  if (!StoreHitPosition(state_.settings_path, state_.hit_total, state_.current_hit)) {
+  const bool hits_stored =
+      StoreHitPosition(state_.settings_path, state_.hit_total, state_.current_hit);
+  const bool width_stored = main_window_ == nullptr || main_window_->StoreWidth();
+  if (!hits_stored || !width_stored) {
     platform::MessageBox(nullptr,
                          FormatMessage(kStrSettingsNotWritten, WorkingDirectory().string()),
                          kCaptionError, platform::MB_OK | platform::MB_ICONHAND);

@@ -261,7 +261,10 @@ TEST_F(ArabicPaneTest, RecitationInArabicIsOneFlowingTextAndTheChoiceIsStored) {
   EXPECT_EQ(Setting("Data", "TilawahArab"), "1");
   EXPECT_EQ(Shown(), ArabicLine(112, 1) + " " + ArabicLine(112, 2) + " " + ArabicLine(112, 3) +
                          " " + ArabicLine(112, 4));
-  EXPECT_EQ(pane().box()->geometry(), QRect(0, 33, kClientWidth, H() - 111));
+  // The wide window is maximised, as wide as the screen.
+  const int wide = window().window().GetClientRect().right;
+  EXPECT_GT(wide, kClientWidth);
+  EXPECT_EQ(pane().box()->geometry(), QRect(0, 33, wide, H() - 111));
   EXPECT_FALSE(window().verse_box().Widget()->isVisible());
   EXPECT_TRUE(reader_->state().recitation_mode);
   EXPECT_EQ(Position(), "112:4");
@@ -274,7 +277,7 @@ TEST_F(ArabicPaneTest, RecitationInArabicIsOneFlowingTextAndTheChoiceIsStored) {
   EXPECT_FALSE(reader_->state().recitation_mode);
   EXPECT_EQ(Shown(), "<hidden>");
   EXPECT_TRUE(window().verse_box().Widget()->isVisible());
-  EXPECT_EQ(window().verse_box().Widget()->geometry(), QRect(0, 33, kClientWidth, H() - 111));
+  EXPECT_EQ(window().verse_box().Widget()->geometry(), QRect(0, 33, wide, H() - 111));
 
   // The dialog remembers; the translation's view hides the pane for its
   // time, and the next verse brings it back.
