@@ -40,10 +40,13 @@ bool ShowsArabic(const QString& family) {
 // The chooser offers the faces that show Arabic, and starts from the stored
 // face, or from Amiri Quran when the stored one shows none.
 platform::FontChooserOptions ArabicChooserOptions() {
-  return {.face_filter = ShowsArabic, .shown_face = [](const std::string& face) {
-            if (ShowsArabic(platform::ToQString(face))) return face;
-            return std::string(platform::kArabicFontFace);
-          }};
+  return {.face_filter = ShowsArabic,
+          .shown_face =
+              [](const std::string& face) {
+                if (ShowsArabic(platform::ToQString(face))) return face;
+                return std::string(platform::kArabicFontFace);
+              },
+          .sample = QString::fromUtf16(platform::kArabicFontSample)};
 }
 
 QString Utf8(const std::string& text) {
@@ -159,17 +162,18 @@ void ArabicPane::LayOut() {
   if (verse_box == nullptr) return;
   const int top = kTextAreaTop;
   const int height = TextAreaHeight(window_.GetClientRect().bottom + kFrameExtra);
+  const int width = window_.GetClientRect().right;
   const bool pane = view_ == View::kArabicRecitation || (view_ == View::kVerse && on_);
   const bool verses = view_ != View::kArabicRecitation;
   // The Arabic, in the larger face, takes three fifths beside the verse.
   const int pane_height = !pane ? 0 : verses ? height * 3 / 5 : height;
   if (pane) {
-    EnsureBox().setGeometry(0, top, kClientWidth, pane_height);
+    EnsureBox().setGeometry(0, top, width, pane_height);
     box_->show();
   } else if (box_) {
     box_->hide();
   }
-  verse_box->SetGeometry(0, top + pane_height, kClientWidth, height - pane_height);
+  verse_box->SetGeometry(0, top + pane_height, width, height - pane_height);
   // Keys typed in a box that goes away are the window's again.
   QWidget* focused = QApplication::focusWidget();
   if (!verses && focused != nullptr &&

@@ -50,12 +50,20 @@ using platform::Message;
 
 namespace {
 
-platform::WindowOptions MainWindowOptions() {
+// The width the user last gave the window; 421 when none is stored.
+int StoredWidth(const std::string& settings_path) {
+  const int width =
+      platform::GetPrivateProfileInt(kDataSection, kWindowWidthKey, kClientWidth, settings_path);
+  return std::clamp(width, kClientWidth, kMaxClientWidth);
+}
+
+platform::WindowOptions MainWindowOptions(const std::string& settings_path) {
   return {.title = platform::LoadString(ReaderStrings(), kStrCaption, 30),
-          .client_width = kClientWidth,
+          .client_width = StoredWidth(settings_path),
           .client_height = kInitialClientHeight,
-          .sizing = platform::Sizing::kHeightOnly,
+          .sizing = platform::Sizing::kFree,
           .min_client_height = kMinClientHeight,
+          .min_client_width = kClientWidth,
           .maximise_box = true,
           .background = platform::SystemColour(platform::COLOR_ACTIVECAPTION)};
 }
@@ -65,10 +73,11 @@ platform::WindowOptions MainWindowOptions() {
 MainWindow::MainWindow(store::Scripture& scripture, ReaderState& state)
     : scripture_(scripture),
       state_(state),
-      window_(std::make_unique<platform::Window>(this, MainWindowOptions())),
+      window_(std::make_unique<platform::Window>(this, MainWindowOptions(state.settings_path))),
       status_bar_(*window_, scripture, state),
       arabic_pane_(std::make_unique<ArabicPane>(
-          *window_, *this, [this] { return verse_box_.get(); }, state.settings_path)) {
+          *window_, *this, [this] { return verse_box_.get(); }, state.settings_path)),
+      normal_width_(StoredWidth(state.settings_path)) {
   window_->SetIcon("ICON_0");
   window_->SetMenu(MainMenu());
   window_->SetAccelerators(HotKeys());
@@ -118,7 +127,7 @@ void MainWindow::OnCreate() {
                                platform::WS_CHILD | platform::WS_VISIBLE | platform::SBS_HORZ},
                               window_->Client(), env);
   scroll_bar_ = static_cast<platform::ScrollBarControl*>(scroll_control_.get());
-  scroll_bar_->Place(QRect(0, ScrollBarTop(OuterHeight()), kClientWidth, kScrollBarHeight));
+  scroll_bar_->Place(QRect(0, ScrollBarTop(OuterHeight()), ClientWidth(), kScrollBarHeight));
   scroll_bar_->setFocusPolicy(Qt::NoFocus);
 
   FillNumberCombo(*surah_box_, store::kSurahCount, 1);
@@ -142,9 +151,22 @@ void MainWindow::SetNightMode(bool on) {
 
 void MainWindow::OnSize() {
   if (window_->IsMinimised()) return;
+  if (!window_->IsMaximised()) normal_width_ = ClientWidth();
   arabic_pane_->LayOut();
   if (scroll_bar_)
-    scroll_bar_->Place(QRect(0, ScrollBarTop(OuterHeight()), kClientWidth, kScrollBarHeight));
+    scroll_bar_->Place(QRect(0, ScrollBarTop(OuterHeight()), ClientWidth(), kScrollBarHeight));
+}
+
+int MainWindow::ClientWidth() const { return window_->GetClientRect().right; }
+
+bool MainWindow::StoreWidth() const {
+  const std::string& path = state_.settings_path;
+  const std::string stored =
+      platform::GetPrivateProfileString(kDataSection, kWindowWidthKey, "", 16, path);
+  const std::string width = std::to_string(normal_width_);
+  // A window never widened leaves the file as it was.
+  if (stored == width || (stored.empty() && normal_width_ == kClientWidth)) return true;
+  return platform::WritePrivateProfileString(kDataSection, kWindowWidthKey, width, path);
 }
 
 void MainWindow::OnPaint() {
@@ -437,7 +459,7 @@ void MainWindow::EnsureVerseBox() {
   // Outside edit mode a click into the box leaves ← and → turning verses.
   style.owner_keys_when_read_only = true;
   verse_box_ = std::make_unique<platform::EditBox>(window_->Client(), kVerseBoxId, this, style);
-  verse_box_->SetGeometry(0, kTextAreaTop, kClientWidth, TextAreaHeight(OuterHeight()));
+  verse_box_->SetGeometry(0, kTextAreaTop, ClientWidth(), TextAreaHeight(OuterHeight()));
   verse_box_->LimitText(platform::EditBox::kMaxLimit);
   if (night_) platform::ShowNightColours(verse_box_->Widget(), true);
   verse_box_->Widget()->setAccessibleName(platform::ToQString(FormatMessage(kStrVerseBoxName)));

@@ -70,6 +70,9 @@ class MainWindow : public platform::Procedure, public ReaderHost {
   // The outer height H the bottom positions are measured from
   // (window_layout.h).
   int OuterHeight() const;
+  // Keeps the window's width in kalimo.ini once the user has widened it;
+  // false when the file could not be written.
+  bool StoreWidth() const;
 
   // What the dialogs and commands ask of the window.
   store::Scripture& scripture() override { return scripture_; }
@@ -116,6 +119,7 @@ class MainWindow : public platform::Procedure, public ReaderHost {
  private:
   void OnCreate();
   void OnSize();
+  int ClientWidth() const;
   void OnPaint();
   void OnKeyDown(int vk);
   void OnClick(platform::Point point);
@@ -139,6 +143,8 @@ class MainWindow : public platform::Procedure, public ReaderHost {
   QFont box_font_;
   QFont desk_font_;
   int titled_surah_ = 0;
+  // The client width of the window when it is not maximised.
+  int normal_width_;
   // The verse the verse box shows, which a verse the data file lacks leaves
   // current; the first such verse a dragged thumb passed, told when it is
   // let go.

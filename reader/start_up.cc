@@ -124,6 +124,7 @@ void Reader::ShutDown() {
       stored = platform::WritePrivateProfileString(kDataSection, kLastVerseKey,
                                                    LastVerseText(*shown), state_.settings_path) &&
                stored;
+    stored = main_window_->StoreWidth() && stored;
   }
   // A settings file too large to write was told of at the start.
   if (!stored && !platform::ProfileTooLarge(state_.settings_path)) {

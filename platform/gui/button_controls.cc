@@ -164,6 +164,15 @@ QSize CheckControl::sizeHint() const {
                std::max(box.height(), fontMetrics().height()));
 }
 
+bool CheckControl::TextFits() const {
+  // The text stands 5 pixels right of the box, which stands 1 from the edge.
+  const int text =
+      fontMetrics()
+          .boundingRect(QRect(), Qt::TextShowMnemonic | Qt::TextSingleLine, ToQString(text_))
+          .width();
+  return IndicatorRect().width() + 6 + text <= width();
+}
+
 bool CheckControl::hitButton(const QPoint& pos) const { return rect().contains(pos); }
 
 void CheckControl::paintEvent(QPaintEvent*) {

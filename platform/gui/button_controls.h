@@ -76,6 +76,7 @@ class CheckControl : public QAbstractButton, public Control {
   // The rectangle of the box or diamond.
   QRect IndicatorRect() const;
   QSize sizeHint() const override;
+  bool TextFits() const override;
   // What a click does: an automatic one changes its state, then BN_CLICKED.
   void Clicked();
 

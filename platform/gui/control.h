@@ -74,6 +74,8 @@ class Control {
   // Statics and frames never take the focus; a static's mnemonic moves the
   // focus to the next control.
   virtual bool TakesFocus() const { return true; }
+  // False when the control's text needs more room than it was placed in.
+  virtual bool TextFits() const { return true; }
   // The letter after the single "&" in the text, upper-cased; 0 when none.
   char Mnemonic() const;
   // What the control's mnemonic does: click a button, focus anything else.

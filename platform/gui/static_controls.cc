@@ -113,9 +113,22 @@ void StaticControl::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) Layout();
 }
 
+bool StaticControl::TextFits() const {
+  if ((control_style() & SS_TYPEMASK) == SS_ICON) return true;
+  if (placed_.height() < 2 * fontMetrics().lineSpacing() && text_.find('\n') == std::string::npos)
+    return true;
+  const int flags = Qt::TextWordWrap | Qt::TextExpandTabs |
+                    ((control_style() & SS_NOPREFIX) ? 0 : Qt::TextShowMnemonic);
+  const QString text = screen_text_.isEmpty() ? BreaksToScreen(text_) : screen_text_;
+  return fontMetrics().boundingRect(QRect(0, 0, width(), 1 << 20), flags, text).height() <=
+         height();
+}
+
 void StaticControl::Layout() {
   if (placed_.isNull()) return;
   QRect area = placed_;
+  if ((control_style() & SS_TYPEMASK) == SS_ICON && !picture_.isNull())
+    area.setSize(area.size().expandedTo(picture_.deviceIndependentSize().toSize()));
   const bool one_line =
       placed_.height() < 2 * fontMetrics().lineSpacing() && text_.find('\n') == std::string::npos;
   if ((control_style() & SS_TYPEMASK) != SS_ICON && one_line) {
@@ -149,7 +162,12 @@ void StaticControl::paintEvent(QPaintEvent*) {
   if (!(control_style() & SS_NOPREFIX)) flags |= Qt::TextShowMnemonic;
   painter.setPen(
       palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-  painter.drawText(rect(), flags, BreaksToScreen(text_));
+  painter.drawText(rect(), flags, screen_text_.isEmpty() ? BreaksToScreen(text_) : screen_text_);
+}
+
+void StaticControl::SetScreenText(const QString& text) {
+  screen_text_ = text;
+  update();
 }
 
 }  // namespace platform

@@ -347,7 +347,10 @@ void Window::ApplySizing() {
       client_->setMinimumHeight(options_.min_client_height);
       frame_->setFixedWidth(options_.client_width);
       break;
-    case Sizing::kFree: client_->setMinimumHeight(options_.min_client_height); break;
+    case Sizing::kFree:
+      client_->setMinimumHeight(options_.min_client_height);
+      client_->setMinimumWidth(options_.min_client_width);
+      break;
   }
 }
 

@@ -69,6 +69,7 @@ struct WindowOptions {
   int client_height = 200;
   Sizing sizing = Sizing::kFree;
   int min_client_height = 0;  // with kHeightOnly or kFree
+  int min_client_width = 0;   // with kFree
   std::optional<Point> position =
       std::nullopt;  // of the frame on the screen; none: the desktop's choice
   bool maximise_box = true;

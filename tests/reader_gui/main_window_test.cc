@@ -237,6 +237,44 @@ TEST_F(ReaderTest, BottomElementsKeepTheirDistanceToTheBottomEdge) {
   EXPECT_GE(window().window().GetClientRect().bottom, kMinClientHeight);
 }
 
+TEST_F(ReaderTest, TheWindowWidensWithItsTextAreaAndKeepsTheWidthItWasGiven) {
+  StartReading();
+  QWidget* frame = window().window().Widget();
+  const auto width = [&] { return window().window().GetClientRect().right; };
+  EXPECT_EQ(width(), kClientWidth);
+  reader_.reset();
+  EXPECT_EQ(Setting("Data", "LebarWindow"), "<none>") << "a window not widened writes no width";
+
+  StartReading();
+  frame = window().window().Widget();
+  frame->resize(700, frame->height());  // the user drags the right border
+  QApplication::processEvents();
+  ASSERT_EQ(width(), 700);
+  EXPECT_EQ(window().verse_box().Widget()->geometry(), QRect(0, 33, 700, H() - 111));
+  EXPECT_EQ(window().scroll_bar()->geometry(), QRect(0, H() - 79, 700, 17));
+  // The toolbar, the surah box and the status bar stay where they were.
+  EXPECT_EQ(window().surah_box()->geometry().topLeft(), QPoint(367, 4));
+  Click(400, H() - 53);
+  EXPECT_EQ(Position(), "1:2");
+  frame->resize(300, frame->height());
+  QApplication::processEvents();
+  EXPECT_EQ(width(), kClientWidth) << "never narrower than the status bar";
+  frame->resize(640, frame->height());
+  frame->showMaximized();
+  QApplication::processEvents();
+  EXPECT_GT(width(), 640) << "maximised, it is as wide as the screen";
+  frame->showNormal();
+  QApplication::processEvents();
+  frame->resize(640, frame->height());
+  frame->showMaximized();
+  QApplication::processEvents();
+  reader_.reset();
+  EXPECT_EQ(Setting("Data", "LebarWindow"), "640") << "the width it has when not maximised";
+
+  Start();
+  EXPECT_EQ(width(), 640);
+}
+
 TEST_F(ReaderTest, ScrollBarPagesWithinTheSurah) {
   Start();
   Click(200, 120);
