@@ -81,9 +81,15 @@ inline constexpr TextFiles kArabicFiles = {"arab.dat",
 // messages are the reader's.
 inline constexpr int kMsgLatinFileMissing = 1310;   // "File: LATIN.DAT\ntidak bisa dibaca..."
 inline constexpr int kMsgLatinIndexMissing = 1311;  // "File: LATIN.LST\ntidak bisa ditulis..."
-inline constexpr TextFiles kLatinFiles = {"latin.dat",           "rb", "latin.lst",
-                                          "FileLatinLastUpdate", 0,    kMsgLatinFileMissing,
-                                          kMsgLatinIndexMissing};
+inline constexpr int kMsgLatinFileTooLarge = 1295;  // "File LATIN.DAT terlalu besar..."
+inline constexpr TextFiles kLatinFiles = {"latin.dat",
+                                          "rb",
+                                          "latin.lst",
+                                          "FileLatinLastUpdate",
+                                          0,
+                                          kMsgLatinFileMissing,
+                                          kMsgLatinIndexMissing,
+                                          kMsgLatinFileTooLarge};
 
 // The mark that ends a verse in ARAB.DAT: U+06DD and the number in
 // Arabic-Indic digits, in UTF-8. EndOfVerseMark(255) ⇒ "\u06DD\u0662\u0665\u0665".

@@ -89,6 +89,11 @@ const platform::StringTable& ReaderStrings() {
          "semula."},
         {1279,
          "File petunjuk %s tidak bisa dibaca:\nbukan file biasa, atau lebih besar\ndari 4 MB."},
+        {1295,
+         "File LATIN.DAT terlalu besar (lebih dari\n16 MB) untuk teks Latin dan tidak dibaca;\n"
+         "teks Latin tidak ditampilkan.\n\n"
+         "Untuk memulihkannya, tutup KALIMORA lalu\njalankan perintah mulai KALIMORA dengan\n"
+         "--impor-ulang."},
         {1280,
          "Teks ayat terlalu panjang: %d byte.\nSatu ayat paling banyak %d byte\n(dengan akhir "
          "barisnya). Perubahan\nbelum disimpan."},
