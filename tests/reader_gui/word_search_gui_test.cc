@@ -109,7 +109,7 @@ TEST_F(WordSearchGuiTest, TheDialogStoresItsChoicesAndTabelListsTheHits) {
   EXPECT_EQ(window().verse_box().GetFirstVisibleLine(), 0);
   EXPECT_EQ(state().hit_total, 3);
   EXPECT_EQ(state().current_hit, kNoHitViewed);
-  EXPECT_EQ(window().window().Title(), "Ali-'Imran");
+  EXPECT_THAT(window().window().Title(), testing::StartsWith("Ali-'Imran \xB7 Juz "));
   EXPECT_EQ(window().surah_box()->GetCurSel(), 2) << "back from the scan's end on the verse read";
   EXPECT_TRUE(boxes_.Calls().empty());
 
@@ -222,7 +222,7 @@ TEST_F(WordSearchGuiTest, TitleSurahBoxAndScrollBarFollowTheVerseAfterASearch) {
   const auto expect_on = [&](int verse, const char* trace) {
     SCOPED_TRACE(trace);
     EXPECT_EQ(Position(), "2:" + std::to_string(verse));
-    EXPECT_EQ(window().window().Title(), "Al-Baqarah");
+    EXPECT_THAT(window().window().Title(), testing::StartsWith("Al-Baqarah \xB7 Juz "));
     EXPECT_EQ(window().surah_box()->GetCurSel(), 1);
     EXPECT_EQ(window().scroll_bar()->GetRange(), (std::pair<int, int>{1, 286}));
     EXPECT_EQ(window().scroll_bar()->GetPos(), verse);
