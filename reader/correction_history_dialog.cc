@@ -104,7 +104,7 @@ void CorrectionHistoryDialog::Revert() {
   // Read again: the main window may have saved since the list was filled.
   Fill(ListGetCurSel(kHistoryListId));
   row = Chosen();
-  if (row == nullptr || !row->holds) {
+  if (row == nullptr || row->record != record || !row->holds) {
     Tell(FormatMessage(kMsgRevertRefused, verse), platform::MB_ICONEXCLAMATION);
     return;
   }

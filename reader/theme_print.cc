@@ -176,6 +176,7 @@ ExportResult ExportThemeFiles(const std::string& chosen,
   // The PDF is made under a name of its own and renamed over the old one, so
   // that a failure leaves no half file.
   const std::string temporary = result.pdf + ".~" + std::to_string(::getpid());
+  errno = 0;
   if (!WriteThemesPdf(temporary, sections) ||
       std::rename(temporary.c_str(), result.pdf.c_str()) != 0) {
     const int code = errno != 0 ? errno : EIO;
