@@ -51,6 +51,9 @@ constexpr DialogControl kTemaControls[] = {
     {kCopyVerseId, kBorBtn, "&D", {137, 1, 33, 16}, WS_TABSTOP},
     {kRemoveReferenceId, kButton, "-", {177, 4, 12, 12}, BS_PUSHBUTTON | WS_TABSTOP},
     {kAddReferenceId, kButton, "+", {192, 4, 12, 12}, BS_PUSHBUTTON | WS_TABSTOP},
+    {kAllThemesId, kBorCheck, "Semua te&ma", {5, 83, 70, 10}, BS_AUTOCHECKBOX | WS_TABSTOP},
+    {kPrintThemesId, kButton, "&Cetak...", {110, 81, 46, 14}, BS_PUSHBUTTON | WS_TABSTOP},
+    {kExportThemesId, kButton, "&Ekspor...", {160, 81, 46, 14}, BS_PUSHBUTTON | WS_TABSTOP},
 };
 
 constexpr DialogControl kKoreksiControls[] = {
@@ -295,7 +298,7 @@ const DialogTemplate kDlgTema{"DLG_TEMA",
                               WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
                               "Arial",
                               8,
-                              {10, 121, 212, 80},
+                              {10, 121, 212, 98},
                               DialogClass::kBorDlg,
                               kTemaControls};
 

@@ -7,7 +7,8 @@
 // dialog, two help topics, a word search (its dialog, a hit with the
 // continue dialog, the result list), with ARAB.DAT in DIR verse 2:255 with
 // the Arabic pane in a taller window and the recitation of surah 112 in
-// Arabic, the history of three corrections, and the message shown while an
+// Arabic, the themes exported as PDF and HTML (tema-*), the history of three
+// corrections, and the message shown while an
 // outside editor holds the text.
 #include <QApplication>
 #include <QDir>
@@ -36,6 +37,7 @@
 #include "reader/resources/buttons.h"
 #include "reader/resources/commands.h"
 #include "reader/start_up.h"
+#include "reader/theme_print.h"
 #include "reader/word_search.h"
 
 namespace {
@@ -178,6 +180,15 @@ int main(int argc, char** argv) {
     themes->ComboSetCurSel(300, themes->ComboFindStringExact(300, -1, "2:153"));
     SaveTogether(window.window().Widget(), themes, out + "/kalimora-themes.png");
     themes->hide();
+  }
+  // The themes exported: every theme with its contents page, and Sabar alone.
+  {
+    const reader::ThemeFiles files{"kalimo.ini", std::filesystem::current_path().string()};
+    reader::ExportThemeFiles(
+        (out + "/tema-semua").toStdString(),
+        reader::ThemeSectionsOf(reader.scripture(), files, {"Sabar", "Syukur"}));
+    reader::ExportThemeFiles((out + "/tema-sabar").toStdString(),
+                             reader::ThemeSectionsOf(reader.scripture(), files, {"Sabar"}));
   }
 
   const auto command = [&window](int id) {
