@@ -56,6 +56,8 @@ class LatinPane {
   void Start();
   void Toggle();
   void ChooseFont();
+  // Night mode: the pane light on dark, as the other text areas.
+  void SetNight(bool on);
 
   // After a verse was shown: its Latin, when the pane is on.
   void ShowVerse(int surah, int verse);
@@ -92,6 +94,7 @@ class LatinPane {
   QPointer<platform::TextView> box_;
   QFont font_;
   bool on_ = false;
+  bool night_ = false;
 };
 
 }  // namespace reader

@@ -19,6 +19,10 @@ struct ReaderState {
   // 32 bits: a short pattern over the whole text has some 200,000 hits.
   int32_t hit_total = 0;
   int32_t current_hit = kNoHitViewed;
+  // The last search was of the Arabic: browsing and the result list follow
+  // its files and its own hit total.
+  bool arabic_search = false;
+  int32_t arabic_hit_total = 0;
   // Where the reader left off (AyatTerakhir), which the first click shows in
   // place of 1:1; none without a valid key.
   std::optional<store::VerseRef> resume_verse = std::nullopt;

@@ -32,7 +32,8 @@ const std::vector<platform::MenuItem>& MainMenu() {
           {Item("Mencari &ayat\tF1", kCmdGoToVerse), Item("Mencari &kata\tF2", kCmdWordSearch),
            Item("&Copy ayat\tF3", kCmdCopyVerse), Separator(), Item("&Edit ayat ON", kCmdEditMode),
            Item("Aktualisasi &file", kCmdReindex),
-           Item("Simpan pe&rubahan", kCmdSaveChanges, platform::MF_GRAYED), Separator(),
+           Item("Simpan pe&rubahan", kCmdSaveChanges, platform::MF_GRAYED),
+           Item("Riwayat &koreksi...", kCmdCorrectionHistory), Separator(),
            Item("Buka &editor...", kCmdOpenEditor), Item("&Program lain...\tF4", kCmdOtherProgram),
            Separator(), Item("&Selesai\tAlt+F4", kCmdExit)}),
       Popup(
@@ -40,8 +41,10 @@ const std::vector<platform::MenuItem>& MainMenu() {
           {Item("&Tema dari al-Qur'an\tF5", kCmdThemes),
            Item("Tilawah al-&Qur'an\tF6", kCmdRecitation), Item("Teks &Arab\tF11", kCmdArabicPane),
            Item("Teks &Latin\tF12", kCmdLatinPane), Separator(), Popup("Buka &Juz ...", JuzItems()),
-           Separator(), Item("Tabel nama &surat\tF7", kCmdSurahTable),
-           Item("Ayat temuan (&daftar)\tF8", kCmdResultList)}),
+           Item("Buka &halaman...\tCtrl+G", kCmdGoToPage), Separator(),
+           Item("Tabel nama &surat\tF7", kCmdSurahTable),
+           Item("Ayat temuan (&daftar)\tF8", kCmdResultList), Separator(),
+           Item("Mode &malam", kCmdNightMode)}),
       Popup("F&ont",
             {Item("Pilih font box ayat", kCmdBoxFont), Item("Pilih font desktop", kCmdDeskFont),
              Item("Pilih font teks Arab", kCmdArabicFont),
@@ -75,6 +78,7 @@ const std::vector<platform::Accelerator>& HotKeys() {
       {platform::VK_F10, FVIRTKEY, kCmdHelp},
       {platform::VK_F11, FVIRTKEY, kCmdArabicPane},
       {platform::VK_F12, FVIRTKEY, kCmdLatinPane},
+      {'G', FVIRTKEY | platform::FCONTROL, kCmdGoToPage},
       // The menu promises Alt+F4; it closes the reader also where the desktop
       // gives the key no meaning.
       {platform::VK_F4, FVIRTKEY | FALT, kCmdExit},

@@ -1,5 +1,6 @@
 // Where the reader left off: AyatTerakhir written at shutdown and shown at
 // the first click of the next start, through the real window.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,7 +35,7 @@ TEST_F(LastVerseTest, TheReaderOpensAgainWhereItWasClosed) {
   Click(200, 120);
   EXPECT_EQ(Verse(), "2:255 (QS. 2:255)\r\n");
   EXPECT_EQ(Position(), "2:255");
-  EXPECT_EQ(window().window().Title(), "Al-Baqarah");
+  EXPECT_THAT(window().window().Title(), testing::StartsWith("Al-Baqarah \xB7 Juz "));
   EXPECT_EQ(window().surah_box()->GetCurSel(), 1);
   EXPECT_EQ(window().scroll_bar()->GetRange(), (std::pair<int, int>{1, 286}));
   EXPECT_EQ(window().scroll_bar()->GetPos(), 255);
@@ -57,7 +58,7 @@ TEST_F(LastVerseTest, WithoutTheKeyTheReaderStartsAtTheFirstVerseAndWritesNone) 
   Start();
   Click(200, 120);
   EXPECT_EQ(Verse(), "1:1 (QS. 1:1)\r\n");
-  EXPECT_EQ(window().window().Title(), "Al-Faatihah");
+  EXPECT_THAT(window().window().Title(), testing::StartsWith("Al-Faatihah \xB7 Juz "));
   EXPECT_EQ(window().scroll_bar()->GetPos(), 1);
   EXPECT_TRUE(boxes_.Calls().empty());
 }
@@ -70,7 +71,7 @@ TEST_F(LastVerseTest, AKeyThatNamesNoVerseIsIgnored) {
     Click(200, 120);
     EXPECT_EQ(Verse(), "1:1 (QS. 1:1)\r\n");
     EXPECT_EQ(Position(), "1:1");
-    EXPECT_EQ(window().window().Title(), "Al-Faatihah");
+    EXPECT_THAT(window().window().Title(), testing::StartsWith("Al-Faatihah \xB7 Juz "));
     EXPECT_TRUE(boxes_.Calls().empty());
     reader_.reset();
     EXPECT_EQ(Setting("Data", "AyatTerakhir"), "1:1");
@@ -88,7 +89,7 @@ TEST_F(LastVerseTest, APlaceTheDataFileLacksIsToldAndTheReaderStartsAtTheFirstVe
   EXPECT_EQ(boxes_.Calls()[0].text.rfind("Ayat 60:3 tidak ada di file QURAN.DAT:\n", 0), 0u)
       << boxes_.Calls()[0].text;
   EXPECT_EQ(Verse(), "1:1 (QS. 1:1)\r\n");
-  EXPECT_EQ(window().window().Title(), "Al-Faatihah");
+  EXPECT_THAT(window().window().Title(), testing::StartsWith("Al-Faatihah \xB7 Juz "));
   EXPECT_EQ(window().surah_box()->GetCurSel(), 0);
 }
 

@@ -89,6 +89,8 @@ class LatinPaneTest : public testing_support::ReaderFixture {
     return item != nullptr && item->isChecked();
   }
   QRect VerseBox() { return window().verse_box().Widget()->geometry(); }
+  // The client width: a recitation widens the window to the screen's.
+  int Wide() { return window().window().GetClientRect().right; }
 };
 
 TEST_F(LatinPaneTest, WithoutLatinDatTheReaderIsAsItWas) {
@@ -266,7 +268,7 @@ TEST_F(LatinPaneTest, RecitationInLatinIsOneTextAndTheChoiceIsStored) {
   EXPECT_EQ(Setting("Data", "TilawahArab"), "0");
   EXPECT_EQ(Shown(), LatinLine(112, 1) + " " + LatinLine(112, 2) + " " + LatinLine(112, 3) + " " +
                          LatinLine(112, 4));
-  EXPECT_EQ(pane().box()->geometry(), QRect(0, 33, kClientWidth, H() - 111));
+  EXPECT_EQ(pane().box()->geometry(), QRect(0, 33, Wide(), H() - 111));
   EXPECT_FALSE(window().verse_box().Widget()->isVisible());
   EXPECT_EQ(window().arabic_pane().box(), nullptr);
   EXPECT_EQ(Position(), "112:4");
@@ -278,7 +280,7 @@ TEST_F(LatinPaneTest, RecitationInLatinIsOneTextAndTheChoiceIsStored) {
   Key(Qt::Key_Right);
   EXPECT_EQ(Position(), "113:1");
   EXPECT_EQ(Shown(), "<hidden>");
-  EXPECT_EQ(VerseBox(), QRect(0, 33, kClientWidth, H() - 111));
+  EXPECT_EQ(VerseBox(), QRect(0, 33, Wide(), H() - 111));
 
   // The dialog remembers the Latin.
   int ticked = -1;
