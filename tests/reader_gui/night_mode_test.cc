@@ -1,6 +1,6 @@
-// Night mode: "Mode malam" turns the verse box and the Arabic pane light on
-// dark, is kept in kalimo.ini and comes back at the next start; a reader in
-// which it was never used writes nothing of it.
+// Night mode: "Mode malam" turns the verse box and the Arabic and Latin
+// panes light on dark, is kept in kalimo.ini and comes back at the next
+// start; a reader in which it was never used writes nothing of it.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -10,6 +10,7 @@
 #include "platform/gui/menus.h"
 #include "platform/gui/text_view.h"
 #include "reader/arabic_pane.h"
+#include "reader/latin_pane.h"
 #include "reader/resources/commands.h"
 #include "store/scripture.h"
 #include "tests/reader_gui/reader_fixture.h"
@@ -38,9 +39,13 @@ class NightModeTest : public testing_support::ReaderFixture {
 
 TEST_F(NightModeTest, TheTextAreasGoLightOnDarkAndStaySoAfterARestart) {
   WriteBytes("ARAB.DAT", MakeDataFile(ArabicLine));
+  WriteBytes("LATIN.DAT", MakeDataFile(ArabicLine));
   StartReading();
   Command(reader::kCmdArabicPane);
+  Command(reader::kCmdLatinPane);
   ASSERT_NE(window().arabic_pane().box(), nullptr);
+  ASSERT_NE(window().latin_pane().box(), nullptr);
+  EXPECT_FALSE(Dark(window().latin_pane().box()));
   EXPECT_FALSE(Checked());
   EXPECT_FALSE(Dark(window().verse_box().Widget()));
 
@@ -48,17 +53,20 @@ TEST_F(NightModeTest, TheTextAreasGoLightOnDarkAndStaySoAfterARestart) {
   EXPECT_TRUE(Checked());
   EXPECT_TRUE(Dark(window().verse_box().Widget()));
   EXPECT_TRUE(Dark(window().arabic_pane().box()));
+  EXPECT_TRUE(Dark(window().latin_pane().box()));
   EXPECT_EQ(Setting("Desktop", "ModeMalam"), "1");
 
   Restart();
   EXPECT_TRUE(Checked());
   EXPECT_TRUE(Dark(window().verse_box().Widget()));
   EXPECT_TRUE(Dark(window().arabic_pane().box()));
+  EXPECT_TRUE(Dark(window().latin_pane().box()));
 
   Command(reader::kCmdNightMode);
   EXPECT_FALSE(Checked());
   EXPECT_FALSE(Dark(window().verse_box().Widget()));
   EXPECT_FALSE(Dark(window().arabic_pane().box()));
+  EXPECT_FALSE(Dark(window().latin_pane().box()));
   EXPECT_EQ(Setting("Desktop", "ModeMalam"), "0");
 }
 
