@@ -36,8 +36,9 @@
 //   small high noon (U+06E8)        n
 //   the dot below (U+065C)          the imala: ē
 //   ٱ (hamzat al-wasl)              read only at the start of a verse
+//   the maddah (U+0653) on أ, and آ  the hamza's long a: ’ā, ā
 // Dropped on purpose, since they tell how to recite and not what is read:
-// the maddah (U+0653) and the small high madda (U+06E4), the pause marks
+// the maddah elsewhere and the small high madda (U+06E4), the pause marks
 // (U+06D6..U+06DC), the filled high stop (U+06EC), the rub el hizb (U+06DE),
 // the place of sajdah (U+06E9), the end-of-verse mark (U+06DD) with its
 // digits, and the tatweel where it only carries a sign.
