@@ -126,6 +126,31 @@ TEST_F(LatinPaneTest, WithoutLatinDatTheReaderIsAsItWas) {
   EXPECT_FALSE(std::filesystem::exists("latin.lst"));
 }
 
+TEST_F(LatinPaneTest, AFileThatBreaksTheLayoutIsNotShownAndIsCheckedAgain) {
+  // Surah 5 a verse short: every verse after it would stand under another's
+  // number.
+  const std::string whole = MakeDataFile(LatinLine);
+  const std::string cut = LatinLine(5, 120) + "\r\n";
+  WriteBytes("LATIN.DAT",
+             whole.substr(0, whole.find(cut)) + whole.substr(whole.find(cut) + cut.size()));
+  StartReading();
+  Key(Qt::Key_F12);
+  ASSERT_EQ(boxes_.Calls().size(), 1u);
+  EXPECT_EQ(boxes_.Calls()[0].text.substr(0, 40), "File LATIN.DAT tidak sesuai susunannya,\n");
+  EXPECT_EQ(Shown(), "<hidden>");
+  EXPECT_FALSE(Ticked());
+  EXPECT_EQ(Setting("Data", "FileLatinLastUpdate"), "");
+  EXPECT_EQ(Position(), "1:1");
+
+  // Made anew, it is read at the next try.
+  WriteBytes("LATIN.DAT", whole);
+  reader_.reset();
+  StartReading();
+  Key(Qt::Key_F12);
+  EXPECT_EQ(boxes_.Calls().size(), 1u);
+  EXPECT_EQ(Shown(), LatinLine(1, 1));
+}
+
 TEST_F(LatinPaneTest, TheKeyAndTheMenuItemToggleThePaneBetweenTheArabicAndTheVerse) {
   StartReading();
   window().ShowVerse(2, 255);
