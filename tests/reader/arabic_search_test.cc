@@ -135,6 +135,11 @@ TEST(ArabicPatternTest, WhatIsArabicAndWhatTheHitFileCounts) {
   EXPECT_EQ(CompileSearchPattern("Ar-Rahman").folded, "arrahman");
   EXPECT_TRUE(CompileSearchPattern(" - ").empty());
   EXPECT_TRUE(CompileSearchPattern("ًٌٍ").empty()) << "signs alone";
+  // The scan passes over lines without the rarest letter a pattern needs.
+  EXPECT_EQ(RequiredLetters(CompileSearchPattern("صبر")), (std::vector<std::string>{"ص"}));
+  EXPECT_EQ(RequiredLetters(CompileSearchPattern("sabar")),
+            (std::vector<std::string>{"ث", "س", "ص"}));
+  EXPECT_TRUE(RequiredLetters(CompileSearchPattern("الله")).empty()) << "in most lines";
   // A pattern is cut before a whole character.
   EXPECT_EQ(CutUtf8("صبر", 5), "صب");
   EXPECT_EQ(CutUtf8("صبر", 6), "صبر");
@@ -178,7 +183,8 @@ class ArabicSearchTest : public ::testing::Test {
             return "بِسۡمِ ٱللَّهِ ٱلرَّحۡمَٰنِ ٱلرَّحِيمِ ۝١";
           if (s == 1 && v == 3) return "ٱلرَّحۡمَٰنِ ٱلرَّحِيمِ ۝٣";
           if (s == 80 && v == 40)
-            return "وَوُجُوهٞ ۝٤٠ تَرۡهَقُهَا قَتَرَةٌ ۝٤١ أُوْلَٰٓئِكَ هُمُ "
+            return "وَوُجُوهٞ ۝٤٠ تَرۡهَقُهَا قَتَرَةٌ ۝٤١ أُوْلَٰٓئِكَ "
+                   "هُمُ "
                    "ٱلۡكَفَرَةُ "
                    "ٱلۡفَجَرَةُ "
                    "۝٤٢";
