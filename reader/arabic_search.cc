@@ -114,27 +114,31 @@ class Run {
   }
 
   void Scan(platform::Stream& data, int surah) {
+    // Lines are taken from a block read whole; the part of a line at its
+    // end moves to the front before the next read.
     constexpr size_t kBlock = 256 * 1024;
-    std::string text;
-    size_t done = 0;  // the bytes of `text` already scanned
-    std::unique_ptr<char[]> block(new char[kBlock]);
+    std::vector<char> buffer(kBlock);
+    size_t held = 0;
     surah_ = surah;
     for (;;) {
-      const size_t got = data.Read(block.get(), kBlock);
-      text.erase(0, done);
-      done = 0;
-      text.append(block.get(), got);
-      const bool last = got < kBlock;
+      if (held == buffer.size()) buffer.resize(buffer.size() * 2);  // a line longer than a block
+      const size_t got = data.Read(buffer.data() + held, buffer.size() - held);
+      const bool last = got < buffer.size() - held;
+      held += got;
+      const std::string_view text(buffer.data(), held);
+      size_t done = 0;
       for (;;) {
         size_t end = text.find('\n', done);
-        if (end == std::string::npos) {
+        if (end == std::string_view::npos) {
           if (!last || done == text.size()) break;
           end = text.size() - 1;  // a last line without its line end
         }
-        if (!Line(std::string_view(text).substr(done, end + 1 - done))) return;
+        if (!Line(text.substr(done, end + 1 - done))) return;
         done = end + 1;
       }
       if (last) break;
+      std::memmove(buffer.data(), buffer.data() + done, held - done);
+      held -= done;
     }
     if (data.Failed()) ok_ = false;
   }
