@@ -135,25 +135,28 @@ bool CanStart(const ArabicPattern& p, uint64_t first, uint8_t symbol) {
 }
 
 // One pass over the bytes, each looked up by itself and its successor (no
-// byte waits for the length of the character before it); `starts` null
-// when the places are not wanted.
+// byte waits for the length of the character before it), with or without
+// the places of the symbols.
+template <bool kStarts>
 size_t FoldBytes(std::string_view utf8, size_t n, char* symbols, uint32_t* starts) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
   const std::array<uint8_t, 0xE0 * 256>& pairs = PairSymbols();
   size_t kept = 0;
-  for (size_t at = 0; at < n; ++at) {
-    const unsigned b = bytes[at];
-    uint8_t symbol;
-    if (b < 0xE0) [[likely]] {
-      symbol = pairs[(b << 8) | (at + 1 < n ? bytes[at + 1] : 0u)];
-    } else {
-      size_t length;
-      symbol = Classify(DecodeAt(utf8.substr(0, n), at, length));
-    }
+  const auto put = [&](uint8_t symbol, size_t at) {
     symbols[kept] = static_cast<char>(symbol);
-    if (starts != nullptr) starts[kept] = static_cast<uint32_t>(at);
+    if constexpr (kStarts) starts[kept] = static_cast<uint32_t>(at);
     kept += symbol != kDropped;
+  };
+  const auto slow = [&](size_t at) {
+    size_t length;
+    return Classify(DecodeAt(utf8.substr(0, n), at, length));
+  };
+  size_t at = 0;
+  for (; at + 1 < n; ++at) {
+    const unsigned b = bytes[at];
+    put(b < 0xE0 ? pairs[(b << 8) | bytes[at + 1]] : slow(at), at);
   }
+  if (at < n) put(bytes[at] < 0xE0 ? pairs[static_cast<unsigned>(bytes[at]) << 8] : slow(at), at);
   return kept;
 }
 
@@ -198,11 +201,11 @@ void FoldArabic(std::string_view utf8, FoldedText& out, bool with_starts) {
   out.symbols.resize(n);
   if (!with_starts) {
     out.starts.clear();
-    out.symbols.resize(FoldBytes(utf8, n, out.symbols.data(), nullptr));
+    out.symbols.resize(FoldBytes<false>(utf8, n, out.symbols.data(), nullptr));
     return;
   }
   out.starts.resize(n + 1);
-  const size_t kept = FoldBytes(utf8, n, out.symbols.data(), out.starts.data());
+  const size_t kept = FoldBytes<true>(utf8, n, out.symbols.data(), out.starts.data());
   out.symbols.resize(kept);
   out.starts[kept] = static_cast<uint32_t>(n);
   out.starts.resize(kept + 1);
