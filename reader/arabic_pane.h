@@ -59,6 +59,8 @@ class ArabicPane {
   // Arabic cannot be shown.
   bool TurnOn();
   void ChooseFont();
+  // Night mode: the pane light on dark.
+  void SetNight(bool on);
 
   // After a verse was shown: its Arabic, when the pane is on.
   void ShowVerse(int surah, int verse);
@@ -100,6 +102,7 @@ class ArabicPane {
   QFont font_;
   bool on_ = false;
   View view_ = View::kVerse;
+  bool night_ = false;
   std::string shown_;  // the verse's Arabic in the pane, UTF-8
 };
 

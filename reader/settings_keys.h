@@ -3,9 +3,10 @@
 //
 //   [Data]     CariKodeSurat=0  CariKataSaja=1  CariHurufKecil=1
 //              KataYangDicari=Allah  CariTextTotal=3280  SedangLihatNomer=-111
-//              WindowTilawahMax=1  TeksArab=0  TilawahArab=0
-//              KataArabYangDicari=sabar  CariTeksArab=1  CariArabTotal=12
+//              WindowTilawahMax=1  TeksArab=0  TilawahArab=0  AyatTerakhir=2:255
+//              LebarWindow=640  KataArabYangDicari=sabar  CariTeksArab=1  CariArabTotal=12
 //   [Desktop]  NamaFileEditor=write.exe  NamaFileExe=tidak ada  NamaFileTema=tema.tma
+//              ModeMalam=1
 //
 // The index stamps (FileLastUpdate, FileArabLastUpdate) are the store's, the
 // font records' keys the platform's.
@@ -32,6 +33,12 @@ inline constexpr char kArabicHitTotalKey[] = "CariArabTotal";
 inline constexpr char kWideRecitationKey[] = "WindowTilawahMax";
 inline constexpr char kArabicRecitationKey[] = "TilawahArab";
 inline constexpr char kArabicPaneKey[] = "TeksArab";
+// [Data]: the verse shown last, as "s:v" (last_verse.h), kept at exit.
+inline constexpr char kLastVerseKey[] = "AyatTerakhir";
+// [Data]: the main window's client width in pixels, kept at exit once the
+// user has made it wider than its 421 pixels; without it the window opens
+// 421 wide.
+inline constexpr char kWindowWidthKey[] = "LebarWindow";
 
 // [Desktop]: the outside editor, the other program and the theme file, with
 // the values they have until the set-parameter dialog stores others.
@@ -41,5 +48,8 @@ inline constexpr char kOtherProgramKey[] = "NamaFileExe";
 inline constexpr char kOtherProgramDefault[] = "tidak ada";
 inline constexpr char kThemeFileKey[] = "NamaFileTema";
 inline constexpr char kThemeFileDefault[] = "tema.tma";
+// [Desktop]: night mode, 1 while the text areas are light on dark; written
+// only once the user turns it on or off.
+inline constexpr char kNightModeKey[] = "ModeMalam";
 
 }  // namespace reader

@@ -60,6 +60,7 @@ class WindowSearchScreen : public SearchScreen {
   }
   void EndSearch(bool list_mode) override {
     if (list_mode) host_.verse_box().ScrollToTop();
+    host_.FollowCurrentVerse();
     platform::SetCursor(platform::Cursor::kArrow);
     host_.status_bar().Draw();
   }
@@ -91,6 +92,12 @@ void WordSearchCommand(ReaderHost& host) {
       const SearchResult run =
           RunWordSearch(result == kButtonTabel, host.scripture(), host.state(), screen);
       if (run.end == SearchResult::End::kFinished) host.state().arabic_search = false;
+      // In list mode the list's footer gives the total; one hit at a time,
+      // the end of the text would otherwise pass without a word.
+      if (run.end == SearchResult::End::kFinished && !run.list_mode && !run.stopped) {
+        platform::MessageBox(host.owner(), FormatMessage(kStrSearchReachedEnd, run.hits),
+                             kCaptionNotice, platform::MB_OK | platform::MB_ICONASTERISK);
+      }
     }
   }
   if (result != kButtonBatal) host.state().current_hit = kNoHitViewed;

@@ -18,8 +18,8 @@ kalimora_need() {
 }
 
 KALIMORA_BUILD_PACKAGES=(g++ clang-format cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-svg-dev libicu-dev xvfb xauth fonts-dejavu-core fonts-hosny-amiri
-  python3 desktop-file-utils appstream xdg-utils)
+  qt6-base-dev qt6-svg-dev libicu-dev xvfb xauth fonts-dejavu-core fonts-hosny-amiri fonts-liberation
+  python3 desktop-file-utils appstream xdg-utils poppler-utils)
 # What scripts/package.sh needs to make and check the Debian package.
 KALIMORA_PACKAGE_PACKAGES=(dpkg-dev file lintian)
 # For scripts/bench_search.sh, which times whole processes side by side.

@@ -7,7 +7,9 @@
 // dialog, two help topics, a word search (its dialog, a hit with the
 // continue dialog, the result list), with ARAB.DAT in DIR verse 2:255 with
 // the Arabic pane in a taller window and the recitation of surah 112 in
-// Arabic, and the message shown while an outside editor holds the text.
+// Arabic, the themes exported as PDF and HTML (tema-*), the history of three
+// corrections, and the message shown while an
+// outside editor holds the text.
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -32,8 +34,10 @@
 #include "reader/arabic_pane.h"
 #include "reader/launch.h"
 #include "reader/recitation_command.h"
+#include "reader/resources/buttons.h"
 #include "reader/resources/commands.h"
 #include "reader/start_up.h"
+#include "reader/theme_print.h"
 #include "reader/word_search.h"
 
 namespace {
@@ -177,6 +181,15 @@ int main(int argc, char** argv) {
     SaveTogether(window.window().Widget(), themes, out + "/kalimora-themes.png");
     themes->hide();
   }
+  // The themes exported: every theme with its contents page, and Sabar alone.
+  {
+    const reader::ThemeFiles files{"kalimo.ini", std::filesystem::current_path().string()};
+    reader::ExportThemeFiles(
+        (out + "/tema-semua").toStdString(),
+        reader::ThemeSectionsOf(reader.scripture(), files, {"Sabar", "Syukur"}));
+    reader::ExportThemeFiles((out + "/tema-sabar").toStdString(),
+                             reader::ThemeSectionsOf(reader.scripture(), files, {"Sabar"}));
+  }
 
   const auto command = [&window](int id) {
     window.window().Send(platform::Message::Command(id, platform::kFromMenu));
@@ -237,6 +250,22 @@ int main(int argc, char** argv) {
     window.window().Send(platform::Message::Command(reader::kCmdArabicPane, platform::kFromMenu));
     frame->resize(before);
   }
+
+  // Three corrections, 2:153 twice (so that its first record is marked), and
+  // the history of them.
+  const auto correct = [&](int surah, int verse, const std::string& from, const std::string& to) {
+    store::Scripture& scripture = reader.scripture();
+    std::string line;
+    if (!scripture.ReadVerse(surah, verse, line) || line.find(from) == std::string::npos) return;
+    line.replace(line.find(from), from.size(), to);
+    scripture.current() = {static_cast<uint16_t>(surah), static_cast<uint16_t>(verse)};
+    if (scripture.SaveEditedVerse(line, false, window)) scripture.RebuildIndex(window);
+  };
+  correct(2, 153, "Wahai", "Hai");
+  correct(103, 3, "kesabaran", "kesabaran (dalam ketaatan)");
+  correct(2, 153, "Hai", "Wahai");
+  GrabNextDialog(out + "/kalimora-history.png", reader::kButtonSelesai);
+  command(reader::kCmdCorrectionHistory);
 
   reader.scripture().CloseDataFile();
   GrabNextModal(out + "/kalimora-1206.png");
