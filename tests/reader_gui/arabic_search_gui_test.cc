@@ -85,6 +85,8 @@ TEST_F(ArabicSearchGuiTest, ALatinSpellingListsTheArabicHitsInFilesOfTheirOwn) {
   ModalScript search({[&](Dialog& d) {
     EXPECT_TRUE(d.IsEnabled(kArabicCheck));
     EXPECT_FALSE(d.IsEnabled(kZukelCheck)) << "only for the Arabic";
+    EXPECT_EQ(d.Item(kArabicCheck)->font(), window().desk_font()) << "as the other choices";
+    EXPECT_EQ(d.Item(kZukelCheck)->font(), window().desk_font());
     ClickCheck(d, kArabicCheck);
     EXPECT_TRUE(d.IsEnabled(kZukelCheck));
     QTest::mouseClick(d.Item(50), Qt::LeftButton);
