@@ -50,20 +50,22 @@ class Run {
       screen_.ShowError(store::kArabicFiles.index_missing_message);
       return result;
     }
+    // As the translation's: the list first, then the hit file, each by a
+    // rename alone (no flush to the disk), since a start-up finds files
+    // that a power cut took missing or of another search and says so.
     bool began = false;
-    const bool replaced =
-        platform::ReplaceFile(files.hits,
-                              [&](platform::Stream& hits) {
-                                hits_file_ = &hits;
-                                return platform::ReplaceFile(files.list,
-                                                             [&](platform::Stream& list) {
-                                                               list_file_ = &list;
-                                                               began = true;
-                                                               return Search(*data, start, surah);
-                                                             },
-                                                             true, {});
-                              },
-                              false, {});
+    const auto fill_list = [&](platform::Stream& list) {
+      list_file_ = &list;
+      began = true;
+      return Search(*data, start, surah);
+    };
+    const auto fill_hits = [&](platform::Stream& hits) {
+      hits_file_ = &hits;
+      return platform::ReplaceFile(files.list, fill_list, true, {}, nullptr,
+                                   platform::Flush::kRenameOnly);
+    };
+    const bool replaced = platform::ReplaceFile(files.hits, fill_hits, false, {}, nullptr,
+                                                platform::Flush::kRenameOnly);
     hits_file_ = nullptr;
     list_file_ = nullptr;
     if (!began) {
