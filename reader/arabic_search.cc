@@ -77,6 +77,7 @@ class Run {
     screen_.EndSearch(list_mode_);
     result.hits = hits_;
     result.list_mode = list_mode_;
+    result.stopped = stopped_;
     if (!replaced) {
       result.end = SearchResult::End::kWriteFailed;
       screen_.ShowError(kStrHitFilesNotWritten);
@@ -200,7 +201,10 @@ class Run {
     if (first_of_line) screen_.ShowVerse(surah_, verse_);
     screen_.SelectInVerse(static_cast<int>(start), static_cast<int>(end));
     const ContinueAnswer answer = screen_.AskContinue();
-    if (answer == ContinueAnswer::kStop) return false;
+    if (answer == ContinueAnswer::kStop) {
+      stopped_ = true;
+      return false;
+    }
     if (answer == ContinueAnswer::kList) {
       list_mode_ = true;
       std::optional<std::string> so_far;
@@ -253,6 +257,7 @@ class Run {
   platform::Stream* list_file_ = nullptr;
   int32_t hits_ = 0;
   bool ok_ = true;
+  bool stopped_ = false;
   // Where the scan is, and what the result list names last.
   int surah_ = 0;
   int verse_ = 0;

@@ -240,6 +240,7 @@ TEST_F(ArabicSearchTest, InteractiveModeSelectsTheOccurrenceAsWritten) {
   screen_.answers = {ContinueAnswer::kGoOn, ContinueAnswer::kStop};
   const SearchResult result = Search("rahman", false, 0, false);
   EXPECT_EQ(result.hits, 2);
+  EXPECT_TRUE(result.stopped);
   // "رَّحۡمَٰنِ" inside ٱلرَّحۡمَٰنِ of 1:1 starts at byte 32 and ends at 52.
   EXPECT_EQ(screen_.events, (std::vector<std::string>{"1:1", "32-52", "1:3", "4-24"}));
   EXPECT_EQ(ReadBytes("fundarab.lst"), "6\r\n1,1,32\r\n1,3,4\r\n");

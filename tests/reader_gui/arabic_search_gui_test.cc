@@ -185,6 +185,31 @@ TEST_F(ArabicSearchGuiTest, PastedArabicTurnsTheChoiceOnAndEachHitIsSelectedInTh
   EXPECT_TRUE(boxes_.Calls().empty());
 }
 
+TEST_F(ArabicSearchGuiTest, AnInteractiveSearchThatReachesTheEndSaysHowManyItFound) {
+  StartReading();
+  ModalScript script({
+      [&](Dialog& d) {
+        ClickCheck(d, kArabicCheck);
+        QTest::mouseClick(d.Item(50), Qt::LeftButton);
+        QTest::keyClicks(d.Item(50), "rahman");
+        ClickButton(d, 1301);
+      },
+      [&](Dialog& d) {
+        EXPECT_EQ(Position(), "1:1");
+        ClickButton(d, 1301);
+      },
+      [&](Dialog& d) {
+        EXPECT_EQ(Position(), "1:3");
+        ClickButton(d, 1301);
+      },
+  });
+  Key(Qt::Key_F2);
+  ASSERT_EQ(script.played(), 3u);
+  ASSERT_EQ(boxes_.Calls().size(), 1u);
+  EXPECT_EQ(boxes_.Calls()[0].text, "Pencarian sudah sampai akhir.\nJumlah temuan kata: 2");
+  EXPECT_EQ(PaneSelection(), "رَّحۡمَٰنِ") << "the last hit stays selected";
+}
+
 TEST_F(ArabicSearchGuiTest, ZukelsKeysTypeArabicLettersByTheirPlace) {
   StartReading();
   ModalScript script({[&](Dialog& d) {
