@@ -6,8 +6,8 @@
 #
 # With KALIMORA_QURAN_JSON naming the unpacked npm package quran-json, its
 # Indonesian translation and Arabic text are imported at build time and
-# installed as share/kalimora/QURAN.DAT and ARAB.DAT, and its notice goes into
-# the copyright file. The package depends on the fonts the programs draw
+# installed as share/kalimora/QURAN.DAT, ARAB.DAT and LATIN.DAT (the Latin
+# reading made from the Arabic), and its notice goes into the copyright file. The package depends on the fonts the programs draw
 # with: DejaVu, and Amiri with its Qur'an face, in which the reader shows the
 # Arabic text; it recommends Liberation Sans, which has Arial's metrics, for
 # the dialogs laid out in Arial.
@@ -21,7 +21,7 @@ set(KALIMORA_RELEASE_DATE_RFC2822 "Wed, 23 Dec 2026 12:00:00 +0000")
 set(KALIMORA_MAINTAINER "Kalimora maintainers <maintainers@users.noreply.c-seed-6a7afab6.example>"
     CACHE STRING "Maintainer of the Debian package, name and mail address")
 set(KALIMORA_QURAN_JSON "" CACHE PATH
-    "Unpacked npm package quran-json whose texts are installed as QURAN.DAT and ARAB.DAT")
+    "Unpacked npm package quran-json whose texts are installed as QURAN.DAT, ARAB.DAT and LATIN.DAT")
 
 set(installed_programs)
 foreach(program kalimora almanu zukel kalimora-import)

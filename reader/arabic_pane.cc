@@ -157,6 +157,11 @@ void ArabicPane::ShowArabicRecitation(const std::string& text) {
   LayOut();
 }
 
+void ArabicPane::ShowLatinRecitation() {
+  view_ = View::kLatinRecitation;
+  LayOut();
+}
+
 void ArabicPane::LayOut() {
   platform::EditBox* verse_box = verse_box_();
   if (verse_box == nullptr) return;
@@ -164,7 +169,7 @@ void ArabicPane::LayOut() {
   const int height = TextAreaHeight(window_.GetClientRect().bottom + kFrameExtra);
   const int width = window_.GetClientRect().right;
   const bool pane = view_ == View::kArabicRecitation || (view_ == View::kVerse && on_);
-  const bool verses = view_ != View::kArabicRecitation;
+  const bool verses = view_ != View::kArabicRecitation && view_ != View::kLatinRecitation;
   // The Arabic, in the larger face, takes three fifths beside the verse.
   const int pane_height = !pane ? 0 : verses ? height * 3 / 5 : height;
   if (pane) {
@@ -180,11 +185,15 @@ void ArabicPane::LayOut() {
       (focused == verse_box->Widget() || verse_box->Widget()->isAncestorOf(focused)))
     window_.Client()->setFocus();
   verse_box->Widget()->setVisible(verses);
+  if (laid_out_) laid_out_();
 }
 
 platform::TextView& ArabicPane::EnsureBox() {
   if (box_) return *box_;
   box_ = new platform::TextView(window_.Client());
+  // Its frame is drawn over its own background, not over what the window
+  // drew beneath it (the title picture before the first click).
+  box_->setAutoFillBackground(true);
   box_->SetRightToLeft(true);
   platform::FontFromSettings(font_, false,
                              {settings_path_, platform::kArabicFontSuffix,

@@ -175,6 +175,16 @@ const platform::StringTable& ReaderStrings() {
         {1337, "(rujukan ini tidak menunjuk ayat)"},
         {1338, "Riwayat koreksi"},
         {1339, "Daftar isi"},
+        {1310, "File: LATIN.DAT\ntidak bisa dibaca.\nTeks Latin tidak ditampilkan."},
+        {1311, "File: LATIN.LST\ntidak bisa ditulis.\nTeks Latin tidak ditampilkan."},
+        {1312,
+         "File LATIN.DAT tidak sesuai susunannya,\nteks Latin tidak ditampilkan.\n\n"
+         "Untuk memulihkannya, tutup KALIMORA lalu\njalankan perintah mulai KALIMORA dengan\n"
+         "--impor-ulang."},
+        {1313,
+         "Teks Latin belum ada: file LATIN.DAT\ntidak ketemu di folder kerja KALIMORA.\n\n"
+         "Teks Latin dibuat dari teks Arab oleh\nkalimora-import; jalankan lagi perintah\n"
+         "mulai KALIMORA, perintah itu menyiapkan\nfile itu."},
     };
     for (int s = 1; s <= store::kSurahCount; ++s) t.Add(1000 + s, store::SurahNameText(s));
     return t;

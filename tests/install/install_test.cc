@@ -359,9 +359,10 @@ TEST_F(Launcher, FirstStartPreparesTheWorkingDirectoryFromTheInstalledText) {
   EXPECT_EQ(files, 2u) << "no work files left behind";
 }
 
-TEST_F(Launcher, TheInstalledArabicTextGoesIntoEveryWorkingDirectoryWithoutOne) {
+TEST_F(Launcher, TheInstalledArabicAndLatinGoIntoEveryWorkingDirectoryWithoutThem) {
   InstallText("installed\r\n");
   WriteBytes(tree_ / "share/kalimora/ARAB.DAT", "arabic\r\n");
+  WriteBytes(tree_ / "share/kalimora/LATIN.DAT", "latin\r\n");
   // Beside the user's own translation too: the Arabic follows the verse
   // numbers, not the translation.
   fs::create_directories(work_);
@@ -370,24 +371,32 @@ TEST_F(Launcher, TheInstalledArabicTextGoesIntoEveryWorkingDirectoryWithoutOne) 
   EXPECT_EQ(first.status, 0) << first.err;
   EXPECT_EQ(first.err, "");
   EXPECT_EQ(ReadBytes(work_ + "/ARAB.DAT"), "arabic\r\n");
+  EXPECT_EQ(ReadBytes(work_ + "/LATIN.DAT"), "latin\r\n");
   EXPECT_EQ(ReadBytes(work_ + "/QURAN.DAT"), "mine\r\n");
 
   // One that is there, in any case, stays.
   fs::remove(work_ + "/ARAB.DAT");
   WriteBytes(work_ + "/arab.dat", "own\r\n");
+  fs::remove(work_ + "/LATIN.DAT");
+  WriteBytes(work_ + "/latin.dat", "own latin\r\n");
   const Result again = Start("KALIMORA_HOME=" + Quoted(work_), "kalimora");
   EXPECT_EQ(again.status, 0) << again.err;
   EXPECT_FALSE(fs::exists(work_ + "/ARAB.DAT"));
   EXPECT_EQ(ReadBytes(work_ + "/arab.dat"), "own\r\n");
+  EXPECT_FALSE(fs::exists(work_ + "/LATIN.DAT"));
+  EXPECT_EQ(ReadBytes(work_ + "/latin.dat"), "own latin\r\n");
 
   // Imported again, the installed one comes anew in its place, its index
   // gone.
   WriteBytes(work_ + "/ARAB.LST", "1,\r\n");
+  WriteBytes(work_ + "/LATIN.LST", "1,\r\n");
   const Result reimport = Start("KALIMORA_HOME=" + Quoted(work_), "kalimora --impor-ulang");
   EXPECT_EQ(reimport.status, 0) << reimport.err;
   EXPECT_EQ(ReadBytes(work_ + "/arab.dat"), "arabic\r\n");
   EXPECT_FALSE(fs::exists(work_ + "/ARAB.LST"));
   EXPECT_FALSE(fs::exists(work_ + "/ARAB.DAT"));
+  EXPECT_EQ(ReadBytes(work_ + "/latin.dat"), "latin\r\n");
+  EXPECT_FALSE(fs::exists(work_ + "/LATIN.LST"));
 }
 
 TEST_F(Launcher, ATextFileInAnyCaseCountsAsThere) {

@@ -7,9 +7,10 @@
 // dialog, two help topics, a word search (its dialog, a hit with the
 // continue dialog, the result list), with ARAB.DAT in DIR verse 2:255 with
 // the Arabic pane in a taller window and the recitation of surah 112 in
-// Arabic, the themes exported as PDF and HTML (tema-*), the history of three
-// corrections, and the message shown while an
-// outside editor holds the text.
+// Arabic, with LATIN.DAT too the verses of surahs 1 and 112 with the three
+// panes (each surah one picture of its verses side by side), the themes
+// exported as PDF and HTML (tema-*), the history of three corrections, and
+// the message shown while an outside editor holds the text.
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -26,12 +27,15 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <tuple>
 #include <variant>
+#include <vector>
 
 #include "platform/gui/dialog.h"
 #include "platform/gui/help_window.h"
 #include "platform/gui/shell.h"
 #include "reader/arabic_pane.h"
+#include "reader/latin_pane.h"
 #include "reader/launch.h"
 #include "reader/recitation_command.h"
 #include "reader/resources/buttons.h"
@@ -247,6 +251,40 @@ int main(int argc, char** argv) {
     reader::ShowRecitation(window, 112, "Al-Ikhlaash", 1, 4, true);
     reader.state().recitation_mode = true;  // as the recitation command sets it
     Save(window, out + "/kalimora-recitation-112-arab.png");
+    window.window().Send(platform::Message::Command(reader::kCmdArabicPane, platform::kFromMenu));
+    frame->resize(before);
+  }
+
+  if (reader::ArabicText::Present() && reader::LatinPane::Present()) {
+    QWidget* frame = window.window().Widget();
+    const QSize before = frame->size();
+    frame->resize(before.width(), 470);
+    if (!window.arabic_pane().on())
+      window.window().Send(platform::Message::Command(reader::kCmdArabicPane, platform::kFromMenu));
+    if (!window.latin_pane().on())
+      window.window().Send(platform::Message::Command(reader::kCmdLatinPane, platform::kFromMenu));
+    for (const auto& [surah, verses, name] : {std::tuple{1, 7, "/kalimora-latin-1.png"},
+                                              std::tuple{112, 4, "/kalimora-latin-112.png"}}) {
+      std::vector<QImage> shots;
+      for (int verse = 1; verse <= verses; ++verse) {
+        window.ShowVerse(surah, verse);
+        QApplication::processEvents();
+        shots.push_back(frame->grab().toImage());
+      }
+      const int columns = 4;
+      const int rows = (verses + columns - 1) / columns;
+      const QSize cell = shots.front().size();
+      QImage sheet(cell.width() * columns + 4 * (columns - 1),
+                   cell.height() * rows + 4 * (rows - 1), QImage::Format_RGB32);
+      sheet.fill(Qt::white);
+      QPainter painter(&sheet);
+      for (int i = 0; i < verses; ++i)
+        painter.drawImage((i % columns) * (cell.width() + 4), (i / columns) * (cell.height() + 4),
+                          shots[static_cast<size_t>(i)]);
+      painter.end();
+      sheet.save(out + name);
+    }
+    window.window().Send(platform::Message::Command(reader::kCmdLatinPane, platform::kFromMenu));
     window.window().Send(platform::Message::Command(reader::kCmdArabicPane, platform::kFromMenu));
     frame->resize(before);
   }
