@@ -16,6 +16,7 @@
 #include "platform/gui/gdi.h"
 #include "platform/gui/menus.h"
 #include "platform/gui/message_box.h"
+#include "platform/gui/qt_text.h"
 #include "platform/gui/shell.h"
 #include "reader/arabic_pane.h"
 #include "reader/combo_lists.h"
@@ -33,6 +34,7 @@
 #include "reader/resources/strings.h"
 #include "reader/setup_dialog.h"
 #include "reader/stepping.h"
+#include "reader/surah_table.h"
 #include "reader/surah_table_dialog.h"
 #include "reader/theme_dialog.h"
 #include "reader/word_search_command.h"
@@ -361,10 +363,14 @@ void MainWindow::TitleSurah(int surah, std::string_view title) {
   titled_surah_ = surah;
   window_->SetTitle(title);
   scroll_bar_->SetRange(1, store::VerseCount(surah));
-  surah_box_->SetCurSel(surah - 1);
+  SelectSurahBox(surah);
 }
 
-void MainWindow::SelectSurahBox(int surah) { surah_box_->SetCurSel(surah - 1); }
+// The box's tool tip tells what the surah it names is.
+void MainWindow::SelectSurahBox(int surah) {
+  surah_box_->SetCurSel(surah - 1);
+  surah_box_->setToolTip(platform::ToQString(SurahTip(surah)));
+}
 
 void MainWindow::SetScrollBarVerse(int verse) { scroll_bar_->SetPos(verse); }
 

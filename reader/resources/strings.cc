@@ -121,10 +121,10 @@ const platform::StringTable& ReaderStrings() {
         {1323, "Nomor rubu' hizb harus\ndari 1 s/d %d."},
         {1324, "ayat %d:%d"},
         {1325, "Hizb %s, ayat %d:%d"},
-        {1326, "%s\n%s, %d ayat\nurutan turun ke-%d"},
+        {1326, "%s (%s)\n%s, %d ayat\nurutan turun ke-%d"},
         {1327, "Makkiyah"},
         {1328, "Madaniyah"},
-        {1329, "%s\t%s\t%d ayat\t%s"},
+        {1329, "%s\t%d ayat\t%s"},
     };
     for (int s = 1; s <= store::kSurahCount; ++s) t.Add(1000 + s, store::SurahNameText(s));
     return t;
