@@ -90,6 +90,17 @@ std::string PagePainter::PaintCalendar(int page, int year, int font_type) {
 
   COLORREF running = settings.colours[kWarnaBulanKiriMasehi];
   CalendarDate hijri{};
+  // Under the civil and Umm al-Qura schemes each panel is a month of the
+  // scheme: the one in which the page's first day falls, and the three after.
+  const bool hijri_months = !settings.Gregorian() && settings.Scheme() != HijriScheme::kBuiltIn;
+  std::int32_t month_start = 0;
+  if (hijri_months) {
+    month_start = DayNumber({.year = static_cast<std::int16_t>(year),
+                             .day = 1,
+                             .month = static_cast<std::uint8_t>(page * 4 - 3)});
+    HijriFromDayNumber(settings.Scheme(), settings.DayOffset(), month_start, &hijri);
+    month_start -= hijri.day - 1;
+  }
   for (int panel = 0; panel < 4; ++panel) {
     const int x = kPanelX[panel % 2];
     const int y = kPanelY[panel / 2];
@@ -97,7 +108,10 @@ std::string PagePainter::PaintCalendar(int page, int year, int font_type) {
     const CalendarDate first{.year = static_cast<std::int16_t>(year),
                              .day = 1,
                              .month = static_cast<std::uint8_t>(page * 4 - 3 + panel)};
-    DrawMonth(x, y, running, first, hijri);
+    if (hijri_months)
+      month_start = DrawHijriMonth(x, y, running, month_start, hijri);
+    else
+      DrawMonth(x, y, running, first, hijri);
     dc_.MoveTo(x - 4, y + 31);
     dc_.LineTo(x + 168, y + 31);
   }
@@ -190,6 +204,44 @@ void PagePainter::DrawMonth(int x, int y, COLORREF& running, CalendarDate first,
       ++row;
     }
   }
+}
+
+std::int32_t PagePainter::DrawHijriMonth(int x, int y, COLORREF& running, std::int32_t first_day,
+                                         CalendarDate& hijri) {
+  const CalendarSettings& settings = state_.settings;
+  const auto& colours = settings.colours;
+  const HijriScheme scheme = settings.Scheme();
+  const int language = settings.EffectiveLanguage();
+  HijriFromDayNumber(scheme, settings.DayOffset(), first_day, &hijri);
+  const int length = HijriMonthLength(scheme, hijri.year, hijri.month);
+  const bool shown = HijriShown(hijri);
+
+  if (shown) {
+    const std::string name =
+        platform::LoadString(CalendarStrings(), HijriMonthNameId(language, hijri.month), 30);
+    DrawLabelInRect(x - 3, y, x + 168, y + 20, std::to_string(hijri.month) + " " + name, running,
+                    platform::DT_VCENTER);
+  }
+  for (int i = 0; i < 7; ++i) {
+    DrawLabel(x + 1 + 24 * i, y + 16, state_.texts.labels[i],
+              colours[i == 5 ? kWarnaHariMingguMasehi : kWarnaHariBiasaMasehi]);
+  }
+
+  const platform::TextSize box = dc_.GetTextExtent("22");
+  const std::int32_t today = DayNumber(state_.today);
+  const int weekday = first_day % 7;
+  for (int day = 1; day <= length; ++day) {
+    const int at = weekday + day - 1;
+    const int col_x = x + 24 * (at % 7);
+    const int row_y = y + 34 + 17 * (at / 7);
+    if (first_day + day - 1 == today)
+      dc_.Rectangle({col_x - 2, row_y - 1, col_x + box.cx + 2, row_y + box.cy + 1});
+    if (shown) DrawLabel(col_x, row_y, Format2d(day), running);
+  }
+  hijri.day = static_cast<std::uint8_t>(length);
+  running = running == colours[kWarnaBulanKananMasehi] ? colours[kWarnaBulanKiriMasehi]
+                                                       : colours[kWarnaBulanKananMasehi];
+  return first_day + length;
 }
 
 void PagePainter::DrawYearDigits(int x, int y, int year) {

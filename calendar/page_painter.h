@@ -11,7 +11,11 @@
 // apart from Sunday. In Hijri mode each cell shows the Hijri day of the same
 // day, and each Hijri month begun inside a panel writes its name at the
 // title's right in the other of the two month colours; that colour and the
-// Hijri date carry on from one panel to the next within one paint.
+// Hijri date carry on from one panel to the next within one paint. Under the
+// civil and Umm al-Qura schemes each panel is instead a whole month of the
+// scheme, from its day 1 in the column of its weekday to its last day: the
+// month in which the page's first Gregorian day falls and the three after
+// it, in the two month colours by turns.
 //
 //   PagePainter painter(dc, state);
 //   painter.PaintCalendar(1, 1995, 1) ⇒ "Kalender Masehi 1995 M"   (Gregorian)
@@ -71,6 +75,12 @@ class PagePainter {
   // `hijri` carry the Hijri month colour and date in and out.
   void DrawMonth(int x, int y, platform::COLORREF& running, CalendarDate first,
                  CalendarDate& hijri);
+  // One panel at (x, y) for the month of the scheme in use that begins on
+  // the day `first_day`, from its day 1 to its last; `running` is its colour
+  // and turns to the other month colour for the next panel, `hijri` is left
+  // on its last day. Returns the day number of the next month's first day.
+  std::int32_t DrawHijriMonth(int x, int y, platform::COLORREF& running, std::int32_t first_day,
+                              CalendarDate& hijri);
   void DrawYearDigits(int x, int y, int year);
   // Selects the stock object into the surface; returns its number, which is
   // now the selected object of its kind.

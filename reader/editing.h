@@ -10,6 +10,8 @@
 //   command 31 ⇒ OpenOutsideEditor: QURAN.DAT closed, NamaFileEditor started
 //                on it; the navigation grayed, or message 1220
 
+#include <string>
+
 #include "reader/reader_host.h"
 #include "store/scripture.h"
 
@@ -19,6 +21,9 @@ void CopyVerse(ReaderHost& host);
 bool SaveChanges(ReaderHost& host);
 void Reindex(ReaderHost& host);
 void OpenOutsideEditor(ReaderHost& host);
+
+// Why a file could not be written, as the messages say it (errno value).
+std::string WriteFailureReason(int error);
 
 // The message for a save that did not happen.
 void ShowSaveProblem(ReaderHost& host, const store::SaveProblem& problem);

@@ -39,7 +39,10 @@ class ReaderHost : public store::IndexHost, public store::SaveHost {
   // The title names `surah` as `title`, and the surah box and the verse
   // scroll bar's range follow, as when ShowVerse first shows a verse of it.
   virtual void TitleSurah(int surah, std::string_view title) = 0;
-  // The window's title alone.
+  // Title, surah box and scroll bar on the current verse, as ShowVerse
+  // leaves them, without fetching it: after a scan that moved them.
+  virtual void FollowCurrentVerse() = 0;
+  // The window's title alone; the next verse shown names its surah again.
   virtual void SetTitle(std::string_view title) = 0;
   // The surah box on `surah`, or the verse scroll bar on `verse`, alone;
   // nothing is fetched.

@@ -65,6 +65,19 @@ class EditBox::TextWidget : public QPlainTextEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
+    if (box_ != nullptr && isReadOnly() && box_->owner_keys_when_read_only_ &&
+        box_->owner_ != nullptr &&
+        !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+      const int vk = event->key() == Qt::Key_Left     ? VK_LEFT
+                     : event->key() == Qt::Key_Right  ? VK_RIGHT
+                     : event->key() == Qt::Key_Escape ? VK_ESCAPE
+                                                      : 0;
+      if (vk != 0) {
+        event->accept();
+        box_->owner_->OnMessage(Message::Key(WM_KEYDOWN, vk));
+        return;
+      }
+    }
     if (box_ == nullptr || isReadOnly()) {
       QPlainTextEdit::keyPressEvent(event);
       return;
@@ -146,7 +159,7 @@ class EditBox::TextWidget : public QPlainTextEdit {
 };
 
 EditBox::EditBox(QWidget* parent, int id, Procedure* owner, const EditStyle& style)
-    : id_(id), owner_(owner) {
+    : id_(id), owner_(owner), owner_keys_when_read_only_(style.owner_keys_when_read_only) {
   auto* widget = new TextWidget(this, parent);
   edit_ = widget;
   widget->setLineWrapMode(style.auto_horizontal_scroll ? QPlainTextEdit::NoWrap

@@ -44,6 +44,9 @@ struct EditStyle {
   bool horizontal_scroll_bar = false;   // always shown when set
   bool auto_horizontal_scroll = false;  // lines do not wrap; else they wrap at the box's width
   bool no_hide_selection = false;       // the selection stays visible without the focus
+  // While the box is read-only, ←, → and Esc (without Shift, Ctrl or Alt)
+  // go to the owner as WM_KEYDOWN instead of moving the caret.
+  bool owner_keys_when_read_only = false;
 };
 
 struct Selection {
@@ -139,6 +142,7 @@ class EditBox {
 
   int id_;
   Procedure* owner_;
+  bool owner_keys_when_read_only_;
   QPointer<QPlainTextEdit> edit_;
   int limit_ = kDefaultLimit;
   int quiet_ = 0;  // > 0 while the program itself changes the text

@@ -1,5 +1,6 @@
 #include "reader/resources/dialogs.h"
 
+#include "reader/correction_history_dialog.h"
 #include "reader/go_to_page_dialog.h"
 #include "reader/go_to_verse_dialog.h"
 #include "reader/program_info_dialog.h"
@@ -50,6 +51,21 @@ constexpr DialogControl kTemaControls[] = {
     {kCopyVerseId, kBorBtn, "&D", {137, 1, 33, 16}, WS_TABSTOP},
     {kRemoveReferenceId, kButton, "-", {177, 4, 12, 12}, BS_PUSHBUTTON | WS_TABSTOP},
     {kAddReferenceId, kButton, "+", {192, 4, 12, 12}, BS_PUSHBUTTON | WS_TABSTOP},
+};
+
+constexpr DialogControl kKoreksiControls[] = {
+    {kHistoryListId,
+     kListBox,
+     "",
+     {4, 4, 332, 92},
+     LBS_NOTIFY | WS_BORDER | WS_VSCROLL | WS_TABSTOP},
+    {kHistoryDetailId, kStatic, "", {4, 98, 332, 36}, SS_LEFT | SS_NOPREFIX},
+    {-1, kStatic, "* ayat itu kini berisi teks lain", {4, 136, 150, 8}, SS_LEFT | SS_NOPREFIX},
+    {kButtonLihat, kBorBtn, "&L", {4, 149, 29, 16}, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP},
+    {kRevertId, kButton, "&Kembalikan", {38, 150, 50, 14}, BS_PUSHBUTTON | WS_TABSTOP},
+    {kExportId, kButton, "&Ekspor", {92, 150, 40, 14}, BS_PUSHBUTTON | WS_TABSTOP},
+    {kButtonInfo, kBorBtn, "&I", {266, 150, 25, 14}, WS_TABSTOP},
+    {kButtonSelesai, kBorBtn, "&S", {298, 149, 36, 15}, WS_TABSTOP},
 };
 
 constexpr DialogControl kDelTemaControls[] = {
@@ -215,8 +231,10 @@ constexpr DialogControl kCariKataControls[] = {
     {kSearchSurahList,  kComboBox, "",                   {59, 44, 28, 64}, CBS_DROPDOWNLIST | WS_VSCROLL | WS_GROUP | WS_TABSTOP},
     {kSearchFoldCase,   kBorCheck, "&huruf besar=kecil", {8, 61, 67, 8},  BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP},
     {kSearchWholeWords, kBorCheck, "hanya &kata",        {8, 70, 47, 8},  BS_AUTOCHECKBOX | WS_TABSTOP},
+    {kSearchArabic,     kBorCheck, "teks &Arab",         {8, 79, 60, 8},  BS_AUTOCHECKBOX | WS_TABSTOP},
+    {kSearchArabicKeys, kBorCheck, "papan &zukel",       {8, 88, 60, 8},  BS_AUTOCHECKBOX | WS_TABSTOP},
     {-1,                kBorShade, "",                   {8, 57, 80, 2},  BSS_HDIP},
-    {-1,                kBorShade, "",                   {4, 1, 88, 79},  BSS_GROUP},
+    {-1,                kBorShade, "",                   {4, 1, 88, 97},  BSS_GROUP},
 };
 
 constexpr DialogControl kCariTerusControls[] = {
@@ -251,7 +269,7 @@ const DialogTemplate kDlgCariKata{"DLG_CARIKATA",
                                   WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
                                   "Arial",
                                   8,
-                                  {55, 35, 131, 80},
+                                  {55, 35, 131, 98},
                                   DialogClass::kBorDlg,
                                   kCariKataControls};
 
@@ -291,6 +309,14 @@ const DialogTemplate kDlgDelTema{"DLG_DELTEMA",
                                  {48, 16, 116, 54},
                                  DialogClass::kBorDlg,
                                  kDelTemaControls};
+const DialogTemplate kDlgKoreksi{"DLG_KOREKSI",
+                                 "Riwayat koreksi",
+                                 WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+                                 "Arial",
+                                 8,
+                                 {20, 20, 340, 169},
+                                 DialogClass::kBorDlg,
+                                 kKoreksiControls};
 // clang-format off
 const DialogTemplate kDlgSimpan{"DLG_SIMPAN", "Simpan File", kFrame, "Arial", 8,
                                 {63, 38, 116, 69}, DialogClass::kBorDlg, kSimpanControls};

@@ -27,6 +27,8 @@ extern const platform::DialogTemplate kDlgAktual;
 // The program information (PROGRAMINFO) and the set-parameter dialog (SETUP).
 extern const platform::DialogTemplate kDlgInfo;
 extern const platform::DialogTemplate kDlgSetup;
+// The history of corrections.
+extern const platform::DialogTemplate kDlgKoreksi;
 
 // The word search: the search dialog (pattern, range, options) and the
 // question after each hit shown.

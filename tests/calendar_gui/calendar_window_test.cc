@@ -253,6 +253,30 @@ TEST_F(CalendarWindowTest, HijriSchemeAndOffsetKeysShowOnThePage) {
   EXPECT_EQ(window_->state().settings.Scheme(), HijriScheme::kBuiltIn);
 }
 
+// Under Umm al-Qura each panel is a month of it: with the offset -1,
+// Ramadan 1445 begins on Tuesday 12 March 2024 in the fourth panel and ends
+// 30 days later, with nothing drawn before or after it.
+TEST_F(CalendarWindowTest, UmmAlQuraPanelsAreItsMonthsFromTheFirstDayToTheLast) {
+  FixedToday today{CalendarDate{.year = 2024, .day = 1, .month = 1}};
+  Open();
+  Key(Qt::Key_Tab);
+  Key(Qt::Key_H);
+  Key(Qt::Key_H);
+  QTest::keyClick(window_->window().Client(), '-');
+  EXPECT_EQ(Caption(), "Kalender Hijriyah 1445 H");
+  const auto drawn = [&](int at) {
+    const int x = 205 + 24 * (at % 7), y = 162 + 34 + 17 * (at / 7);
+    for (int px = x; px < x + 16; ++px)
+      for (int py = y; py < y + 13; ++py)
+        if (Pixel(px, py) != QColor(Qt::black)) return true;
+    return false;
+  };
+  EXPECT_FALSE(drawn(0));
+  EXPECT_FALSE(drawn(1));
+  for (int at = 2; at < 32; ++at) EXPECT_TRUE(drawn(at)) << "cell " << at;
+  EXPECT_FALSE(drawn(32));
+}
+
 // The keys behind the Hijri schemes are in view: the scheme strip names them
 // in a dimmer green until a scheme or an offset is chosen, and the mouse
 // resting on it tells what they do, in the calendar's language.

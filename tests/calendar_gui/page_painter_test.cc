@@ -127,56 +127,67 @@ TEST_F(PagePainterTest, TodaysCellIsBoxedWithThePenInBothModes) {
   }
 }
 
-// Each scheme's month begins on its day: the cell before it and the cell of
-// the first day show different month colours (or the one before is blank,
-// before 1 Muharram 1), and the day after keeps the new colour.
-TEST_F(PagePainterTest, HijriMonthsBeginOnTheirDaysInEveryScheme) {
+// The built-in scheme's month begins on its day within the Gregorian month's
+// panel: the cell before it and the cell of the first day show different
+// month colours, and the day after keeps the new colour.
+TEST_F(PagePainterTest, BuiltInHijriMonthsBeginOnTheirDays) {
   struct Case {
     const char* name;
-    HijriScheme scheme;
     int offset;
-    int page, panel;
+    int page;
     CalendarDate first_day;
     std::string caption;
   };
   const Case cases[] = {
-      {"built-in, Sya'ban 1415",
-       HijriScheme::kBuiltIn,
-       0,
-       1,
-       0,
-       {1995, 3, 1},
-       "Kalender Hijriyah 1415 H"},
-      {"built-in one day sooner",
-       HijriScheme::kBuiltIn,
-       1,
-       1,
-       0,
-       {1995, 2, 1},
-       "Kalender Hijriyah 1415 H"},
-      {"built-in, D.Hijjah 1415",
-       HijriScheme::kBuiltIn,
-       0,
-       2,
-       0,
-       {1995, 2, 5},
-       "Kalender Hijriyah 1416 H"},
-      {"Umm al-Qura, 1 Ramadan 1445",
-       HijriScheme::kUmmAlQura,
-       0,
-       1,
-       2,
-       {2024, 11, 3},
-       "Kalender Hijriyah 1445 H"},
-      {"Umm al-Qura, 1 Dhu al-Hijja 1445",
-       HijriScheme::kUmmAlQura,
-       0,
-       2,
-       1,
-       {2024, 7, 6},
-       "Kalender Hijriyah 1446 H"},
-      {"civil, 1 Muharram 1", HijriScheme::kCivil, 0, 2, 2, {622, 19, 7}, "Kalender Hijriyah 1 H"},
+      {"Sya'ban 1415", 0, 1, {1995, 3, 1}, "Kalender Hijriyah 1415 H"},
+      {"one day sooner", 1, 1, {1995, 2, 1}, "Kalender Hijriyah 1415 H"},
+      {"D.Hijjah 1415", 0, 2, {1995, 2, 5}, "Kalender Hijriyah 1416 H"},
   };
+  state_.settings.mode_masehi = 0;
+  state_.settings.colours[kWarnaBulanKiriMasehi] = kBlue;
+  state_.settings.colours[kWarnaBulanKananMasehi] = kGreen;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    state_.settings.hijri_day_offset = c.offset;
+    EXPECT_EQ(Paint(c.page, c.first_day.year), c.caption);
+    CalendarDate before = c.first_day, after = c.first_day;
+    --before.day;
+    ++after.day;
+    const COLORREF begun = HijriColourOf(Cell(0, c.first_day));
+    EXPECT_NE(begun, 0u);
+    EXPECT_NE(HijriColourOf(Cell(0, before)), begun);
+    EXPECT_EQ(HijriColourOf(Cell(0, after)), begun);
+  }
+}
+
+// Under the civil and Umm al-Qura schemes a panel is one month of the
+// scheme: day 1 in the column of its weekday, every day in the panel's
+// colour up to the last, nothing before or after; the panels take the two
+// month colours by turns, and a month before 1 Muharram 1 stays blank.
+TEST_F(PagePainterTest, OtherSchemesDrawEachPanelAsOneOfTheirMonths) {
+  struct Case {
+    const char* name;
+    HijriScheme scheme;
+    int offset;
+    int year, page, panel;
+    CalendarDate first_day;  // the Gregorian date of the month's day 1
+    int length;
+    std::string caption;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"Umm al-Qura, Ramadan 1445", HijriScheme::kUmmAlQura, 0, 2024, 1, 3, {2024, 11, 3}, 30,
+       "Kalender Hijriyah 1445 H"},
+      {"Umm al-Qura, Jumada II 1445", HijriScheme::kUmmAlQura, 0, 2024, 1, 0, {2023, 14, 12}, 30,
+       "Kalender Hijriyah 1445 H"},
+      {"Umm al-Qura one day later", HijriScheme::kUmmAlQura, -1, 2024, 1, 3, {2024, 12, 3}, 30,
+       "Kalender Hijriyah 1445 H"},
+      {"Umm al-Qura, D.Hijjah 1445", HijriScheme::kUmmAlQura, 0, 2024, 2, 2, {2024, 7, 6}, 30,
+       "Kalender Hijriyah 1446 H"},
+      {"civil, Muharram 1", HijriScheme::kCivil, 0, 622, 2, 3, {622, 19, 7}, 30,
+       "Kalender Hijriyah 1 H"},
+  };
+  // clang-format on
   state_.settings.mode_masehi = 0;
   state_.settings.colours[kWarnaBulanKiriMasehi] = kBlue;
   state_.settings.colours[kWarnaBulanKananMasehi] = kGreen;
@@ -184,16 +195,24 @@ TEST_F(PagePainterTest, HijriMonthsBeginOnTheirDaysInEveryScheme) {
     SCOPED_TRACE(c.name);
     state_.settings.hijri_scheme = static_cast<int>(c.scheme);
     state_.settings.hijri_day_offset = c.offset;
-    EXPECT_EQ(Paint(c.page, c.first_day.year), c.caption);
-    CalendarDate before = c.first_day, after = c.first_day;
-    --before.day;
-    ++after.day;
-    const COLORREF begun = HijriColourOf(Cell(c.panel, c.first_day));
-    EXPECT_NE(begun, 0u);
-    EXPECT_NE(HijriColourOf(Cell(c.panel, before)), begun);
-    EXPECT_EQ(HijriColourOf(Cell(c.panel, after)), begun);
+    EXPECT_EQ(Paint(c.page, c.year), c.caption);
+    std::int32_t unused = 0;
+    const int weekday = WeekdayOf(c.first_day, &unused);
+    const auto cell = [&](int panel, int at) {
+      const int x = kPanelX[panel] + 24 * (at % 7);
+      const int y = kPanelY[panel] + 34 + 17 * (at / 7);
+      return Rect{x, y, x + 16, y + 13};
+    };
+    const COLORREF colour = c.panel % 2 == 0 ? kBlue : kGreen;
+    for (int day = 1; day <= c.length; ++day) {
+      EXPECT_EQ(HijriColourOf(cell(c.panel, weekday + day - 1)), colour) << "day " << day;
+    }
+    if (weekday > 0) {
+      EXPECT_EQ(HijriColourOf(cell(c.panel, weekday - 1)), 0u);
+    }
+    EXPECT_EQ(HijriColourOf(cell(c.panel, weekday + c.length)), 0u);
     if (c.scheme == HijriScheme::kCivil) {
-      EXPECT_EQ(HijriColourOf(Cell(c.panel, before)), 0u);
+      for (int at = 0; at < 42; ++at) EXPECT_EQ(HijriColourOf(cell(2, at)), 0u) << "cell " << at;
     }
   }
 }

@@ -142,6 +142,30 @@ TEST_F(ReaderTest, AShutdownThatCannotWriteItsSettingsSaysSoOnce) {
   EXPECT_EQ(boxes_.Calls()[0].caption, "Salah");
 }
 
+// Files far past any real size are not read to their end: a settings file
+// is told of once and left as it is, a text ends the start with its advice.
+TEST_F(ReaderTest, FilesPastTheirSizeBoundAreToldAndLeftAsTheyAre) {
+  std::string settings = "[Data]\r\nCariTextTotal=9\r\n";
+  settings.resize(static_cast<size_t>(platform::kMaxProfileBytes) + 1, ';');
+  WriteBytes("kalimo.ini", settings);
+  Start();
+  EXPECT_EQ(state().hit_total, 0);
+  reader_.reset();
+  ASSERT_EQ(boxes_.Calls().size(), 1u);
+  EXPECT_EQ(boxes_.Calls()[0].text.substr(0, 32), "File kalimo.ini terlalu besar (l");
+  EXPECT_NE(boxes_.Calls()[0].text.find(std::filesystem::current_path().string()),
+            std::string::npos);
+  EXPECT_EQ(ReadBytes("kalimo.ini"), settings);
+
+  boxes_.Clear();
+  std::remove("kalimo.ini");
+  ASSERT_EQ(::truncate("QURAN.DAT", store::kMaxDataFileBytes + 1), 0);
+  EXPECT_EQ(StartCode(), -5);
+  ASSERT_EQ(boxes_.Calls().size(), 1u);
+  EXPECT_EQ(boxes_.Calls()[0].text.substr(0, 29), "File QURAN.DAT terlalu besar ");
+  EXPECT_NE(boxes_.Calls()[0].text.find("--impor-ulang"), std::string::npos);
+}
+
 TEST_F(ReaderTest, AnIndexCutShortIsRebuiltAtTheNextStart) {
   Start();
   reader_.reset();
@@ -211,6 +235,44 @@ TEST_F(ReaderTest, BottomElementsKeepTheirDistanceToTheBottomEdge) {
   window().window().SetClientSize(kClientWidth, 20);
   QApplication::processEvents();
   EXPECT_GE(window().window().GetClientRect().bottom, kMinClientHeight);
+}
+
+TEST_F(ReaderTest, TheWindowWidensWithItsTextAreaAndKeepsTheWidthItWasGiven) {
+  StartReading();
+  QWidget* frame = window().window().Widget();
+  const auto width = [&] { return window().window().GetClientRect().right; };
+  EXPECT_EQ(width(), kClientWidth);
+  reader_.reset();
+  EXPECT_EQ(Setting("Data", "LebarWindow"), "<none>") << "a window not widened writes no width";
+
+  StartReading();
+  frame = window().window().Widget();
+  frame->resize(700, frame->height());  // the user drags the right border
+  QApplication::processEvents();
+  ASSERT_EQ(width(), 700);
+  EXPECT_EQ(window().verse_box().Widget()->geometry(), QRect(0, 33, 700, H() - 111));
+  EXPECT_EQ(window().scroll_bar()->geometry(), QRect(0, H() - 79, 700, 17));
+  // The toolbar, the surah box and the status bar stay where they were.
+  EXPECT_EQ(window().surah_box()->geometry().topLeft(), QPoint(367, 4));
+  Click(400, H() - 53);
+  EXPECT_EQ(Position(), "1:2");
+  frame->resize(300, frame->height());
+  QApplication::processEvents();
+  EXPECT_EQ(width(), kClientWidth) << "never narrower than the status bar";
+  frame->resize(640, frame->height());
+  frame->showMaximized();
+  QApplication::processEvents();
+  EXPECT_GT(width(), 640) << "maximised, it is as wide as the screen";
+  frame->showNormal();
+  QApplication::processEvents();
+  frame->resize(640, frame->height());
+  frame->showMaximized();
+  QApplication::processEvents();
+  reader_.reset();
+  EXPECT_EQ(Setting("Data", "LebarWindow"), "640") << "the width it has when not maximised";
+
+  Start();
+  EXPECT_EQ(width(), 640);
 }
 
 TEST_F(ReaderTest, ScrollBarPagesWithinTheSurah) {
@@ -418,15 +480,35 @@ TEST_F(ReaderTest, SurahBoxAndJuzMenuMoveToTheirFirstVerse) {
 TEST_F(ReaderTest, ToolbarClickInvertsItsButtonAndTheExitSpotEndsTheReader) {
   Start();
   Click(200, 120);
-  const QColor before = window().window().Dc().Pixel(30, 10);
-  Click(30, 10);
-  const QColor after = window().window().Dc().Pixel(30, 10);
-  EXPECT_EQ(after.red(), 255 - before.red());
-  EXPECT_EQ(after.green(), 255 - before.green());
-  EXPECT_TRUE(boxes_.Calls().empty()) << "the go-to-verse dialog opens";
+  const QColor before = window().window().Dc().Pixel(90, 10);
+  QColor during;
+  WhenDialog("Cari Kata", [&](platform::Dialog& dialog) {
+    during = window().window().Dc().Pixel(90, 10);
+    ClickItem(dialog, 1300);
+  });
+  Click(90, 10);
+  EXPECT_EQ(during.red(), 255 - before.red());
+  EXPECT_EQ(during.green(), 255 - before.green());
+  EXPECT_EQ(window().window().Dc().Pixel(90, 10), before) << "drawn plain once it is done";
 
   Click(24, H() - 53);
   EXPECT_TRUE(window().window().IsDestroyed());
+}
+
+// The go-to-verse button is drawn plain again after each use, as the other
+// buttons are, however often it is used.
+TEST_F(ReaderTest, TheAyatButtonIsClearedAfterEveryUse) {
+  StartReading();
+  const QColor plain = window().window().Dc().Pixel(30, 10);
+  for (int use = 1; use <= 3; ++use) {
+    SCOPED_TRACE(use);
+    Click(30, 10);
+    platform::Dialog* dialog = Modeless("DLG_CARIAYAT");
+    ASSERT_NE(dialog, nullptr);
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    EXPECT_TRUE(testing_support::WaitUntil([] { return Modeless("DLG_CARIAYAT") == nullptr; }));
+    EXPECT_EQ(window().window().Dc().Pixel(30, 10), plain);
+  }
 }
 
 TEST_F(ReaderTest, AcceleratorsSendTheirCommandsUnlessGrayed) {

@@ -7,10 +7,12 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QTextCursor>
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -234,8 +236,15 @@ TEST_F(NavigationTest, NumbersThatNameNoVerseShowNothingAndCloseKeepsTheVerse) {
     int button;  // or Qt::Key_Escape
     bool stays_open;
   } cases[] = {
-      {"115", "1", 1303, true},  {"1", "0", 1303, true},   {"1", "8", 1301, false},
-      {"abc", "1", 1301, false}, {"36", "5", 1300, false}, {"36", "5", Qt::Key_Escape, false},
+      {"115", "1", 1303, true},
+      {"1", "0", 1303, true},
+      {"1", "8", 1301, false},
+      {"65537", "1", 1303, true},
+      {"-1", "1", 1303, true},
+      {"2", "99999999999999999999", 1303, true},
+      {"abc", "1", 1301, false},
+      {"36", "5", 1300, false},
+      {"36", "5", Qt::Key_Escape, false},
   };
   StartAt(1, 3);
   for (const auto& c : cases) {
@@ -495,6 +504,39 @@ TEST_F(NavigationTest, RecitationOfSurah36FillsTheWindowAndBlanksTheStatusFields
   EXPECT_EQ(window().window().Title(), "Al-Faatihah \xB7 Juz 1 \xB7 Hizb 1 \xB7 Hal. 1");
   EXPECT_EQ(window().surah_box()->GetCurSel(), 0);
   EXPECT_EQ(window().scroll_bar()->GetRange(), (std::pair<int, int>{1, 7}));
+}
+
+// After a click into the verse box, ← and → still turn verses while the box
+// is only read, and Esc leaves the recitation view for the verse it ended on;
+// in edit mode they are the box's again.
+TEST_F(NavigationTest, KeysInTheVerseBoxTurnVersesAndEscLeavesTheRecitation) {
+  StartAt(1, 3);
+  ModalScript script({[](Dialog& d) {
+    Type(d, 100, "2");
+    Type(d, 101, "5");
+    ClickItem(d, 1301);
+  }});
+  Key(Qt::Key_F6);
+  ASSERT_TRUE(state().recitation_mode);
+  QPlainTextEdit* box = window().verse_box().Editor();
+  window().window().Widget()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window().window().Widget()));
+  QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(30, 8));
+  ASSERT_EQ(QApplication::focusWidget(), box);
+  QTest::keyClick(box, Qt::Key_Escape);
+  EXPECT_FALSE(state().recitation_mode);
+  EXPECT_EQ(Verse(), "1:5 (QS. 1:5)\r\n");
+  QTest::keyClick(box, Qt::Key_Right);
+  EXPECT_EQ(Position(), "1:6");
+  QTest::keyClick(box, Qt::Key_Left);
+  QTest::keyClick(box, Qt::Key_Left);
+  EXPECT_EQ(Verse(), "1:4 (QS. 1:4)\r\n");
+
+  Command(22);  // edit mode
+  box->moveCursor(QTextCursor::Start);
+  QTest::keyClick(box, Qt::Key_Right);
+  EXPECT_EQ(Position(), "1:4");
+  EXPECT_EQ(window().verse_box().GetSel(), (platform::Selection{1, 1}));
 }
 
 TEST_F(NavigationTest, WideWindowChoiceIsRememberedAndCancelLeavesAllButEditMode) {

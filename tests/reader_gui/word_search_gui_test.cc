@@ -45,6 +45,8 @@ class WordSearchGuiTest : public testing_support::ReaderFixture {
                      {{1, 3}, "Allah dan Allah"},
                      {{2, 3}, "kata Allah, 10% %s"},
                      {{3, 5}, "perkataan itu"},
+                     {{8, 46}, "Dan bersabarlah. Dia beserta orang-orang yang sabar."},
+                     {{16, 126}, "Bersabar itu baik; Sabar!"},
                  };
                  const auto found = verses.find({s, v});
                  if (found != verses.end()) return found->second;
@@ -107,8 +109,8 @@ TEST_F(WordSearchGuiTest, TheDialogStoresItsChoicesAndTabelListsTheHits) {
   EXPECT_EQ(window().verse_box().GetFirstVisibleLine(), 0);
   EXPECT_EQ(state().hit_total, 3);
   EXPECT_EQ(state().current_hit, kNoHitViewed);
-  EXPECT_EQ(window().window().Title(), "KALIMORA versi 1.0");
-  EXPECT_EQ(window().surah_box()->GetCurSel(), 113) << "the box followed the scan to its end";
+  EXPECT_THAT(window().window().Title(), testing::StartsWith("Ali-'Imran \xB7 Juz "));
+  EXPECT_EQ(window().surah_box()->GetCurSel(), 2) << "back from the scan's end on the verse read";
   EXPECT_TRUE(boxes_.Calls().empty());
 
   // The dialog opens again with what was stored, the list on the surah read.
@@ -203,6 +205,78 @@ TEST_F(WordSearchGuiTest, EachHitIsShownAndAskedAboutThenBrowsedAfterARestart) {
   reader_->ShutDown();
   EXPECT_EQ(Setting("Data", "CariTextTotal"), "3");
   EXPECT_EQ(Setting("Data", "SedangLihatNomer"), "1");
+}
+
+// Whatever a search showed on its way, the window's title, surah box and
+// scroll bar name the verse being read when it ends and at every verse after.
+TEST_F(WordSearchGuiTest, TitleSurahBoxAndScrollBarFollowTheVerseAfterASearch) {
+  const auto search = [&](const char* word, int button) {
+    ModalScript script({[&](Dialog& d) {
+      QTest::mouseClick(d.Item(50), Qt::LeftButton);
+      QTest::keyClicks(d.Item(50), word);
+      ClickButton(d, button);
+    }});
+    Key(Qt::Key_F2);
+    EXPECT_EQ(script.played(), 1u);
+  };
+  const auto expect_on = [&](int verse, const char* trace) {
+    SCOPED_TRACE(trace);
+    EXPECT_EQ(Position(), "2:" + std::to_string(verse));
+    EXPECT_THAT(window().window().Title(), testing::StartsWith("Al-Baqarah \xB7 Juz "));
+    EXPECT_EQ(window().surah_box()->GetCurSel(), 1);
+    EXPECT_EQ(window().scroll_bar()->GetRange(), (std::pair<int, int>{1, 286}));
+    EXPECT_EQ(window().scroll_bar()->GetPos(), verse);
+  };
+  StartReading();
+  window().ShowVerse(2, 45);
+  search("perkataan", 1304);  // in list mode, through to surah 114
+  expect_on(45, "after the list");
+  Click(400, H() - 53);  // the status bar's next-verse arrow
+  expect_on(46, "at the next verse");
+
+  window().ShowVerse(2, 255);
+  ModalScript none({[](Dialog&) {}});  // no continue dialog: nothing is found
+  search("tiada", 1301);
+  EXPECT_THAT(Verse(), testing::HasSubstr("2:255"));
+  expect_on(255, "after a search without a hit");
+  Click(400, H() - 53);
+  expect_on(256, "at the verse after it");
+}
+
+TEST_F(WordSearchGuiTest, AWholeWordAfterALongerOneIsFoundAndTheEndTellsTheTotal) {
+  StartReading();
+  ModalScript script({
+      [&](Dialog& d) {
+        QTest::keyClicks(d.Item(50), "sabar");
+        ClickCheck(d, 53);
+        ClickCheck(d, 54);
+        ClickButton(d, 1301);
+      },
+      [&](Dialog& d) {
+        EXPECT_EQ(reader_->scripture().current(), (store::VerseRef{8, 46}));
+        EXPECT_EQ(Selected(), (platform::Selection{46, 51}));
+        ClickButton(d, 1301);
+      },
+      [&](Dialog& d) {
+        EXPECT_EQ(reader_->scripture().current(), (store::VerseRef{16, 126}));
+        EXPECT_EQ(Selected(), (platform::Selection{19, 24}));
+        EXPECT_TRUE(boxes_.Calls().empty()) << "nothing told before the end";
+        ClickButton(d, 1301);
+      },
+  });
+  Key(Qt::Key_F2);
+  ASSERT_EQ(script.played(), 3u);
+  EXPECT_EQ(ReadBytes("fundnum.lst"), "5\r\n8,46,46\r\n16,126,19\r\n");
+  ASSERT_EQ(boxes_.Calls().size(), 1u);
+  EXPECT_EQ(boxes_.Calls()[0].caption, "Informasi");
+  EXPECT_EQ(boxes_.Calls()[0].text, "Pencarian sudah sampai akhir.\nJumlah temuan kata: 2");
+
+  // Stopped at a hit, or in list mode with its footer, nothing more is said.
+  ModalScript stop(
+      {[&](Dialog& d) { ClickButton(d, 1301); }, [&](Dialog& d) { ClickButton(d, 1309); }});
+  Key(Qt::Key_F2);
+  ASSERT_EQ(stop.played(), 2u);
+  EXPECT_EQ(boxes_.Calls().size(), 1u);
 }
 
 TEST_F(WordSearchGuiTest, ALineBreakAndAPercentSignAreStoredAndShownAsTyped) {

@@ -45,6 +45,8 @@ int main(int argc, char** argv) {
       {"almanu-hijri-de-lightgray", 0, 2, 1, false},
       {"almanu-palette", 1, 1, 4, true},
       {"almanu-hijri-ummalqura-en", 0, 4, 4, false, 2, {.year = 2024, .day = 11, .month = 3}},
+      {"almanu-hijri-civil-id", 0, 1, 4, false, 1, {.year = 2024, .day = 11, .month = 3}},
+      {"almanu-hijri-builtin-2024-id", 0, 1, 4, false, 0, {.year = 2024, .day = 11, .month = 3}},
   };
   for (const Shot& shot : shots) {
     const std::string ini = (dir.path() + "/" + shot.name + ".ini").toStdString();
