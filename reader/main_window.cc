@@ -40,6 +40,7 @@
 #include "reader/settings_keys.h"
 #include "reader/setup_dialog.h"
 #include "reader/stepping.h"
+#include "reader/surah_table.h"
 #include "reader/surah_table_dialog.h"
 #include "reader/theme_dialog.h"
 #include "reader/word_search_command.h"
@@ -441,10 +442,14 @@ void MainWindow::TitleSurah(int surah, std::string_view title) {
   titled_surah_ = surah;
   window_->SetTitle(title);
   scroll_bar_->SetRange(1, store::VerseCount(surah));
-  surah_box_->SetCurSel(surah - 1);
+  SelectSurahBox(surah);
 }
 
-void MainWindow::SelectSurahBox(int surah) { surah_box_->SetCurSel(surah - 1); }
+// The box's tool tip tells what the surah it names is.
+void MainWindow::SelectSurahBox(int surah) {
+  surah_box_->SetCurSel(surah - 1);
+  surah_box_->setToolTip(platform::ToQString(SurahTip(surah)));
+}
 
 void MainWindow::SetScrollBarVerse(int verse) { scroll_bar_->SetPos(verse); }
 

@@ -156,10 +156,10 @@ const platform::StringTable& ReaderStrings() {
         {1323, "Nomor rubu' hizb harus\ndari 1 s/d %d."},
         {1324, "ayat %d:%d"},
         {1325, "Hizb %s, ayat %d:%d"},
-        {1326, "%s\n%s, %d ayat\nurutan turun ke-%d"},
+        {1326, "%s (%s)\n%s, %d ayat\nurutan turun ke-%d"},
         {1327, "Makkiyah"},
         {1328, "Madaniyah"},
-        {1329, "%s\t%s\t%d ayat\t%s"},
+        {1329, "%s\t%d ayat\t%s"},
         {1330,
          "File QURAN.DAT tidak disimpan, karena\ncatatan koreksi tidak bisa ditulis\n"
          "ke file KOREKSI.LOG:\n%s.\nTeks lama tetap utuh."},
