@@ -4,7 +4,9 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextOption>
+#include <QTimerEvent>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace platform {
@@ -12,6 +14,14 @@ namespace {
 
 // The room between the frame and the text, as edit boxes keep it.
 constexpr int kMargin = 4;
+// The text of one piece of the layout: some fifty lines of Arabic in the
+// reader's pane, a few milliseconds of shaping.
+constexpr qsizetype kPieceChars = 512;
+// What the program lays out at a time when it is idle: twice that, some
+// five milliseconds, short enough for a key or a click not to wait.
+constexpr qsizetype kIdlePieceChars = 16 * kPieceChars;
+// A frame of the screen.
+constexpr int kFrameMs = 16;
 
 }  // namespace
 
@@ -28,6 +38,7 @@ TextView::~TextView() = default;
 void TextView::SetText(const QString& text) {
   text_ = text;
   laid_out_width_ = -1;
+  verticalScrollBar()->setValue(0);
   LayOut();
   verticalScrollBar()->setValue(0);
   viewport()->update();
@@ -48,69 +59,189 @@ void TextView::SetRightToLeft(bool on) {
   viewport()->update();
 }
 
-int TextView::LineCount() const { return layout_ ? layout_->lineCount() : 0; }
+int TextView::LineCount() {
+  LayOut();
+  LayOutToLine(INT_MAX);
+  return line_count_;
+}
 
-int TextView::FirstVisibleLine() const {
-  if (!layout_) return 0;
+int TextView::FirstVisibleLine() {
+  LayOut();
   const int top = verticalScrollBar()->value();
-  for (int i = 0; i < layout_->lineCount(); ++i) {
-    const QTextLine line = layout_->lineAt(i);
-    if (line.y() + line.height() > top) return i;
+  LayOutToHeight(top + 1);
+  int number = 0;
+  for (const Piece& piece : pieces_) {
+    for (int i = 0; i < piece.lines; ++i, ++number) {
+      const QTextLine line = piece.layout->lineAt(i);
+      if (line.y() + line.height() > top) return number;
+    }
   }
-  return std::max(0, layout_->lineCount() - 1);
+  return std::max(0, line_count_ - 1);
 }
 
 void TextView::LineScroll(int lines) {
-  if (!layout_ || layout_->lineCount() == 0) return;
-  const int target =
-      std::clamp(FirstVisibleLine() + lines, 0, std::max(0, layout_->lineCount() - 1));
-  verticalScrollBar()->setValue(static_cast<int>(std::lround(layout_->lineAt(target).y())));
+  LayOut();
+  if (line_count_ == 0) return;
+  int target = std::max(0, FirstVisibleLine() + lines);
+  LayOutToLine(target);
+  target = std::min(target, std::max(0, line_count_ - 1));
+  const QTextLine line = LineAt(target);
+  // The lines that a scroll to it shows, so that the range holds it.
+  LayOutToHeight(line.y() + viewport()->height());
+  verticalScrollBar()->setValue(static_cast<int>(std::lround(line.y())));
 }
 
 void TextView::LayOut() {
   const int width = std::max(1, viewport()->width() - 2 * kMargin);
-  if (width == laid_out_width_ && layout_) return;
+  if (width == laid_out_width_) return;
   laid_out_width_ = width;
-  layout_ = std::make_unique<QTextLayout>(text_, font());
+  // A new layout waits for its own first paint.
+  StopIdleLayout();
+  pieces_.clear();
+  next_start_ = 0;
+  whole_ = false;
+  line_count_ = 0;
+  laid_out_height_ = 0;
+  // What is seen first: the lines down to the bottom of the view where it
+  // stands.
+  LayOutToHeight(verticalScrollBar()->value() + viewport()->height());
+  QScrollBar* bar = verticalScrollBar();
+  const int step =
+      line_count_ > 0 ? std::max(1, static_cast<int>(std::lround(LineAt(0).height()))) : 1;
+  bar->setSingleStep(step);
+  UpdateScrollRange();
+}
+
+bool TextView::LayOutPiece(qsizetype chars) {
+  if (whole_) return false;
   QTextOption option;
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   option.setTextDirection(right_to_left_ ? Qt::RightToLeft : Qt::LeftToRight);
   option.setAlignment(right_to_left_ ? Qt::AlignRight : Qt::AlignLeft);
-  layout_->setTextOption(option);
-  layout_->setCacheEnabled(true);
-  qreal y = 0;
-  layout_->beginLayout();
-  for (QTextLine line = layout_->createLine(); line.isValid(); line = layout_->createLine()) {
-    line.setLineWidth(width);
-    line.setPosition(QPointF(0, y));
-    y += line.height();
+  // A piece holds some lines' worth of the text; its last line, which the
+  // cut may have shortened, is laid out again as the next piece's first.
+  // A piece that would keep no line takes twice the text.
+  for (qsizetype size = chars;; size *= 2) {
+    const qsizetype rest = text_.size() - next_start_;
+    const bool cut = size < rest;
+    Piece piece;
+    piece.layout = std::make_unique<QTextLayout>(text_.mid(next_start_, cut ? size : rest), font());
+    piece.layout->setTextOption(option);
+    piece.layout->setCacheEnabled(true);
+    qreal y = laid_out_height_;
+    qreal kept_y = y;
+    int dropped_start = 0;
+    piece.layout->beginLayout();
+    for (QTextLine line = piece.layout->createLine(); line.isValid();
+         line = piece.layout->createLine()) {
+      line.setLineWidth(laid_out_width_);
+      line.setPosition(QPointF(0, y));
+      kept_y = y;
+      dropped_start = line.textStart();
+      y += line.height();
+      ++piece.lines;
+    }
+    piece.layout->endLayout();
+    if (cut) {
+      --piece.lines;
+      y = kept_y;
+      if (piece.lines == 0) continue;
+      next_start_ += dropped_start;
+    } else {
+      next_start_ = text_.size();
+      whole_ = true;
+    }
+    laid_out_height_ = y;
+    line_count_ += piece.lines;
+    pieces_.push_back(std::move(piece));
+    return true;
   }
-  layout_->endLayout();
-  height_ = static_cast<int>(std::ceil(y));
+}
+
+void TextView::LayOutToHeight(qreal height) {
+  bool more = false;
+  while (laid_out_height_ < height && LayOutPiece(kPieceChars)) more = true;
+  if (more) UpdateScrollRange();
+}
+
+void TextView::LayOutToLine(int line) {
+  bool more = false;
+  while (line_count_ <= line && LayOutPiece(kPieceChars)) more = true;
+  if (more) UpdateScrollRange();
+}
+
+void TextView::UpdateScrollRange() {
   QScrollBar* bar = verticalScrollBar();
-  const int step = layout_->lineCount() > 0
-                       ? std::max(1, static_cast<int>(std::lround(layout_->lineAt(0).height())))
-                       : 1;
-  bar->setSingleStep(step);
   bar->setPageStep(std::max(1, viewport()->height()));
-  bar->setRange(0, std::max(0, height_ + 2 * kMargin - viewport()->height()));
+  const int height = static_cast<int>(std::ceil(laid_out_height_));
+  bar->setRange(0, std::max(0, height + 2 * kMargin - viewport()->height()));
+}
+
+QTextLine TextView::LineAt(int line) const {
+  for (const Piece& piece : pieces_) {
+    if (line < piece.lines) return piece.layout->lineAt(line);
+    line -= piece.lines;
+  }
+  return QTextLine();
 }
 
 void TextView::paintEvent(QPaintEvent* event) {
   LayOut();
+  const int top = verticalScrollBar()->value();
+  LayOutToHeight(top + viewport()->height());
   QPainter painter(viewport());
   painter.setClipRect(event->rect());
   painter.setPen(palette().color(QPalette::Text));
-  layout_->draw(&painter, QPointF(kMargin, kMargin - verticalScrollBar()->value()));
+  const QPointF at(kMargin, kMargin - top);
+  const QRect area = event->rect();
+  for (const Piece& piece : pieces_) {
+    for (int i = 0; i < piece.lines; ++i) {
+      const QTextLine line = piece.layout->lineAt(i);
+      if (line.y() + line.height() + at.y() < area.top()) continue;
+      if (line.y() + at.y() > area.bottom() + 1) break;
+      line.draw(&painter, at);
+    }
+  }
+  // The rest of the text a frame after this paint, when the paint is on the
+  // screen, and from then on whenever the program is idle.
+  if (!whole_ && idle_timer_ == 0) {
+    idle_timer_ = startTimer(kFrameMs);
+    idle_after_frame_ = false;
+  }
+}
+
+void TextView::timerEvent(QTimerEvent* event) {
+  if (event->timerId() != idle_timer_) {
+    QAbstractScrollArea::timerEvent(event);
+    return;
+  }
+  if (!LayOutPiece(kIdlePieceChars) || whole_) {
+    StopIdleLayout();
+    UpdateScrollRange();
+    return;
+  }
+  UpdateScrollRange();
+  if (!idle_after_frame_) {
+    killTimer(idle_timer_);
+    idle_timer_ = startTimer(0);
+    idle_after_frame_ = true;
+  }
+}
+
+void TextView::StopIdleLayout() {
+  if (idle_timer_ != 0) killTimer(idle_timer_);
+  idle_timer_ = 0;
 }
 
 void TextView::resizeEvent(QResizeEvent* event) {
   QAbstractScrollArea::resizeEvent(event);
   LayOut();
-  verticalScrollBar()->setPageStep(std::max(1, viewport()->height()));
-  verticalScrollBar()->setRange(0, std::max(0, height_ + 2 * kMargin - viewport()->height()));
+  UpdateScrollRange();
 }
 
-void TextView::scrollContentsBy(int, int) { viewport()->update(); }
+void TextView::scrollContentsBy(int, int) {
+  LayOutToHeight(verticalScrollBar()->value() + viewport()->height());
+  viewport()->update();
+}
 
 }  // namespace platform
