@@ -1,8 +1,9 @@
 // The installed tree, as the desktop sees it: every file where the desktop
 // looks for it, the menu entries and the metadata accepted by the desktop's
 // own validators, the menu entries' commands starting the programs, the
-// launcher's first-start preparation, and the one line a program says when
-// there is no graphical session.
+// launcher's first-start preparation, the one line a program says when
+// there is no graphical session or no Qt plugin for the Wayland session, and
+// the programs in a headless Wayland session.
 //
 // The tree is installed by the CTest fixture "kalimora_installed" into
 // KALIMORA_INSTALL_PREFIX before these tests run.
@@ -299,6 +300,72 @@ TEST(InstalledTree, ProgramsOutsideAGraphicalSessionSayItInOneLine) {
       EXPECT_EQ(result.out, "");
     }
   }
+}
+
+TEST(InstalledTree, ThePackageRecommendsQtsWaylandPlugin) {
+  EXPECT_THAT(ReadBytes(KALIMORA_CPACK_CONFIG),
+              HasSubstr("set(CPACK_DEBIAN_PACKAGE_RECOMMENDS \"qt6-wayland\")"));
+}
+
+TEST(InstalledTree, InAWaylandSessionWithoutItsPluginTheProgramsNameThePackage) {
+  // A qt.conf beside a copy of each program points Qt at plugins that are not
+  // there, as on a desktop without qt6-wayland.
+  TempDir copy;
+  WriteBytes(copy / "qt.conf", "[Paths]\nPlugins=" + (copy / "no-plugins") + "\n");
+  for (const Program& program : kPrograms) {
+    SCOPED_TRACE(program.binary);
+    fs::copy_file(kPrefix + "/bin/" + program.binary, copy / program.binary);
+    const Result result = RunShell(
+        "env -u DISPLAY -u QT_QPA_PLATFORM XDG_SESSION_TYPE=wayland "
+        "WAYLAND_DISPLAY=wayland-kalimora-test " +
+        Quoted(copy / program.binary));
+    EXPECT_EQ(result.status, 1);
+    const std::vector<std::string> lines = Lines(result.err);
+    ASSERT_EQ(lines.size(), 1u) << result.err;
+    EXPECT_THAT(lines[0], StartsWith(program.binary + ": sesi desktop Wayland"));
+    EXPECT_THAT(lines[0], HasSubstr("pasang paket qt6-wayland"));
+  }
+}
+
+// The three programs in a Wayland session of their own: a headless weston.
+TEST(InstalledTree, TheProgramsRunUnderAHeadlessWeston) {
+  if (!ToolPresent("weston")) GTEST_SKIP() << "apt-get install weston";
+  TempDir scratch;
+  const std::string runtime = scratch / "runtime";
+  ASSERT_EQ(::mkdir(runtime.c_str(), 0700), 0);
+  const std::string env = "env -u DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR=" + Quoted(runtime) +
+                          " WAYLAND_DISPLAY=wayland-kalimora ";
+  const Result weston =
+      RunShell("XDG_RUNTIME_DIR=" + Quoted(runtime) +
+               " weston --backend=headless-backend.so --socket=wayland-kalimora --idle-time=0 "
+               ">" +
+               Quoted(scratch / "weston.log") + " 2>&1 & echo $!");
+  const pid_t compositor = std::atoi(weston.out.c_str());
+  ASSERT_GT(compositor, 0);
+  struct Stop {
+    pid_t pid;
+    ~Stop() { ::kill(pid, SIGTERM); }
+  } stop{compositor};
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!fs::exists(runtime + "/wayland-kalimora") && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ASSERT_TRUE(fs::exists(runtime + "/wayland-kalimora")) << ReadBytes(scratch / "weston.log");
+
+  const std::string work = scratch / "work";
+  fs::create_directories(work);
+  WriteBytes(work + "/QURAN.DAT", testing_support::MakeDataFile());
+  WriteBytes(work + "/kalimo.hlp", ReadBytes(kPrefix + "/share/kalimora/kalimo.hlp"));
+  for (const Program& program : kPrograms) {
+    SCOPED_TRACE(program.binary);
+    // Still running after 3 s: timeout ends it with 124.
+    const Result result = RunShell("cd " + Quoted(work) + " && " + env + "timeout 3 " +
+                                   Quoted(kPrefix + "/bin/" + program.binary));
+    if (result.err.find("qt6-wayland") != std::string::npos)
+      GTEST_SKIP() << "apt-get install qt6-wayland";
+    EXPECT_EQ(result.status, 124) << result.err;
+    EXPECT_EQ(result.err, "");
+  }
+  EXPECT_TRUE(HasFileInAnyCase(work, "WOSRT.LST"));
 }
 
 // The launcher on its own: a copy of the installed one beside stand-in
