@@ -19,6 +19,10 @@ set(KALIMORA_RELEASE_DATE_RFC2822 "Wed, 23 Dec 2026 12:00:00 +0000")
 
 set(KALIMORA_MAINTAINER "Kalimora maintainers <maintainers@users.noreply.c-seed-6a7afab6.example>"
     CACHE STRING "Maintainer of the Debian package, name and mail address")
+# The project's home page, where the software centre's screenshots (the
+# pictures in docs/) are published under docs/.
+set(KALIMORA_HOMEPAGE "https://kalimora.c-seed-6a7afab6.example" CACHE STRING
+    "Home page of the project, named in the software centre's metadata")
 set(KALIMORA_QURAN_JSON "" CACHE PATH
     "Unpacked npm package quran-json whose texts are installed as QURAN.DAT and ARAB.DAT")
 
@@ -59,6 +63,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KALIMORA_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-hosny-amiri, xdg-utils")

@@ -43,17 +43,18 @@ using testing_support::WriteBytes;
 const std::string kPrefix = KALIMORA_INSTALL_PREFIX;
 
 struct Program {
-  std::string binary;  // in bin/
-  std::string id;      // desktop entry, metadata and icon name
+  std::string binary;     // in bin/
+  std::string id;         // desktop entry and icon name
+  std::string component;  // the software centre's id and metadata name
   // The class in WM_CLASS of the program's window under X11, as Qt sets it:
   // the program's file name.
   std::string wm_class;
 };
 
 const Program kPrograms[] = {
-    {"kalimora", "org.kalimora.Kalimora", "kalimora"},
-    {"almanu", "org.kalimora.Almanu", "almanu"},
-    {"zukel", "org.kalimora.Zukel", "zukel"},
+    {"kalimora", "org.kalimora.Kalimora", "org.kalimora.kalimora", "kalimora"},
+    {"almanu", "org.kalimora.Almanu", "org.kalimora.almanu", "almanu"},
+    {"zukel", "org.kalimora.Zukel", "org.kalimora.zukel", "zukel"},
 };
 
 constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
@@ -172,8 +173,8 @@ TEST(InstalledTree, PutsEveryFileWhereTheDesktopLooks) {
     EXPECT_THAT(keys["Exec"],
                 StartsWith(kPrefix + "/share/kalimora/kalimora-start " + program.binary));
     const std::string metainfo =
-        ReadBytes(kPrefix + "/share/metainfo/" + program.id + ".metainfo.xml");
-    EXPECT_THAT(metainfo, HasSubstr("<id>" + program.id + "</id>"));
+        ReadBytes(kPrefix + "/share/metainfo/" + program.component + ".metainfo.xml");
+    EXPECT_THAT(metainfo, HasSubstr("<id>" + program.component + "</id>"));
     EXPECT_THAT(metainfo, HasSubstr("<launchable type=\"desktop-id\">" + program.id +
                                     ".desktop</launchable>"));
     EXPECT_THAT(metainfo, HasSubstr("<binary>" + program.binary + "</binary>"));
@@ -194,9 +195,28 @@ TEST(InstalledTree, MenuEntriesPassDesktopFileValidate) {
 TEST(InstalledTree, MetadataPassesAppstreamValidate) {
   ASSERT_TRUE(ToolPresent("appstreamcli")) << "apt-get install appstream";
   for (const Program& program : kPrograms) {
-    const std::string path = kPrefix + "/share/metainfo/" + program.id + ".metainfo.xml";
-    const Result result = RunShell("appstreamcli validate --no-net " + Quoted(path));
-    EXPECT_EQ(result.status, 0) << program.id << "\n" << result.out << result.err;
+    SCOPED_TRACE(program.component);
+    const std::string path = kPrefix + "/share/metainfo/" + program.component + ".metainfo.xml";
+    const Result result = RunShell("appstreamcli validate --pedantic --no-net " + Quoted(path));
+    EXPECT_EQ(result.status, 0) << result.out << result.err;
+    // Not even a pedantic remark.
+    EXPECT_THAT(result.out + result.err, Not(HasSubstr("P: "))) << result.out;
+
+    // The licence, and screenshots that are pictures of docs/.
+    const std::string metainfo = ReadBytes(path);
+    EXPECT_THAT(metainfo, HasSubstr("<project_license>MIT</project_license>"));
+    EXPECT_THAT(metainfo, HasSubstr("<url type=\"homepage\">https://"));
+    int pictures = 0;
+    for (std::size_t at = metainfo.find("<image>"); at != std::string::npos;
+         at = metainfo.find("<image>", at + 1)) {
+      const std::size_t end = metainfo.find("</image>", at);
+      const std::string url = metainfo.substr(at + 7, end - at - 7);
+      const std::string name = url.substr(url.rfind('/') + 1);
+      EXPECT_THAT(url, StartsWith("https://")) << url;
+      EXPECT_TRUE(fs::exists(std::string(KALIMORA_SOURCE_DIR) + "/docs/" + name)) << url;
+      ++pictures;
+    }
+    EXPECT_GE(pictures, 1);
   }
 }
 
