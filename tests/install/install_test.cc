@@ -477,6 +477,66 @@ TEST_F(Launcher, TheInstalledArabicTextGoesIntoEveryWorkingDirectoryWithoutOne) 
   EXPECT_FALSE(fs::exists(work_ + "/ARAB.DAT"));
 }
 
+TEST_F(Launcher, TheHelpAndTheTextsOfANewPackageReachTheUserUnlessTheUserChangedThem) {
+  InstallText("installed\r\n");
+  const std::string installed_help = tree_ / "share/kalimora/kalimo.hlp";
+  WriteBytes(installed_help, "help 2\r\n");
+  WriteBytes(tree_ / "share/kalimora/ARAB.DAT", "arabic 2\r\n");
+  const auto long_ago = fs::file_time_type::clock::now() - std::chrono::hours(24 * 365);
+  const auto later = fs::file_time_type::clock::now() + std::chrono::hours(1);
+  const struct {
+    const char* name;
+    const char* file;  // the working directory's, "" for none
+    const char* bytes;
+    bool older;         // than the installed one
+    const char* reads;  // what the reader finds
+    bool linked, kept;
+  } kCases[] = {
+      {"no help yet", "", "", false, "help 2\r\n", true, false},
+      {"an older package's copy", "kalimo.hlp", "help 1\r\n", true, "help 2\r\n", true, true},
+      {"a copy with the same bytes", "kalimo.hlp", "help 2\r\n", true, "help 2\r\n", true, false},
+      {"one the user changed", "KALIMO.HLP", "my notes\r\n", false, "my notes\r\n", false, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(work_);
+    fs::create_directories(work_);
+    const std::string file = work_ + "/" + (*c.file ? c.file : "kalimo.hlp");
+    if (*c.file) {
+      WriteBytes(file, c.bytes);
+      fs::last_write_time(file, c.older ? long_ago : later);
+    }
+    const Result result = Start("KALIMORA_HOME=" + Quoted(work_), "kalimora");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(ReadBytes(file), c.reads);
+    EXPECT_EQ(fs::is_symlink(file), c.linked);
+    std::vector<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(work_)) {
+      const std::string name = entry.path().filename().string();
+      if (name.rfind("kalimo-", 0) == 0) {
+        EXPECT_THAT(name, ::testing::MatchesRegex("kalimo-[0-9]{8}-[0-9]{6}\\.hlp"));
+        EXPECT_EQ(ReadBytes(entry.path()), c.bytes);
+        kept.push_back(name);
+      }
+    }
+    EXPECT_EQ(kept.size(), c.kept ? 1u : 0u);
+    EXPECT_EQ(Lines(result.err).size(), c.kept ? 1u : 0u) << result.err;
+    if (c.kept) {
+      EXPECT_THAT(result.err, HasSubstr("yang lama disimpan sebagai " + work_ + "/"));
+    }
+    // The Arabic text of the package is read where it is installed.
+    EXPECT_EQ(ReadBytes(work_ + "/ARAB.DAT"), "arabic 2\r\n");
+  }
+
+  // A later package: its help is what the reader finds, at once.
+  fs::remove_all(work_);
+  ASSERT_EQ(Start("KALIMORA_HOME=" + Quoted(work_), "kalimora").status, 0);
+  WriteBytes(installed_help, "help 3\r\n");
+  WriteBytes(tree_ / "share/kalimora/ARAB.DAT", "arabic 3\r\n");
+  EXPECT_EQ(ReadBytes(work_ + "/kalimo.hlp"), "help 3\r\n");
+  EXPECT_EQ(ReadBytes(work_ + "/ARAB.DAT"), "arabic 3\r\n");
+}
+
 TEST_F(Launcher, ATextFileInAnyCaseCountsAsThere) {
   InstallText("installed\r\n");
   fs::create_directories(work_);
