@@ -172,6 +172,9 @@ TEST(InstalledTree, PutsEveryFileWhereTheDesktopLooks) {
     EXPECT_EQ(keys["StartupWMClass"], program.wm_class);
     EXPECT_THAT(keys["Exec"],
                 StartsWith(kPrefix + "/share/kalimora/kalimora-start " + program.binary));
+    // A file handed over by a file manager would be passed on only to be
+    // refused beside an existing text: the entries take none.
+    EXPECT_THAT(keys["Exec"], Not(HasSubstr("%")));
     const std::string metainfo =
         ReadBytes(kPrefix + "/share/metainfo/" + program.component + ".metainfo.xml");
     EXPECT_THAT(metainfo, HasSubstr("<id>" + program.component + "</id>"));
