@@ -51,10 +51,12 @@ void HoldMessage(QtMsgType type, const QMessageLogContext&, const QString& messa
   const char* display = wayland != nullptr ? wayland : EnvValue("DISPLAY");
   bool no_wayland_plugin = false;
   for (const auto& held : held_messages)
-    no_wayland_plugin |= held.second.contains(QStringLiteral("platform plugin \"wayland\""));
+    no_wayland_plugin |=
+        held.second.contains(QStringLiteral("find the Qt platform plugin \"wayland\""));
   std::string line;
   if (wayland != nullptr && no_wayland_plugin) {
-    // A Wayland session without Qt's part for it: the package names it.
+    // A Wayland session without Qt's part for it: the package names it. (A
+    // plugin that is there but cannot reach the compositor is "found".)
     line = program_name + ": sesi desktop Wayland " + wayland +
            " ada, tetapi plugin Qt \"wayland\" tidak terpasang; pasang paket qt6-wayland "
            "(sudo apt install qt6-wayland)";

@@ -358,6 +358,14 @@ TEST(InstalledTree, TheProgramsRunUnderAHeadlessWeston) {
   ASSERT_EQ(::mkdir(runtime.c_str(), 0700), 0);
   const std::string env = "env -u DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR=" + Quoted(runtime) +
                           " WAYLAND_DISPLAY=wayland-kalimora ";
+  // With the plugin, a session whose compositor is not there is not told to
+  // install it.
+  if (RunShell("ls /usr/lib/*/qt6/plugins/platforms/libqwayland-*.so").status == 0) {
+    const Result gone = RunShell(env + Quoted(kPrefix + "/bin/kalimora"));
+    EXPECT_EQ(gone.status, 1);
+    EXPECT_THAT(gone.err, HasSubstr("tidak dapat dibuka"));
+    EXPECT_THAT(gone.err, Not(HasSubstr("qt6-wayland")));
+  }
   const Result weston =
       RunShell("XDG_RUNTIME_DIR=" + Quoted(runtime) +
                " weston --backend=headless-backend.so --socket=wayland-kalimora --idle-time=0 "
