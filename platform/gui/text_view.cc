@@ -1,5 +1,7 @@
 #include "platform/gui/text_view.h"
 
+#include <QFontInfo>
+#include <QGlyphRun>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -13,6 +15,11 @@ namespace {
 // The room between the frame and the text, as edit boxes keep it.
 constexpr int kMargin = 4;
 
+// Letters with the highest and the lowest marks: Latin capitals with accents
+// and descenders, Arabic lam with shadda, fatha, a small alef and a madda,
+// and beh with kasratan.
+constexpr char16_t kInkProbe[] = u"\u00C5\u00C9gjp \u0644\u0651\u064E\u0670\u0653 \u0628\u064D";
+
 }  // namespace
 
 TextView::TextView(QWidget* parent) : QAbstractScrollArea(parent) {
@@ -21,6 +28,25 @@ TextView::TextView(QWidget* parent) : QAbstractScrollArea(parent) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   viewport()->setBackgroundRole(QPalette::Base);
   viewport()->setAutoFillBackground(true);
+  MeasureMargins();
+}
+
+void TextView::MeasureMargins() {
+  QTextLayout probe(QString::fromUtf16(kInkProbe), font());
+  probe.beginLayout();
+  QTextLine line = probe.createLine();
+  line.setPosition(QPointF(0, 0));
+  probe.endLayout();
+  line_height_ = line.height();
+  QRectF ink;
+  for (const QGlyphRun& run : probe.glyphRuns()) ink |= run.boundingRect();
+  top_ = kMargin + std::max(0, static_cast<int>(std::ceil(-ink.top())));
+  bottom_ = kMargin + std::max(0, static_cast<int>(std::ceil(ink.bottom() - line_height_)));
+  side_ = std::max(kMargin, QFontInfo(font()).pixelSize() / 3);
+}
+
+int TextView::HeightForLines(int lines) const {
+  return static_cast<int>(std::ceil(lines * line_height_)) + top_ + bottom_ + 2 * frameWidth();
 }
 
 TextView::~TextView() = default;
@@ -35,6 +61,7 @@ void TextView::SetText(const QString& text) {
 
 void TextView::SetFont(const QFont& font) {
   setFont(font);
+  MeasureMargins();
   laid_out_width_ = -1;
   LayOut();
   viewport()->update();
@@ -68,7 +95,7 @@ void TextView::LineScroll(int lines) {
 }
 
 void TextView::LayOut() {
-  const int width = std::max(1, viewport()->width() - 2 * kMargin);
+  const int width = std::max(1, viewport()->width() - 2 * side_);
   if (width == laid_out_width_ && layout_) return;
   laid_out_width_ = width;
   layout_ = std::make_unique<QTextLayout>(text_, font());
@@ -93,7 +120,7 @@ void TextView::LayOut() {
                        : 1;
   bar->setSingleStep(step);
   bar->setPageStep(std::max(1, viewport()->height()));
-  bar->setRange(0, std::max(0, height_ + 2 * kMargin - viewport()->height()));
+  bar->setRange(0, std::max(0, height_ + top_ + bottom_ - viewport()->height()));
 }
 
 void TextView::paintEvent(QPaintEvent* event) {
@@ -101,14 +128,14 @@ void TextView::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
   painter.setClipRect(event->rect());
   painter.setPen(palette().color(QPalette::Text));
-  layout_->draw(&painter, QPointF(kMargin, kMargin - verticalScrollBar()->value()));
+  layout_->draw(&painter, QPointF(side_, top_ - verticalScrollBar()->value()));
 }
 
 void TextView::resizeEvent(QResizeEvent* event) {
   QAbstractScrollArea::resizeEvent(event);
   LayOut();
   verticalScrollBar()->setPageStep(std::max(1, viewport()->height()));
-  verticalScrollBar()->setRange(0, std::max(0, height_ + 2 * kMargin - viewport()->height()));
+  verticalScrollBar()->setRange(0, std::max(0, height_ + top_ + bottom_ - viewport()->height()));
 }
 
 void TextView::scrollContentsBy(int, int) { viewport()->update(); }

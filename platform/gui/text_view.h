@@ -12,6 +12,14 @@
 //   view.SetText(u"قُلۡ هُوَ ٱللَّهُ أَحَدٌ ۝١");  ⇒ scrolled to the top
 //   view.LineCount()             ⇒ lines as shown
 //   view.LineScroll(1)           ⇒ the second line at the top
+//
+// Between the frame and the text it keeps a margin that holds the marks the
+// font sets above and below its lines (Arabic vowels over a shadda reach far
+// above the ascent), and at the sides a third of the font's size, so the
+// text stands clear of the border:
+//
+//   Amiri Quran 24 px ⇒ 8 pixels at the sides; above, the room its highest
+//                        marks need; HeightForLines(2) shows two whole lines
 
 #include <QAbstractScrollArea>
 #include <QFont>
@@ -36,6 +44,8 @@ class TextView : public QAbstractScrollArea {
   int FirstVisibleLine() const;
   // Scrolls by lines (negative: towards the start), clamped.
   void LineScroll(int lines);
+  // The height of the view that shows `lines` whole lines in its font.
+  int HeightForLines(int lines) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -44,12 +54,18 @@ class TextView : public QAbstractScrollArea {
 
  private:
   void LayOut();
+  // The margins for the current font.
+  void MeasureMargins();
 
   QString text_;
   bool right_to_left_ = false;
   std::unique_ptr<QTextLayout> layout_;
   int laid_out_width_ = -1;
   int height_ = 0;
+  int side_ = 4;    // margin at each side
+  int top_ = 4;     // above the first line
+  int bottom_ = 4;  // below the last line
+  qreal line_height_ = 0;
 };
 
 }  // namespace platform
