@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QScreen>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "platform/gui/message_box.h"
+#include "tests/support/qt_printers.h"
 #include "tests/support/temp_dir.h"
 
 namespace platform {
@@ -107,6 +109,32 @@ TEST_F(HelpWindowTest, AMissingTopicShowsTheContentsAndAMissingFileNothing) {
   ASSERT_EQ(boxes_.Calls().size(), 2u);
   EXPECT_EQ(boxes_.Calls()[1].text, "File kalimo.hlp tidak ketemu");
   EXPECT_EQ(boxes_.Calls()[1].Icon(), MB_ICONSTOP);
+}
+
+TEST_F(HelpWindowTest, TheWindowOpensBesideItsOwnerAndWholeOnTheScreen) {
+  QWidget owner;
+  owner.setGeometry(20, 20, 200, 200);
+  owner.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+  const QRect screen = owner.screen()->availableGeometry();
+  ASSERT_TRUE(ShowHelp(&owner, "kalimo.hlp", HELP_INDEX, 0));
+  QWidget* help = HelpBrowser()->window();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+  EXPECT_TRUE(screen.contains(help->frameGeometry()))
+      << ::testing::PrintToString(help->frameGeometry());
+  EXPECT_FALSE(help->frameGeometry().intersects(owner.frameGeometry()));
+  EXPECT_EQ(help->frameGeometry().left(), owner.frameGeometry().right() + 1);
+
+  // An owner at the right edge: the help stands at its left.
+  ShowHelp(nullptr, "kalimo.hlp", HELP_QUIT, 0);
+  QApplication::processEvents();
+  owner.move(screen.right() - owner.frameGeometry().width(), 20);
+  ASSERT_TRUE(ShowHelp(&owner, "kalimo.hlp", HELP_INDEX, 0));
+  help = HelpBrowser()->window();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+  EXPECT_TRUE(screen.contains(help->frameGeometry()))
+      << ::testing::PrintToString(help->frameGeometry());
+  EXPECT_FALSE(help->frameGeometry().intersects(owner.frameGeometry()));
 }
 
 }  // namespace
