@@ -71,6 +71,11 @@ void PictureButton::SetText(std::string_view cp1252) {
 
 void PictureButton::ActivateMnemonic() { Notify(BN_CLICKED); }
 
+QSize PictureButton::ContentShortfall() const {
+  if (rest_.isNull()) return {0, 0};
+  return rest_.deviceIndependentSize().toSize() - size();
+}
+
 QSize PictureButton::sizeHint() const {
   if (!rest_.isNull()) return rest_.deviceIndependentSize().toSize();
   return QSize(fontMetrics().horizontalAdvance(ToQString(text_)) + 12, fontMetrics().height() + 8);
@@ -177,13 +182,13 @@ QSize CheckControl::sizeHint() const {
                std::max(box.height(), fontMetrics().height()));
 }
 
-bool CheckControl::TextFits() const {
+QSize CheckControl::ContentShortfall() const {
   // The text stands 5 pixels right of the box, which stands 1 from the edge.
   const int text =
       fontMetrics()
           .boundingRect(QRect(), Qt::TextShowMnemonic | Qt::TextSingleLine, ToQString(text_))
           .width();
-  return IndicatorRect().width() + 6 + text <= width();
+  return {IndicatorRect().width() + 6 + text - width(), 0};
 }
 
 bool CheckControl::hitButton(const QPoint& pos) const { return rect().contains(pos); }

@@ -20,9 +20,9 @@
 namespace platform {
 namespace {
 
-// How many pixels of average width a dialog takes on at most so that its
-// texts fit.
-constexpr int kMaxWiderUnits = 3;
+// How many pixels of average width or height a dialog's units take on at
+// most so that its texts and pictures fit.
+constexpr int kMaxGrownUnits = 3;
 
 bool IsButtonLike(const Control* control) {
   if (control == nullptr) return false;
@@ -405,18 +405,23 @@ void Dialog::FitUnitsToFonts() {
     const DialogBaseUnits own = BaseUnitsOf(font);
     units = {std::max(units.x, own.x), std::max(units.y, own.y)};
   }
-  const auto all_fit = [this] {
-    return std::all_of(order_.begin(), order_.end(),
-                       [](const Control* control) { return control->TextFits(); });
-  };
   if (units != units_) {
     units_ = units;
     LayOut();
   }
   // A text that the font's average letters would hold but its own letters
-  // do not: a little wider, a pixel of average width at a time.
-  for (int wider = 0; wider < kMaxWiderUnits && !all_fit(); ++wider) {
-    ++units_.x;
+  // do not, or a button's picture: a pixel more of average width or of
+  // height at a time, on the axis that lacks room.
+  for (int step = 0; step < kMaxGrownUnits; ++step) {
+    bool wider = false, taller = false;
+    for (const Control* control : order_) {
+      const QSize shortfall = control->ContentShortfall();
+      wider = wider || shortfall.width() > 0;
+      taller = taller || shortfall.height() > 0;
+    }
+    if (!wider && !taller) break;
+    if (wider) ++units_.x;
+    if (taller) ++units_.y;
     LayOut();
   }
 }

@@ -32,9 +32,9 @@
 // The dialog's units come from the fonts its controls really use: the
 // template's font, and any larger font a control is given (SetItemFont) makes
 // larger units, so the whole dialog grows with the font (each axis by the
-// largest of the fonts) and no label is cut. Where a control's text still
-// needs more room (words of wide letters), the units grow by a pixel of width
-// at a time, three at most:
+// largest of the fonts) and no label is cut. Where a control's text or
+// picture still needs more room (words of wide letters, a button's picture),
+// the units grow by a pixel of width or of height at a time, three at most:
 //
 //   Arial 8 (11 px, units 6 × 13), list 70 given a 20-point bold font
 //   (units 17 × 33)                         ⇒ every control and the frame
