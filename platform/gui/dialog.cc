@@ -178,6 +178,13 @@ void DialogItems::SetItemFont(int id, const QFont& font) {
   items_dialog_->FitUnitsToFonts();
 }
 
+void DialogItems::SetSampleFont(int id, const QFont& font) {
+  Control* control = ItemControl(id);
+  if (control == nullptr) return;
+  items_dialog_->MarkSample(control);
+  control->widget()->setFont(font);
+}
+
 void DialogItems::LimitText(int id, int max_chars) {
   Control* control = ItemControl(id);
   if (auto* edit = As<EditControl>(control)) edit->LimitText(max_chars);
@@ -385,7 +392,8 @@ void Dialog::LayOut() {
     order_[i]->Place(DluToPixels(template_.controls[i].rect, units_));
   const QSize size = DluToPixels(template_.rect, units_).size();
   setFixedSize(size);
-  QPoint position = wanted_position_;
+  // A dialog on the screen stays where the user has it.
+  QPoint position = isVisible() ? pos() : wanted_position_;
   // Never out of reach: an owner near the screen's edge, or a dialog grown
   // with its font, would push it off.
   QWidget* owner = parentWidget();
@@ -401,7 +409,7 @@ void Dialog::FitUnitsToFonts() {
   DialogBaseUnits units = BaseUnitsOf(font_);
   for (Control* control : order_) {
     const QFont& font = control->widget()->font();
-    if (font == font_) continue;
+    if (font == font_ || samples_.count(control) != 0) continue;
     const DialogBaseUnits own = BaseUnitsOf(font);
     units = {std::max(units.x, own.x), std::max(units.y, own.y)};
   }
@@ -415,6 +423,7 @@ void Dialog::FitUnitsToFonts() {
   for (int step = 0; step < kMaxGrownUnits; ++step) {
     bool wider = false, taller = false;
     for (const Control* control : order_) {
+      if (samples_.count(control) != 0) continue;
       const QSize shortfall = control->ContentShortfall();
       wider = wider || shortfall.width() > 0;
       taller = taller || shortfall.height() > 0;

@@ -383,6 +383,8 @@ TEST_F(KeyboardTest, CancellingTheFontChooserChangesNothing) {
         dynamic_cast<platform::StaticControl*>(dialog.FindControl(platform::kFontSample));
     ASSERT_NE(sample, nullptr);
     EXPECT_EQ(sample->screen_text(), QString::fromUtf16(platform::kArabicFontSample));
+    EXPECT_EQ(dialog.base_units(), platform::BaseUnitsOf(platform::DialogFont("Helv", 8)))
+        << "the sample's font does not size the chooser";
     EXPECT_FALSE(dialog.Item(platform::kFontSizeList)
                      ->geometry()
                      .intersects(dialog.Item(kSampleFrame)->geometry()));
