@@ -103,8 +103,8 @@ QPointer<HelpWindow>& Current() {
 }
 
 // Where a new help window stands: beside the window that asked for it, on
-// the side with room, else over the middle of the screen; always whole on
-// the screen, made smaller where the screen is.
+// the side with more room, or over the middle of the screen without one;
+// always whole on the screen, made smaller where the screen is.
 void PlaceBeside(QWidget* help, QWidget* owner) {
   QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
@@ -121,11 +121,10 @@ void PlaceBeside(QWidget* help, QWidget* owner) {
   if (asking != nullptr && asking->isVisible()) {
     const QRect beside = asking->frameGeometry();
     const int top = std::clamp(beside.top(), room.top(), room.bottom() + 1 - size.height());
-    if (beside.right() + 1 + size.width() <= room.right() + 1) {
-      at = QPoint(beside.right() + 1, top);
-    } else if (beside.left() - size.width() >= room.left()) {
-      at = QPoint(beside.left() - size.width(), top);
-    }
+    // On the side with more room: beside the window where it fits, else at
+    // the screen's edge, over as little of the window as may be.
+    const bool right = room.right() - beside.right() >= beside.left() - room.left();
+    at = QPoint(right ? beside.right() + 1 : beside.left() - size.width(), top);
   }
   at.setX(std::clamp(at.x(), room.left(), room.right() + 1 - size.width()));
   at.setY(std::clamp(at.y(), room.top(), room.bottom() + 1 - size.height()));
