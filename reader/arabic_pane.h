@@ -95,6 +95,7 @@ class ArabicPane {
  private:
   class Host;
   platform::TextView& EnsureBox();
+  int PaneHeight(int area, platform::EditBox& verse_box);
   void Check();
   void Store();
 

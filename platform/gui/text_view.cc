@@ -1,5 +1,7 @@
 #include "platform/gui/text_view.h"
 
+#include <QFontInfo>
+#include <QGlyphRun>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -23,6 +25,11 @@ constexpr qsizetype kIdlePieceChars = 16 * kPieceChars;
 // A frame of the screen.
 constexpr int kFrameMs = 16;
 
+// Letters with the highest and the lowest marks: Latin capitals with accents
+// and descenders, Arabic lam with shadda, fatha, a small alef and a madda,
+// and beh with kasratan.
+constexpr char16_t kInkProbe[] = u"\u00C5\u00C9gjp \u0644\u0651\u064E\u0670\u0653 \u0628\u064D";
+
 }  // namespace
 
 TextView::TextView(QWidget* parent) : QAbstractScrollArea(parent) {
@@ -31,6 +38,25 @@ TextView::TextView(QWidget* parent) : QAbstractScrollArea(parent) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   viewport()->setBackgroundRole(QPalette::Base);
   viewport()->setAutoFillBackground(true);
+  MeasureMargins();
+}
+
+void TextView::MeasureMargins() {
+  QTextLayout probe(QString::fromUtf16(kInkProbe), font());
+  probe.beginLayout();
+  QTextLine line = probe.createLine();
+  line.setPosition(QPointF(0, 0));
+  probe.endLayout();
+  line_height_ = line.height();
+  QRectF ink;
+  for (const QGlyphRun& run : probe.glyphRuns()) ink |= run.boundingRect();
+  top_ = kMargin + std::max(0, static_cast<int>(std::ceil(-ink.top())));
+  bottom_ = kMargin + std::max(0, static_cast<int>(std::ceil(ink.bottom() - line_height_)));
+  side_ = std::max(kMargin, QFontInfo(font()).pixelSize() / 3);
+}
+
+int TextView::HeightForLines(int lines) const {
+  return static_cast<int>(std::ceil(lines * line_height_)) + top_ + bottom_ + 2 * frameWidth();
 }
 
 TextView::~TextView() = default;
@@ -47,6 +73,7 @@ void TextView::SetText(const QString& text) {
 
 void TextView::SetFont(const QFont& font) {
   setFont(font);
+  MeasureMargins();
   laid_out_width_ = -1;
   LayOut();
   viewport()->update();
@@ -106,7 +133,7 @@ void TextView::SetSelection(int start, int end) {
     QScrollBar* bar = verticalScrollBar();
     if (first.isValid() && last.isValid()) {
       const int top = static_cast<int>(first.y());
-      const int bottom = static_cast<int>(std::ceil(last.y() + last.height())) + 2 * kMargin;
+      const int bottom = static_cast<int>(std::ceil(last.y() + last.height())) + top_ + bottom_;
       if (top < bar->value())
         bar->setValue(top);
       else if (bottom > bar->value() + viewport()->height())
@@ -146,7 +173,7 @@ void TextView::PaintSelection(QPainter& painter, const QTextLine& line, qsizetyp
 }
 
 void TextView::LayOut() {
-  const int width = std::max(1, viewport()->width() - 2 * kMargin);
+  const int width = std::max(1, viewport()->width() - 2 * side_);
   if (width == laid_out_width_) return;
   laid_out_width_ = width;
   // A new layout waits for its own first paint.
@@ -229,7 +256,7 @@ void TextView::UpdateScrollRange() {
   QScrollBar* bar = verticalScrollBar();
   bar->setPageStep(std::max(1, viewport()->height()));
   const int height = static_cast<int>(std::ceil(laid_out_height_));
-  bar->setRange(0, std::max(0, height + 2 * kMargin - viewport()->height()));
+  bar->setRange(0, std::max(0, height + top_ + bottom_ - viewport()->height()));
 }
 
 QTextLine TextView::LineAt(int line) const {
@@ -247,7 +274,7 @@ void TextView::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
   painter.setClipRect(event->rect());
   painter.setPen(palette().color(QPalette::Text));
-  const QPointF at(kMargin, kMargin - top);
+  const QPointF at(side_, top_ - top);
   const QRect area = event->rect();
   for (const Piece& piece : pieces_) {
     for (int i = 0; i < piece.lines; ++i) {

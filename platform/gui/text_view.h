@@ -19,6 +19,14 @@
 //   view.LineScroll(1)           ⇒ the second line at the top
 //   view.SetSelection(4, 9)      ⇒ characters 4..8 highlighted, their line
 //                                  scrolled into view; a new text has none
+//
+// Between the frame and the text it keeps a margin that holds the marks the
+// font sets above and below its lines (Arabic vowels over a shadda reach far
+// above the ascent), and at the sides a third of the font's size, so the
+// text stands clear of the border:
+//
+//   Amiri Quran 24 px ⇒ 8 pixels at the sides; above, the room its highest
+//                        marks need; HeightForLines(2) shows two whole lines
 
 #include <QAbstractScrollArea>
 #include <QFont>
@@ -50,6 +58,8 @@ class TextView : public QAbstractScrollArea {
   // UTF-16 positions [start, end) of the text highlighted; start == end: none.
   void SetSelection(int start, int end);
   std::pair<int, int> Selection() const { return {selection_start_, selection_end_}; }
+  // The height of the view that shows `lines` whole lines in its font.
+  int HeightForLines(int lines) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -67,6 +77,8 @@ class TextView : public QAbstractScrollArea {
                           // drops its last, which the next piece begins with
   };
 
+  // The margins for the current font.
+  void MeasureMargins();
   // Starts the layout afresh when the width or the text changed.
   void LayOut();
   // Lays out the next piece, of about `chars` characters; false when the
@@ -99,6 +111,10 @@ class TextView : public QAbstractScrollArea {
   bool idle_after_frame_ = false;  // it has waited its frame
   int selection_start_ = 0;
   int selection_end_ = 0;
+  int side_ = 4;    // margin at each side
+  int top_ = 4;     // above the first line
+  int bottom_ = 4;  // below the last line
+  qreal line_height_ = 0;
 };
 
 }  // namespace platform
