@@ -106,6 +106,10 @@ const platform::StringTable& ReaderStrings() {
         {1274,
          "Pengaturan KALIMORA tidak bisa disimpan\ndi file kalimo.ini (disk penuh?) "
          "di folder:\n%s"},
+        {1355, "Tema baru: nama yang ditulis di atas"},
+        {1356, "Hapus tema ini dengan semua ayatnya"},
+        {1357, "Tambah ayat yang ditulis (surat:ayat) ke tema ini"},
+        {1358, "Hapus ayat ini dari tema"},
         {1262, "File: ARAB.DAT\ntidak bisa dibaca.\nTeks Arab tidak ditampilkan."},
         {1263, "File: ARAB.LST\ntidak bisa ditulis.\nTeks Arab tidak ditampilkan."},
         {1264,
