@@ -77,7 +77,14 @@ void CopyVerse(ReaderHost& host) {
   platform::EditBox& box = host.verse_box();
   const platform::Selection selection = box.GetSel();
   const bool whole = selection.start == selection.end;
-  if (whole) box.SetSel(0, -1);
+  if (whole) {
+    // The whole box without the line end after its last line: pasted into a
+    // chat or a document it adds no empty line.
+    const QString text = box.Text();
+    qsizetype end = text.size();
+    while (end > 0 && (text[end - 1] == u'\n' || text[end - 1] == u'\r')) --end;
+    box.SetSel(0, static_cast<int>(end));
+  }
   box.Copy();
   // The whole verse goes with its Arabic when the pane shows it.
   if (const QString arabic = host.arabic_pane().ShownVerse(); whole && !arabic.isEmpty())

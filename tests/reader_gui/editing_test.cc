@@ -79,7 +79,7 @@ TEST_F(EditingTest, CopyTakesTheSelectionOrTheWholeBoxAndLeavesNothingSelected) 
   Start();
   Click(200, 120);
   Key(Qt::Key_F3);
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), "1:1 (QS. 1:1)\r\n");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "1:1 (QS. 1:1)") << "without the line end";
   EXPECT_EQ(window().verse_box().GetSel().start, window().verse_box().GetSel().end);
 
   window().verse_box().SetSel(4, 7);
