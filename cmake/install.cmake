@@ -9,7 +9,8 @@
 # installed as share/kalimora/QURAN.DAT and ARAB.DAT, and its notice goes into
 # the copyright file. The package depends on the fonts the programs draw
 # with: DejaVu, and Amiri with its Qur'an face, in which the reader shows the
-# Arabic text.
+# Arabic text; it recommends Liberation Sans, which has Arial's metrics, for
+# the dialogs laid out in Arial.
 include(GNUInstallDirs)
 
 # The release: change the version in project(), this date and the top entry
@@ -62,6 +63,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-hosny-amiri, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # CPack puts the summary above this as the synopsis line.

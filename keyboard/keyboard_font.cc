@@ -60,7 +60,9 @@ ArabicBoxFont ArabicFontFor(const platform::LogFont& record) {
 }
 
 platform::FontChooserOptions ArabicChooserOptions() {
-  return {.face_filter = HasArabicForms, .shown_face = ArabicFaceFor};
+  return {.face_filter = HasArabicForms,
+          .shown_face = ArabicFaceFor,
+          .sample = QString::fromUtf16(platform::kArabicFontSample)};
 }
 
 }  // namespace keyboard

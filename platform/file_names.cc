@@ -71,6 +71,13 @@ std::optional<DosTime> LastWriteTime(const Stream& stream) {
   return FromModificationTime(info);
 }
 
+std::optional<int64_t> FileSize(const Stream& stream) {
+  struct stat info;
+  const int fd = StreamAccess::Fd(stream);
+  if (fd < 0 || ::fstat(fd, &info) != 0) return std::nullopt;
+  return static_cast<int64_t>(info.st_size);
+}
+
 std::optional<DosTime> LastWriteTime(const std::string& name) {
   struct stat info;
   if (::stat(ResolveName(name).c_str(), &info) != 0) return std::nullopt;

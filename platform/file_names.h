@@ -30,6 +30,8 @@ struct DosTime {
 };
 std::optional<DosTime> LastWriteTime(const Stream& stream);
 std::optional<DosTime> LastWriteTime(const std::string& name);
+// The size in bytes of an open file; nothing when it cannot be told.
+std::optional<int64_t> FileSize(const Stream& stream);
 
 // Removes or renames files found by ResolveName; false on failure.
 bool RemoveFile(const std::string& name);

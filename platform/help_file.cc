@@ -5,7 +5,9 @@
 namespace platform {
 namespace {
 
+// Decimal digits alone: no sign, no blank.
 std::optional<int> Number(std::string_view text) {
+  if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;

@@ -108,13 +108,15 @@ Place Find(std::string_view text, const std::vector<Line>& lines, std::string_vi
 enum class FileRead { kRead, kMissing, kFailed };
 
 // Only a regular file (or a link to one) is a settings file: a FIFO would
-// make the read wait forever and a device could give bytes without end.
+// make the read wait forever and a device could give bytes without end. A
+// file over kMaxProfileBytes, or one that grows past it while it is read,
+// fails.
 FileRead ReadFile(const std::string& path, std::string& text) {
   text.clear();
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? FileRead::kMissing : FileRead::kFailed;
   struct stat info;
-  bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kMaxProfileBytes;
   char chunk[8192];
   while (ok) {
     const ssize_t count = ::read(fd, chunk, sizeof chunk);
@@ -124,10 +126,21 @@ FileRead ReadFile(const std::string& path, std::string& text) {
       break;
     }
     text.append(chunk, static_cast<size_t>(count));
+    ok = static_cast<int64_t>(text.size()) <= kMaxProfileBytes;
   }
   ::close(fd);
   return ok ? FileRead::kRead : FileRead::kFailed;
 }
+
+}  // namespace
+
+bool ProfileTooLarge(const std::string& path) {
+  struct stat info;
+  return ::stat(ResolveName(path).c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+         info.st_size > kMaxProfileBytes;
+}
+
+namespace {
 
 std::optional<std::string> ReadValue(const std::string& section, const std::string& key,
                                      const std::string& path) {
@@ -191,6 +204,26 @@ int GetPrivateProfileInt(const std::string& section, const std::string& key, int
   }
   if (negative) return static_cast<int>(-magnitude);
   return static_cast<int>(std::min(magnitude, kLimit - 1));
+}
+
+std::unordered_map<std::string, std::string> GetPrivateProfileSection(const std::string& section,
+                                                                      const std::string& path) {
+  std::unordered_map<std::string, std::string> values;
+  std::string text;
+  if (ReadFile(ResolveName(path), text) != FileRead::kRead) return values;
+  const std::string_view name = Trim(section);
+  bool in_section = false;
+  for (const Line& line : SplitLines(text)) {
+    const Parsed parsed = Parse(text, line);
+    if (parsed.kind == Kind::kSection) {
+      in_section = SameIgnoringAsciiCase(parsed.name, name);
+    } else if (parsed.kind == Kind::kKey && in_section) {
+      std::string key(parsed.name);
+      for (char& c : key) c = LowerAscii(c);
+      values.try_emplace(std::move(key), parsed.value);
+    }
+  }
+  return values;
 }
 
 bool WritePrivateProfileString(const std::string& section, const std::string& key,

@@ -35,11 +35,22 @@
 // platform/files.h), so a failed write leaves the file as it was; a write
 // that changes no byte leaves the file untouched. Only a regular file, or a
 // link to one, is written.
+//
+// Size. No settings file comes near kMaxProfileBytes; a file over it (a
+// runaway writer, a link to something else) is not read, so every value
+// reads as its default, and it is never written, so nothing of it is lost.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace platform {
+
+inline constexpr int64_t kMaxProfileBytes = 4 << 20;
+
+// True when `path` names a regular file over kMaxProfileBytes.
+bool ProfileTooLarge(const std::string& path);
 
 // Copies the value (or the default) into `buffer`, at most `size` - 1 bytes
 // and a terminating zero, and returns the number of bytes copied before the
@@ -66,6 +77,15 @@ int GetPrivateProfileInt(const std::string& section, const std::string& key, int
 // NUL (after its outer blanks are dropped).
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& path);
+
+// Every key of `section` with the value GetPrivateProfileString reads for it
+// (from the first section of the name that holds the key), keys in lower
+// case, from one read of the file: for a caller that reads many keys of one
+// section. Empty for a missing file or section.
+//   file "[T]\r\n1=2:5\r\n[t]\r\n1=9:9\r\n2=3:1\r\n"
+//   GetPrivateProfileSection("t", f) ⇒ {"1": "2:5", "2": "3:1"}
+std::unordered_map<std::string, std::string> GetPrivateProfileSection(const std::string& section,
+                                                                      const std::string& path);
 
 // A value as the writer puts it into the file: one line, up to a NUL.
 //   ProfileValueLine("a\r\nb\nc") ⇒ "a b c"

@@ -184,7 +184,7 @@ bool ReplaceFile(const std::string& path, const std::function<bool(Stream& out)>
 }
 
 bool ReplaceFile(const std::string& path, const std::function<bool(Stream& out)>& fill,
-                 bool text_mode, const std::string& backup, ReplaceError* error) {
+                 bool text_mode, const std::string& backup, ReplaceError* error, Flush flush) {
   using Step = ReplaceError::Step;
   const auto fail = [error](Step step, int code) {
     if (error != nullptr) *error = {step, code != 0 ? code : EIO};
@@ -226,7 +226,7 @@ bool ReplaceFile(const std::string& path, const std::function<bool(Stream& out)>
     ok = tolerated();
     code = errno;
   }
-  if (ok && ::fsync(fd) != 0) {
+  if (ok && flush == Flush::kToDisk && ::fsync(fd) != 0) {
     ok = false;
     code = errno;
   }
@@ -248,7 +248,7 @@ bool ReplaceFile(const std::string& path, const std::function<bool(Stream& out)>
     ::unlink(temp.c_str());
     return fail(Step::kRename, code);
   }
-  SyncFolder(target);
+  if (flush == Flush::kToDisk) SyncFolder(target);
   if (error != nullptr) *error = {};
   return true;
 }

@@ -35,6 +35,14 @@ void RemoveStaleTemporaries(const std::string& target);
 bool ReplaceFile(const std::string& target, const std::function<bool(Stream& out)>& fill,
                  bool text_mode);
 
+// How far a replacement goes to the disk before it returns. kToDisk flushes
+// the new file and then the folder, so that the replacement also survives a
+// power cut. kRenameOnly leaves both in the system's cache: for files made
+// from others and made again when they are missing or do not fit (the
+// index, the hit files), where the rename alone keeps the promise that a
+// kill or a full disk leaves the old file or the new one whole.
+enum class Flush { kToDisk, kRenameOnly };
+
 // Why a ReplaceFile failed: the step, and the errno value of the call that
 // failed (ECANCELED when `fill` gave up without a failed write).
 struct ReplaceError {
@@ -53,6 +61,7 @@ struct ReplaceError {
 //   ReplaceFile("QURAN.DAT", [](Stream& out) { return out.Write(...); }, false, "quran.bak")
 //     ⇒ QURAN.DAT new, quran.bak the previous QURAN.DAT
 bool ReplaceFile(const std::string& target, const std::function<bool(Stream& out)>& fill,
-                 bool text_mode, const std::string& backup, ReplaceError* error = nullptr);
+                 bool text_mode, const std::string& backup, ReplaceError* error = nullptr,
+                 Flush flush = Flush::kToDisk);
 
 }  // namespace platform

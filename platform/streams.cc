@@ -87,6 +87,8 @@ bool Stream::Write(std::string_view text) {
 
 bool Stream::Flush() { return file_ != nullptr && std::fflush(file_) == 0; }
 
+bool Stream::Sync() { return Flush() && ::fsync(fd_) == 0; }
+
 bool Stream::Seek(int64_t offset) {
   return file_ != nullptr && offset >= 0 &&
          ::fseeko(file_, static_cast<off_t>(offset), SEEK_SET) == 0;

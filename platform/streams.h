@@ -39,6 +39,9 @@ class Stream {
   // any byte could not be written.
   bool Write(std::string_view text);
   bool Flush();
+  // Flushes and makes the bytes reach the disk (fsync), so that they outlive
+  // a power cut; false when either step failed.
+  bool Sync();
 
   // Byte offsets from the start of the file (binary streams; in text mode
   // only for offsets obtained from Tell or 0).

@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QRawFont>
+#include <algorithm>
 
 #include "platform/gui/font_settings.h"
 #include "platform/gui/menus.h"
 #include "platform/gui/message_box.h"
+#include "platform/gui/palette.h"
 #include "platform/gui/qt_text.h"
 #include "platform/profile.h"
+#include "reader/mushaf_place.h"
 #include "reader/resources/commands.h"
 #include "reader/resources/dialogs.h"
 #include "reader/resources/strings.h"
@@ -37,10 +40,13 @@ bool ShowsArabic(const QString& family) {
 // The chooser offers the faces that show Arabic, and starts from the stored
 // face, or from Amiri Quran when the stored one shows none.
 platform::FontChooserOptions ArabicChooserOptions() {
-  return {.face_filter = ShowsArabic, .shown_face = [](const std::string& face) {
-            if (ShowsArabic(platform::ToQString(face))) return face;
-            return std::string(platform::kArabicFontFace);
-          }};
+  return {.face_filter = ShowsArabic,
+          .shown_face =
+              [](const std::string& face) {
+                if (ShowsArabic(platform::ToQString(face))) return face;
+                return std::string(platform::kArabicFontFace);
+              },
+          .sample = QString::fromUtf16(platform::kArabicFontSample)};
 }
 
 QString Utf8(const std::string& text) {
@@ -103,6 +109,20 @@ void ArabicPane::Toggle() {
   LayOut();
 }
 
+bool ArabicPane::TurnOn() {
+  if (!on_) Toggle();
+  return on_;
+}
+
+void ArabicPane::SelectInVerse(int start, int end) {
+  if (!box_ || view_ != View::kVerse) return;
+  const auto units = [this](int bytes) {
+    const auto n = static_cast<size_t>(std::clamp(bytes, 0, static_cast<int>(shown_.size())));
+    return static_cast<int>(QString::fromUtf8(shown_.data(), static_cast<qsizetype>(n)).size());
+  };
+  box_->SetSelection(units(start), units(end));
+}
+
 void ArabicPane::ChooseFont() {
   platform::FontFromSettings(font_, true,
                              {settings_path_, platform::kArabicFontSuffix,
@@ -113,7 +133,11 @@ void ArabicPane::ChooseFont() {
 
 void ArabicPane::ShowVerse(int surah, int verse) {
   view_ = View::kVerse;
-  if (on_ && verse_box_() != nullptr) EnsureBox().SetText(Utf8(text_.Verse(surah, verse)));
+  if (on_ && verse_box_() != nullptr) {
+    shown_ = WithSajdahMark(text_.Verse(surah, verse),
+                            {static_cast<uint16_t>(surah), static_cast<uint16_t>(verse)});
+    EnsureBox().SetText(Utf8(shown_));
+  }
   LayOut();
 }
 
@@ -138,17 +162,18 @@ void ArabicPane::LayOut() {
   if (verse_box == nullptr) return;
   const int top = kTextAreaTop;
   const int height = TextAreaHeight(window_.GetClientRect().bottom + kFrameExtra);
+  const int width = window_.GetClientRect().right;
   const bool pane = view_ == View::kArabicRecitation || (view_ == View::kVerse && on_);
   const bool verses = view_ != View::kArabicRecitation;
   // The Arabic, in the larger face, takes three fifths beside the verse.
   const int pane_height = !pane ? 0 : verses ? height * 3 / 5 : height;
   if (pane) {
-    EnsureBox().setGeometry(0, top, kClientWidth, pane_height);
+    EnsureBox().setGeometry(0, top, width, pane_height);
     box_->show();
   } else if (box_) {
     box_->hide();
   }
-  verse_box->SetGeometry(0, top + pane_height, kClientWidth, height - pane_height);
+  verse_box->SetGeometry(0, top + pane_height, width, height - pane_height);
   // Keys typed in a box that goes away are the window's again.
   QWidget* focused = QApplication::focusWidget();
   if (!verses && focused != nullptr &&
@@ -166,7 +191,13 @@ platform::TextView& ArabicPane::EnsureBox() {
                               platform::kArabicFontHeight, platform::kArabicFontFace},
                              window_.Widget(), kDlgFont);
   box_->SetFont(font_);
+  if (night_) platform::ShowNightColours(box_, true);
   return *box_;
+}
+
+void ArabicPane::SetNight(bool on) {
+  night_ = on;
+  if (box_) platform::ShowNightColours(box_, on);
 }
 
 void ArabicPane::Check() {

@@ -55,10 +55,18 @@ class ArabicPane {
   void Start();
   // Turns the pane on or off and shows the current verse in it.
   void Toggle();
+  // Turns the pane on when it is off (as Toggle does); false when the
+  // Arabic cannot be shown.
+  bool TurnOn();
   void ChooseFont();
+  // Night mode: the pane light on dark.
+  void SetNight(bool on);
 
   // After a verse was shown: its Arabic, when the pane is on.
   void ShowVerse(int surah, int verse);
+  // Bytes [start, end) of the verse's line in ARAB.DAT (UTF-8) selected in
+  // the pane, as a search's hit.
+  void SelectInVerse(int start, int end);
   // The verse box holds a text of its own (the translation's recitation
   // view, a search's list): the pane goes until the next verse.
   void ShowVerseBoxAlone();
@@ -94,6 +102,8 @@ class ArabicPane {
   QFont font_;
   bool on_ = false;
   View view_ = View::kVerse;
+  bool night_ = false;
+  std::string shown_;  // the verse's Arabic in the pane, UTF-8
 };
 
 }  // namespace reader

@@ -39,7 +39,9 @@ std::string LetterList(const std::vector<char32_t>& letters) {
   return list;
 }
 
-std::string Reason(int error) {
+}  // namespace
+
+std::string WriteFailureReason(int error) {
   switch (error) {
     case ENOSPC:
     case EFBIG:
@@ -50,6 +52,8 @@ std::string Reason(int error) {
     default: return FormatMessage(kStrReasonOther, error);
   }
 }
+
+namespace {
 
 void ShowRefusal(ReaderHost& host, const std::string& text) {
   platform::MessageBox(host.owner(), text, kCaptionNotice,
@@ -192,11 +196,14 @@ void ShowSaveProblem(ReaderHost& host, const store::SaveProblem& problem) {
       text = FormatMessage(kStrSaveFailed, FormatMessage(kStrReasonReadFailed).c_str());
       break;
     case Kind::kBackupFailed:
-      text = FormatMessage(kStrBackupFailed, Reason(problem.error).c_str());
+      text = FormatMessage(kStrBackupFailed, WriteFailureReason(problem.error).c_str());
+      break;
+    case Kind::kRecordFailed:
+      text = FormatMessage(kStrRecordFailed, WriteFailureReason(problem.error).c_str());
       break;
     case Kind::kWriteFailed:
     case Kind::kReplaceFailed:
-      text = FormatMessage(kStrSaveFailed, Reason(problem.error).c_str());
+      text = FormatMessage(kStrSaveFailed, WriteFailureReason(problem.error).c_str());
       break;
   }
   platform::MessageBox(host.owner(), text, kCaptionError, platform::MB_OK | platform::MB_ICONHAND);

@@ -14,6 +14,8 @@
 //                ends the text is opened again, through a new index when it
 //                changed. No editor: message 1220, the text stays open
 
+#include <string>
+
 #include "reader/reader_host.h"
 #include "store/scripture.h"
 
@@ -23,6 +25,9 @@ void CopyVerse(ReaderHost& host);
 bool SaveChanges(ReaderHost& host);
 void Reindex(ReaderHost& host);
 void OpenOutsideEditor(ReaderHost& host);
+
+// Why a file could not be written, as the messages say it (errno value).
+std::string WriteFailureReason(int error);
 
 // The message for a save that did not happen.
 void ShowSaveProblem(ReaderHost& host, const store::SaveProblem& problem);

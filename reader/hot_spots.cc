@@ -45,4 +45,26 @@ std::optional<HotSpotHit> HotSpotAt(int x, int y, int window_height) {
   return std::nullopt;
 }
 
+std::vector<HotSpotHit> DistinctHotSpots(int window_height) {
+  std::vector<HotSpotHit> spots;
+  for (size_t i = 0; i < kHotSpots.size(); ++i) {
+    const HotSpot& spot = kHotSpots[i];
+    const HotSpotHit hit{static_cast<int>(i) + 1,
+                         spot,
+                         spot.left,
+                         FromHeight(spot.top, window_height),
+                         spot.right,
+                         FromHeight(spot.bottom, window_height)};
+    bool replaced = false;
+    for (HotSpotHit& earlier : spots) {
+      if (earlier.spot.action == spot.action && earlier.spot.command == spot.command) {
+        earlier = hit;
+        replaced = true;
+      }
+    }
+    if (!replaced) spots.push_back(hit);
+  }
+  return spots;
+}
+
 }  // namespace reader

@@ -10,6 +10,7 @@
 //   HotSpotAt({200, 100}, 288)      ⇒ none
 
 #include <optional>
+#include <vector>
 
 namespace reader {
 
@@ -39,5 +40,10 @@ struct HotSpotHit {
 };
 
 std::optional<HotSpotHit> HotSpotAt(int x, int y, int window_height);
+
+// Each target once, in table order, with its rectangle at this height (the
+// wider rectangles of the exit and edit-mode targets stand for them): what a
+// screen reader offers as the window's buttons.
+std::vector<HotSpotHit> DistinctHotSpots(int window_height);
 
 }  // namespace reader

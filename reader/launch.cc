@@ -51,8 +51,9 @@ void InstallHelpViewer() {
   const auto text = [](int id) {
     return platform::LoadString(ReaderStrings(), id, kMessageBufferSize);
   };
-  platform::SetHelpViewer(platform::HelpWindowViewer(
-      {text(kStrHelpTitle), kCaptionError, text(kStrHelpFileGone), text(kStrHelpTopicMissing)}));
+  platform::SetHelpViewer(
+      platform::HelpWindowViewer({text(kStrHelpTitle), kCaptionError, text(kStrHelpFileGone),
+                                  text(kStrHelpTopicMissing), text(kStrHelpFileUnreadable)}));
 }
 
 }  // namespace reader

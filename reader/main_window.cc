@@ -16,19 +16,27 @@
 #include "platform/gui/gdi.h"
 #include "platform/gui/menus.h"
 #include "platform/gui/message_box.h"
+#include "platform/gui/palette.h"
+#include "platform/gui/qt_text.h"
 #include "platform/gui/shell.h"
+#include "platform/profile.h"
+#include "reader/accessible_spots.h"
 #include "reader/arabic_pane.h"
 #include "reader/combo_lists.h"
+#include "reader/correction_history_dialog.h"
 #include "reader/editing.h"
+#include "reader/go_to_page_dialog.h"
 #include "reader/go_to_verse_dialog.h"
 #include "reader/hot_spots.h"
 #include "reader/launch.h"
+#include "reader/mushaf_place.h"
 #include "reader/program_info_dialog.h"
 #include "reader/recitation_command.h"
 #include "reader/resources/commands.h"
 #include "reader/resources/dialogs.h"
 #include "reader/resources/menu.h"
 #include "reader/resources/strings.h"
+#include "reader/settings_keys.h"
 #include "reader/setup_dialog.h"
 #include "reader/stepping.h"
 #include "reader/surah_table_dialog.h"
@@ -42,12 +50,20 @@ using platform::Message;
 
 namespace {
 
-platform::WindowOptions MainWindowOptions() {
+// The width the user last gave the window; 421 when none is stored.
+int StoredWidth(const std::string& settings_path) {
+  const int width =
+      platform::GetPrivateProfileInt(kDataSection, kWindowWidthKey, kClientWidth, settings_path);
+  return std::clamp(width, kClientWidth, kMaxClientWidth);
+}
+
+platform::WindowOptions MainWindowOptions(const std::string& settings_path) {
   return {.title = platform::LoadString(ReaderStrings(), kStrCaption, 30),
-          .client_width = kClientWidth,
+          .client_width = StoredWidth(settings_path),
           .client_height = kInitialClientHeight,
-          .sizing = platform::Sizing::kHeightOnly,
+          .sizing = platform::Sizing::kFree,
           .min_client_height = kMinClientHeight,
+          .min_client_width = kClientWidth,
           .maximise_box = true,
           .background = platform::SystemColour(platform::COLOR_ACTIVECAPTION)};
 }
@@ -57,13 +73,16 @@ platform::WindowOptions MainWindowOptions() {
 MainWindow::MainWindow(store::Scripture& scripture, ReaderState& state)
     : scripture_(scripture),
       state_(state),
-      window_(std::make_unique<platform::Window>(this, MainWindowOptions())),
+      window_(std::make_unique<platform::Window>(this, MainWindowOptions(state.settings_path))),
       status_bar_(*window_, scripture, state),
       arabic_pane_(std::make_unique<ArabicPane>(
-          *window_, *this, [this] { return verse_box_.get(); }, state.settings_path)) {
+          *window_, *this, [this] { return verse_box_.get(); }, state.settings_path)),
+      normal_width_(StoredWidth(state.settings_path)) {
   window_->SetIcon("ICON_0");
   window_->SetMenu(MainMenu());
   window_->SetAccelerators(HotKeys());
+  window_->SetAccessibleSpots(
+      [this] { return AccessibleHotSpots(window_->Menu(), OuterHeight()); });
   window_->Create();
 }
 
@@ -117,7 +136,7 @@ void MainWindow::OnCreate() {
                                platform::WS_CHILD | platform::WS_VISIBLE | platform::SBS_HORZ},
                               window_->Client(), env);
   scroll_bar_ = static_cast<platform::ScrollBarControl*>(scroll_control_.get());
-  scroll_bar_->Place(QRect(0, ScrollBarTop(OuterHeight()), kClientWidth, kScrollBarHeight));
+  scroll_bar_->Place(QRect(0, ScrollBarTop(OuterHeight()), ClientWidth(), kScrollBarHeight));
   scroll_bar_->setFocusPolicy(Qt::NoFocus);
 
   FillNumberCombo(*surah_box_, store::kSurahCount, 1);
@@ -127,13 +146,36 @@ void MainWindow::OnCreate() {
       {state_.settings_path, platform::kDeskFontSuffix, platform::kDeskFontHeight},
       window_->Widget(), kDlgFont);
   SetSurahBoxFont(desk_font_);
+  SetNightMode(
+      platform::GetPrivateProfileInt(kDesktopSection, kNightModeKey, 0, state_.settings_path) != 0);
+}
+
+void MainWindow::SetNightMode(bool on) {
+  night_ = on;
+  if (platform::MenuBar* menu = window_->Menu())
+    menu->CheckMenuItem(kCmdNightMode, on ? platform::MF_CHECKED : platform::MF_UNCHECKED);
+  if (verse_box_) platform::ShowNightColours(verse_box_->Widget(), on);
+  arabic_pane_->SetNight(on);
 }
 
 void MainWindow::OnSize() {
   if (window_->IsMinimised()) return;
+  if (!window_->IsMaximised()) normal_width_ = ClientWidth();
   arabic_pane_->LayOut();
   if (scroll_bar_)
-    scroll_bar_->Place(QRect(0, ScrollBarTop(OuterHeight()), kClientWidth, kScrollBarHeight));
+    scroll_bar_->Place(QRect(0, ScrollBarTop(OuterHeight()), ClientWidth(), kScrollBarHeight));
+}
+
+int MainWindow::ClientWidth() const { return window_->GetClientRect().right; }
+
+bool MainWindow::StoreWidth() const {
+  const std::string& path = state_.settings_path;
+  const std::string stored =
+      platform::GetPrivateProfileString(kDataSection, kWindowWidthKey, "", 16, path);
+  const std::string width = std::to_string(normal_width_);
+  // A window never widened leaves the file as it was.
+  if (stored == width || (stored.empty() && normal_width_ == kClientWidth)) return true;
+  return platform::WritePrivateProfileString(kDataSection, kWindowWidthKey, width, path);
 }
 
 void MainWindow::OnPaint() {
@@ -231,6 +273,7 @@ void MainWindow::OnCommand(int id, int code) {
       if (SaveChanges(*this)) SetEditMode(false);
       break;
     case kCmdReindex: Reindex(*this); break;
+    case kCmdCorrectionHistory: RunCorrectionHistoryDialog(*this); break;
     case kCmdOpenEditor: OpenOutsideEditor(*this); break;
     case kCmdProgramInfo: RunProgramInfoDialog(owner(), desk_font_); break;
     case kCmdSetParameter: RunSetupDialog(owner(), state_.settings_path); break;
@@ -253,6 +296,10 @@ void MainWindow::OnCommand(int id, int code) {
       go_to_verse_dialog_.reset();
       go_to_verse_dialog_ = OpenGoToVerseDialog(*this);
       break;
+    case kCmdGoToPage:
+      go_to_page_dialog_.reset();
+      go_to_page_dialog_ = OpenGoToPageDialog(*this);
+      break;
     case kCmdRecitation: RecitationCommand(*this); break;
     case kCmdSurahTable: RunSurahTableDialog(*this); break;
     case kCmdArabicPane:
@@ -261,6 +308,11 @@ void MainWindow::OnCommand(int id, int code) {
       ShowVerse(scripture_.current().surah, scripture_.current().verse);
       break;
     case kCmdArabicFont: arabic_pane_->ChooseFont(); break;
+    case kCmdNightMode:
+      SetNightMode(!night_);
+      platform::WritePrivateProfileString(kDesktopSection, kNightModeKey, night_ ? "1" : "0",
+                                          state_.settings_path);
+      break;
     default: break;  // 11 … 19 and ids not in the table
   }
 }
@@ -339,6 +391,7 @@ void MainWindow::ShowVerse(int surah, int verse) {
     return;
   }
   shown_ = scripture_.current();
+  shown_any_ = true;
   if (verse_box_) verse_box_->SetTextCp1252(scripture_.verse_buffer());
   const store::VerseRef current = scripture_.current();
   arabic_pane_->ShowVerse(current.surah, current.verse);
@@ -349,13 +402,17 @@ void MainWindow::ShowVerse(int surah, int verse) {
 void MainWindow::FollowCurrentVerse() {
   const store::VerseRef current = scripture_.current();
   if (current.surah < 1 || current.surah > store::kSurahCount) return;
+  const std::string name = platform::LoadString(ReaderStrings(), 1000 + current.surah, 20);
+  const std::string proper = name.substr(name.rfind(' ') + 1);
   if (titled_surah_ != current.surah) {
-    const std::string name = platform::LoadString(ReaderStrings(), 1000 + current.surah, 20);
-    TitleSurah(current.surah, name.substr(name.rfind(' ') + 1));
+    TitleSurah(current.surah, proper);
   } else {
     // A search's scan may have left the box on another surah.
     SelectSurahBox(current.surah);
   }
+  // The status bar has no room left: the title tells where in the printed
+  // mushaf the verse stands.
+  window_->SetTitle(PlaceTitle(proper, current));
   scroll_bar_->SetPos(current.verse);
 }
 
@@ -425,19 +482,23 @@ void MainWindow::EnsureVerseBox() {
   // Outside edit mode a click into the box leaves ← and → turning verses.
   style.owner_keys_when_read_only = true;
   verse_box_ = std::make_unique<platform::EditBox>(window_->Client(), kVerseBoxId, this, style);
-  verse_box_->SetGeometry(0, kTextAreaTop, kClientWidth, TextAreaHeight(OuterHeight()));
+  verse_box_->SetGeometry(0, kTextAreaTop, ClientWidth(), TextAreaHeight(OuterHeight()));
   verse_box_->LimitText(platform::EditBox::kMaxLimit);
+  if (night_) platform::ShowNightColours(verse_box_->Widget(), true);
+  verse_box_->Widget()->setAccessibleName(platform::ToQString(FormatMessage(kStrVerseBoxName)));
   platform::FontFromSettings(
       box_font_, false, {state_.settings_path, platform::kBoxFontSuffix, platform::kBoxFontHeight},
       window_->Widget(), kDlgFont);
   verse_box_->SetFont(box_font_);
   verse_box_->Widget()->show();
-  ShowVerse(1, 1);
+  // A place the data file lacks has said so; the reader then starts at 1:1.
+  if (state_.resume_verse) ShowVerse(state_.resume_verse->surah, state_.resume_verse->verse);
+  if (!shown_any_) ShowVerse(1, 1);
 }
 
 void MainWindow::EnableMenus(unsigned state) {
-  for (int id :
-       {kCmdGoToVerse, kCmdWordSearch, kCmdEditMode, kCmdThemes, kCmdRecitation, kCmdSurahTable})
+  for (int id : {kCmdGoToVerse, kCmdWordSearch, kCmdEditMode, kCmdThemes, kCmdRecitation,
+                 kCmdSurahTable, kCmdGoToPage})
     window_->Menu()->EnableMenuItem(id, state);
 }
 

@@ -59,12 +59,20 @@ class MainWindow : public platform::Procedure, public ReaderHost {
   bool OnMessage(const platform::Message& message) override;
 
   void StepVerse(int code, int position);
-  // The verse box made, with verse 1:1 in it, at the first click or command.
+  // The verse box made at the first click or command, with the verse the
+  // reader left off at in it (ReaderState::resume_verse), else 1:1.
   void EnsureVerseBox();
   bool HasVerseBox() const { return verse_box_ != nullptr; }
+  // The verse the verse box shows; none before the first verse was shown.
+  std::optional<store::VerseRef> LastShown() const {
+    return verse_box_ && shown_any_ ? std::optional(shown_) : std::nullopt;
+  }
   // The outer height H the bottom positions are measured from
   // (window_layout.h).
   int OuterHeight() const;
+  // Keeps the window's width in kalimo.ini once the user has widened it;
+  // false when the file could not be written.
+  bool StoreWidth() const;
 
   // What the dialogs and commands ask of the window.
   store::Scripture& scripture() override { return scripture_; }
@@ -111,12 +119,14 @@ class MainWindow : public platform::Procedure, public ReaderHost {
  private:
   void OnCreate();
   void OnSize();
+  int ClientWidth() const;
   void OnPaint();
   void OnKeyDown(int vk);
   void OnClick(platform::Point point);
   void OnCommand(int id, int code);
   void OnSurahBox(int code);
   void ChooseFont(bool box);
+  void SetNightMode(bool on);
   void SetSurahBoxFont(const QFont& font);
   void VerseMissing(store::VerseRef missing);
 
@@ -133,17 +143,23 @@ class MainWindow : public platform::Procedure, public ReaderHost {
   QFont box_font_;
   QFont desk_font_;
   int titled_surah_ = 0;
+  // The client width of the window when it is not maximised.
+  int normal_width_;
   // The verse the verse box shows, which a verse the data file lacks leaves
   // current; the first such verse a dragged thumb passed, told when it is
   // let go.
   store::VerseRef shown_;
+  bool shown_any_ = false;
   bool tracking_ = false;
+  bool night_ = false;
   std::optional<store::VerseRef> untold_;
-  // The two modeless dialogs (go to verse, themes), empty while not open.
+  // The modeless dialogs (go to verse, themes, go to a page), empty while
+  // not open.
   // They keep their own keyboard interface, so the event loop needs no
   // part in them; they go before the window does.
   std::unique_ptr<platform::Dialog> go_to_verse_dialog_;
   std::unique_ptr<platform::Dialog> theme_dialog_;
+  std::unique_ptr<platform::Dialog> go_to_page_dialog_;
 };
 
 }  // namespace reader

@@ -1,7 +1,8 @@
 #pragma once
 // The program information DLG_INFO, procedure PROGRAMINFO: the free memory in
 // bytes and the free system and user resources in percent, taken when it
-// opens, in the desktop font.
+// opens, in the desktop font (the memory figure smaller where its digits
+// would cross the line beside it).
 //
 //   1309 (Selesai), Enter ⇒ closes
 //   1302 (Info)           ⇒ help topic 1304
@@ -25,6 +26,7 @@ class ProgramInfoDialog : public platform::DialogProcedure {
   bool OnCommand(int id, int notification) override;
 
  private:
+  void FitMemoryFigure();
   QFont font_;
 };
 

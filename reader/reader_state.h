@@ -4,7 +4,10 @@
 // word search.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "store/tables.h"
 
 namespace reader {
 
@@ -16,6 +19,13 @@ struct ReaderState {
   // 32 bits: a short pattern over the whole text has some 200,000 hits.
   int32_t hit_total = 0;
   int32_t current_hit = kNoHitViewed;
+  // The last search was of the Arabic: browsing and the result list follow
+  // its files and its own hit total.
+  bool arabic_search = false;
+  int32_t arabic_hit_total = 0;
+  // Where the reader left off (AyatTerakhir), which the first click shows in
+  // place of 1:1; none without a valid key.
+  std::optional<store::VerseRef> resume_verse = std::nullopt;
   // The verse the last browsing step showed; none at start-up.
   int last_browsed_surah = 0;
   int last_browsed_verse = 0;

@@ -3,8 +3,10 @@
 //
 //   [Data]     CariKodeSurat=0  CariKataSaja=1  CariHurufKecil=1
 //              KataYangDicari=Allah  CariTextTotal=3280  SedangLihatNomer=-111
-//              WindowTilawahMax=1  TeksArab=0  TilawahArab=0
+//              WindowTilawahMax=1  TeksArab=0  TilawahArab=0  AyatTerakhir=2:255
+//              LebarWindow=640  KataArabYangDicari=sabar  CariTeksArab=1  CariArabTotal=12
 //   [Desktop]  NamaFileEditor=write.exe  NamaFileExe=tidak ada  NamaFileTema=tema.tma
+//              ModeMalam=1
 //
 // The index stamps (FileLastUpdate, FileArabLastUpdate) are the store's, the
 // font records' keys the platform's.
@@ -22,10 +24,21 @@ inline constexpr char kSearchPatternKey[] = "KataYangDicari";
 // [Data]: the last search's hit total and the hit being viewed, kept at exit.
 inline constexpr char kHitTotalKey[] = "CariTextTotal";
 inline constexpr char kCurrentHitKey[] = "SedangLihatNomer";
+// [Data]: the search of the Arabic: its pattern (UTF-8), whether the last
+// search was of the Arabic, and its hit total.
+inline constexpr char kArabicPatternKey[] = "KataArabYangDicari";
+inline constexpr char kArabicSearchKey[] = "CariTeksArab";
+inline constexpr char kArabicHitTotalKey[] = "CariArabTotal";
 // [Data]: the recitation's wide window and Arabic view, the Arabic pane.
 inline constexpr char kWideRecitationKey[] = "WindowTilawahMax";
 inline constexpr char kArabicRecitationKey[] = "TilawahArab";
 inline constexpr char kArabicPaneKey[] = "TeksArab";
+// [Data]: the verse shown last, as "s:v" (last_verse.h), kept at exit.
+inline constexpr char kLastVerseKey[] = "AyatTerakhir";
+// [Data]: the main window's client width in pixels, kept at exit once the
+// user has made it wider than its 421 pixels; without it the window opens
+// 421 wide.
+inline constexpr char kWindowWidthKey[] = "LebarWindow";
 
 // [Desktop]: the outside editor, the other program and the theme file, with
 // the values they have until the set-parameter dialog stores others.
@@ -35,5 +48,8 @@ inline constexpr char kOtherProgramKey[] = "NamaFileExe";
 inline constexpr char kOtherProgramDefault[] = "tidak ada";
 inline constexpr char kThemeFileKey[] = "NamaFileTema";
 inline constexpr char kThemeFileDefault[] = "tema.tma";
+// [Desktop]: night mode, 1 while the text areas are light on dark; written
+// only once the user turns it on or off.
+inline constexpr char kNightModeKey[] = "ModeMalam";
 
 }  // namespace reader

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -13,7 +14,9 @@
 #include "platform/replace_file.h"
 #include "platform/streams.h"
 #include "reader/arabic_pane.h"
+#include "reader/arabic_search.h"
 #include "reader/hit_files.h"
+#include "reader/last_verse.h"
 #include "reader/leftovers.h"
 #include "reader/resources/strings.h"
 #include "reader/settings_keys.h"
@@ -46,6 +49,11 @@ std::variant<std::unique_ptr<Reader>, int> Reader::Start() {
   platform::ClearPostedQuit();
   ReaderState state;
   state.settings_path = SettingsPath();
+  // Told once here; the settings of this run are then not written at shutdown.
+  if (platform::ProfileTooLarge(state.settings_path)) {
+    platform::MessageBox(nullptr, FormatMessage(kStrSettingsTooLarge, WorkingDirectory().string()),
+                         kCaptionNotice, platform::MB_OK | platform::MB_ICONEXCLAMATION);
+  }
   state.hit_total = ParseHitTotal(
       platform::GetPrivateProfileString(kDataSection, kHitTotalKey, "0", 201, state.settings_path));
   RemoveLeftovers(state.settings_path);
@@ -53,6 +61,14 @@ std::variant<std::unique_ptr<Reader>, int> Reader::Start() {
   // taken from the file.
   const HitFilesFound hit_files = FindHitFiles();
   if (hit_files.hits) state.hit_total = hit_files.records;
+  // The search of the Arabic keeps files and a total of its own.
+  state.arabic_search = ArabicSearchChosen(state.settings_path);
+  state.arabic_hit_total = ParseHitTotal(platform::GetPrivateProfileString(
+      kDataSection, kArabicHitTotalKey, "0", 201, state.settings_path));
+  if (const HitFilesFound arabic = FindHitFiles(kArabicHitFiles); arabic.hits)
+    state.arabic_hit_total = arabic.records;
+  state.resume_verse = ParseLastVerse(
+      platform::GetPrivateProfileString(kDataSection, kLastVerseKey, "", 201, state.settings_path));
 
   if (platform::OpenStream("kalimo.hlp", "r") == nullptr) return Fail(kStrHelpFileMissing, -2);
   std::unique_ptr<Reader> reader(new Reader(std::move(state)));
@@ -102,7 +118,16 @@ int Reader::Run() {
 void Reader::ShutDown() {
   if (shut_down_) return;
   shut_down_ = true;
-  if (!StoreHitPosition(state_.settings_path, state_.hit_total, state_.current_hit)) {
+  bool stored = StoreHitPosition(state_.settings_path, state_.hit_total, state_.current_hit);
+  if (main_window_ != nullptr) {
+    if (const std::optional<store::VerseRef> shown = main_window_->LastShown())
+      stored = platform::WritePrivateProfileString(kDataSection, kLastVerseKey,
+                                                   LastVerseText(*shown), state_.settings_path) &&
+               stored;
+    stored = main_window_->StoreWidth() && stored;
+  }
+  // A settings file too large to write was told of at the start.
+  if (!stored && !platform::ProfileTooLarge(state_.settings_path)) {
     platform::MessageBox(nullptr,
                          FormatMessage(kStrSettingsNotWritten, WorkingDirectory().string()),
                          kCaptionError, platform::MB_OK | platform::MB_ICONHAND);

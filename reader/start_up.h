@@ -2,7 +2,7 @@
 // The reader's start and end. Start checks for the help file and the data
 // file, creates the main window, brings the verse index up to date and shows
 // the window; Run serves it until it is closed; Shut down saves the hit
-// total and the hit being viewed.
+// total, the hit being viewed and the verse shown last.
 //
 // Exit codes of a failed start, each after its message:
 //   -2 "kalimo.hlp" missing (1212)       -3 "quran.dat" cannot be opened (1213)
@@ -27,8 +27,9 @@ class Reader {
 
   // The event loop; returns the exit code after shutting down.
   int Run();
-  // Writes CariTextTotal and SedangLihatNomer and closes the files; done
-  // once, by Run or by the destructor.
+  // Writes CariTextTotal, SedangLihatNomer and (once a verse was shown)
+  // AyatTerakhir and closes the files; done once, by Run or by the
+  // destructor.
   void ShutDown();
 
   MainWindow& main_window() { return *main_window_; }

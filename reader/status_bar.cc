@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "reader/resources/strings.h"
 #include "reader/window_layout.h"
+#include "store/mushaf.h"
 
 namespace reader {
 
@@ -26,7 +28,14 @@ void StatusBar::Draw() {
   } else {
     dc.BlitBitmap(237, h - 59, "BMP_CKATA");
   }
-  if (state_.recitation_mode) BlankForRecitation();
+  if (state_.recitation_mode) {
+    BlankForRecitation();
+  } else if (store::IsSajdah(current)) {
+    // Over the program's name: the verse calls for the prostration of
+    // recitation.
+    dc.BlitBitmap(30, h - 59, "BMP_BLACK");
+    dc.CentredText(54, h - 59, FormatMessage(kStrSajdah));
+  }
 }
 
 void StatusBar::ShowProgress(const char* bitmap) {

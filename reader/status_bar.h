@@ -9,6 +9,8 @@
 //                BMP_CKATA at (237, H-59)
 //   (84, H-60)   the progress picture of a search or a recitation
 //   recitation   BMP_BLACK over the hit field (238) and the position (345)
+//   (54, H-59)   "Sajdah" centred on BMP_BLACK at (30, H-59), over the
+//                program's name, while a verse of prostration is shown
 //
 // The status bar's hot-spots are in hot_spots.h.
 

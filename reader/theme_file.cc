@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "platform/case_blind.h"
@@ -39,10 +40,14 @@ std::string WorkingFile(const ThemeFiles& files, const char* name) {
   return files.working_directory + "/" + name;
 }
 
-// The whole file, or nothing when it cannot be opened or read as a file.
-std::optional<std::string> ReadWhole(const std::string& path) {
+// The whole file, or nothing when it cannot be opened or read as a regular
+// file (a FIFO would make the read wait forever, a device could give bytes
+// without end). The theme file is a profile file: one over the profile size bound, or one
+// that grows past it while it is read, is not read (`too_large` says so).
+std::optional<std::string> ReadWhole(const std::string& path, bool& too_large) {
+  too_large = false;
   struct stat info;
-  if (path.empty() || ::stat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) {
+  if (path.empty() || ::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
     return std::nullopt;
   }
   std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -50,11 +55,23 @@ std::optional<std::string> ReadWhole(const std::string& path) {
   std::string text;
   char chunk[8192];
   size_t count;
-  while ((count = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, count);
-  const bool ok = std::ferror(file) == 0;
+  while (!too_large && (count = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
+    text.append(chunk, count);
+    too_large = static_cast<int64_t>(text.size()) > platform::kMaxProfileBytes;
+  }
+  const bool ok = std::ferror(file) == 0 && !too_large;
   std::fclose(file);
   if (!ok) return std::nullopt;
   return text;
+}
+
+// Says why `path` could not be read.
+void TellUnread(ThemeHost& host, const std::string& path, bool too_large) {
+  if (too_large) {
+    host.ShowThemeMessage(kMsgThemeFileTooLarge, path);
+  } else {
+    host.ShowThemeMessage(kMsgThemeFileMissing, path);
+  }
 }
 
 // The file a rewrite replaces: a symbolic link is followed, so that it stays
@@ -183,9 +200,10 @@ void RemoveThemeLeftovers(const ThemeFiles& files) {
 
 std::vector<std::string> ReadThemeNames(const ThemeFiles& files, ThemeHost& host) {
   const std::string path = ThemeFilePath(files);
-  const std::optional<std::string> text = ReadWhole(platform::ResolveName(path));
+  bool too_large;
+  const std::optional<std::string> text = ReadWhole(platform::ResolveName(path), too_large);
   if (!text) {
-    host.ShowThemeMessage(kMsgThemeFileMissing, path);
+    TellUnread(host, path, too_large);
     return {};
   }
   std::vector<std::string> names;
@@ -200,11 +218,14 @@ std::vector<std::string> ReadThemeNames(const ThemeFiles& files, ThemeHost& host
 std::vector<std::string> ReadThemeReferences(const ThemeFiles& files, const std::string& theme) {
   const std::string path = ThemeFilePath(files);
   std::vector<std::string> references;
+  // One read of the file for all keys: a theme file of thousands of themes
+  // is read once, not once a reference.
+  const std::unordered_map<std::string, std::string> values =
+      platform::GetPrivateProfileSection(theme, path);
   for (int key = 1;; ++key) {
-    std::string value =
-        platform::GetPrivateProfileString(theme, std::to_string(key), "", kReferenceRoom, path);
-    if (value.empty()) break;
-    references.push_back(std::move(value));
+    const auto found = values.find(std::to_string(key));
+    if (found == values.end() || found->second.empty()) break;
+    references.push_back(found->second.substr(0, kReferenceRoom - 1));
   }
   return references;
 }
@@ -220,9 +241,10 @@ Rewrite RewriteThemeSection(const ThemeFiles& files, ThemeHost& host, const std:
   if (HasLineBreakOrNul(theme)) return Rewrite::kRefused;
   const std::string path = ThemeFilePath(files);
   const std::string resolved = platform::ResolveName(path);
-  const std::optional<std::string> old_text = ReadWhole(resolved);
+  bool too_large;
+  const std::optional<std::string> old_text = ReadWhole(resolved, too_large);
   if (!old_text) {
-    host.ShowThemeMessage(kMsgThemeFileMissing, path);
+    TellUnread(host, path, too_large);
     return Rewrite::kMissing;
   }
 

@@ -35,6 +35,7 @@ namespace reader {
 inline constexpr int kMsgThemeFileMissing = 1214;       // the path
 inline constexpr int kMsgThemeFileNotWritten = 1250;    // the theme file's path
 inline constexpr int kMsgThemeBackupNotWritten = 1251;  // the backup's path
+inline constexpr int kMsgThemeFileTooLarge = 1278;      // the path; over kMaxProfileBytes
 
 // The settings file that names the theme file, and the working directory the
 // default file and the backup live in.
@@ -81,7 +82,7 @@ bool WriteThemeReference(const ThemeFiles& files, const std::string& theme, int 
 
 enum class Rewrite {
   kDone,        // the file holds the new content, "tema.bak" the old
-  kMissing,     // the theme file cannot be read: message 1214
+  kMissing,     // the theme file cannot be read: message 1214 (1278 when too large)
   kNotWritten,  // the backup or the new file could not be written: message
                 // 1251 or 1250; the theme file is as it was
   kRefused,     // the name holds a line break: nothing is done

@@ -1,5 +1,6 @@
 #include "reader/word_search.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -60,7 +61,9 @@ class Run {
     // Both files are written under names of their own and take the old
     // ones' places only when the run is through: the list first, so that
     // should the hit file then fail, browsing keeps the old hits with the
-    // old total, which belong together.
+    // old total, which belong together. They are not flushed to the disk:
+    // what a power cut takes, the start-up finds missing or of another
+    // search and says so, and a new search makes them again.
     bool began = false;
     platform::ReplaceError hits_error, list_error;
     const bool replaced = platform::ReplaceFile(
@@ -74,9 +77,9 @@ class Run {
                 began = true;
                 return Search(*data, start, surah);
               },
-              true, {}, &list_error);
+              true, {}, &list_error, platform::Flush::kRenameOnly);
         },
-        false, {}, &hits_error);
+        false, {}, &hits_error, platform::Flush::kRenameOnly);
     hits_file_ = nullptr;
     list_file_ = nullptr;
     if (!began) {
@@ -89,6 +92,7 @@ class Run {
     screen_.EndSearch(list_mode_);
     result.hits = hits_;
     result.list_mode = list_mode_;
+    result.stopped = stopped_;
     if (!replaced) {
       result.end = SearchResult::End::kWriteFailed;
       screen_.ShowError(kStrHitFilesNotWritten);
@@ -103,6 +107,8 @@ class Run {
   bool Search(platform::Stream& data, int32_t start, int surah) {
     hits_file_->SetBuffer(kOutputBuffer);
     list_file_->SetBuffer(kOutputBuffer);
+    hits_out_.reserve(kOutputBuffer + 64);
+    list_out_.reserve(kOutputBuffer + 128);
     char number[32];
     char* end = PutNumber(number, static_cast<int64_t>(pattern_.size()));
     *end++ = '\r';
@@ -121,6 +127,8 @@ class Run {
     if (ok_ && data.Seek(start)) Scan(data, surah);
     scripture_.FetchVerse(scripture_.current().surah, scripture_.current().verse);
     WriteList(FormatMessage(kStrListFooter, hits_));
+    FlushHits();
+    FlushList();
     return ok_;
   }
 
@@ -130,11 +138,12 @@ class Run {
     int verse = 0;
     int listed_surah = 0;
     int listed_verse = 0;
-    while (ok_ && data.GetLine(line_, store::kMaxLineBytes + 1)) {
+    char* text = nullptr;
+    size_t line_length = 0;
+    while (ok_ && NextLine(data, text, line_length)) {
       ++verse;
-      const size_t line_length = std::strlen(line_);
-      if (options_.fold_case) Fold(line_, line_length);
-      if (line_[0] == '#') {
+      if (options_.fold_case) Fold(text, line_length);
+      if (text[0] == '#') {
         screen_.ShowProgress(surah % 2 != 0 ? "BMP_CARI0" : "BMP_CARI1");
         if (options_.surah != 0) return;
         ++surah;
@@ -142,13 +151,14 @@ class Run {
         screen_.SelectSurah(surah);
         continue;
       }
-      const std::string_view line(line_, line_length);
+      const std::string_view line(text, line_length);
       size_t at = line.find(pattern);
       bool first_of_line = true;
       for (; at != std::string_view::npos; at = line.find(pattern, at + 1)) {
         if (options_.whole_words &&
-            ((at > 0 && IsLetterByte(line[at - 1])) || IsLetterByte(line_[at + length]))) {
-          break;  // a rejected occurrence ends the line
+            ((at > 0 && IsLetterByte(line[at - 1])) ||
+             (at + length < line_length && IsLetterByte(line[at + length])))) {
+          continue;  // part of a longer word: the line's later occurrences still count
         }
         ++hits_;
         WriteRecord(surah, verse, static_cast<int>(at));
@@ -182,6 +192,37 @@ class Run {
     if (data.Failed()) ok_ = false;
   }
 
+  // The next line of the text from the scan's own block, as GetLine reads it
+  // into the verse buffer: up to and with its line end, at most
+  // kMaxLineBytes bytes (a longer line comes in pieces), and up to a NUL
+  // byte, where the verse buffer's text ends. The block is read in large
+  // pieces, a few reads for the whole text.
+  bool NextLine(platform::Stream& data, char*& line, size_t& length) {
+    constexpr size_t kMax = store::kMaxLineBytes;
+    if (block_end_ - block_begin_ < kMax && !block_eof_) {
+      if (block_ == nullptr) block_ = std::make_unique<char[]>(kBlockSize + 1);
+      std::memmove(block_.get(), block_.get() + block_begin_, block_end_ - block_begin_);
+      block_end_ -= block_begin_;
+      block_begin_ = 0;
+      while (block_end_ < kBlockSize && !block_eof_) {
+        const size_t read = data.Read(block_.get() + block_end_, kBlockSize - block_end_);
+        if (read == 0) block_eof_ = true;
+        block_end_ += read;
+      }
+    }
+    if (block_begin_ == block_end_) return false;
+    line = block_.get() + block_begin_;
+    const size_t available = std::min(block_end_ - block_begin_, kMax);
+    const void* line_end = std::memchr(line, '\n', available);
+    const size_t taken = line_end != nullptr
+                             ? static_cast<size_t>(static_cast<const char*>(line_end) - line) + 1
+                             : available;
+    block_begin_ += taken;
+    const void* nul = std::memchr(line, '\0', taken);
+    length = nul != nullptr ? static_cast<size_t>(static_cast<const char*>(nul) - line) : taken;
+    return true;
+  }
+
   // Shows the hit and asks; false when the user stops. The scan's line
   // buffer is its own, so showing the verse (which reads it into the verse
   // buffer and moves the data file) leaves the rest of the line's search
@@ -192,11 +233,15 @@ class Run {
     screen_.SelectInVerse(static_cast<int>(at), static_cast<int>(at + pattern_.size()));
     const ContinueAnswer answer = screen_.AskContinue();
     if (!data.Seek(resume)) ok_ = false;
-    if (answer == ContinueAnswer::kStop) return false;
+    if (answer == ContinueAnswer::kStop) {
+      stopped_ = true;
+      return false;
+    }
     if (answer == ContinueAnswer::kList) {
       list_mode_ = true;
       std::optional<std::string> so_far;
-      if (list_file_->Flush()) so_far = ReadResultList(list_file_->path());
+      FlushList();
+      if (ok_ && list_file_->Flush()) so_far = ReadResultList(list_file_->path());
       if (!so_far) {
         ok_ = false;
         return false;
@@ -219,9 +264,21 @@ class Run {
   }
 
   void WriteHits(const char* bytes, size_t size) {
-    ok_ = hits_file_->Write(std::string_view(bytes, size)) && ok_;
+    hits_out_.append(bytes, size);
+    if (hits_out_.size() >= kOutputBuffer) FlushHits();
   }
-  void WriteList(std::string_view text) { ok_ = list_file_->Write(text) && ok_; }
+  void WriteList(std::string_view text) {
+    list_out_.append(text);
+    if (list_out_.size() >= kOutputBuffer) FlushList();
+  }
+  void FlushHits() {
+    ok_ = hits_file_->Write(hits_out_) && ok_;
+    hits_out_.clear();
+  }
+  void FlushList() {
+    ok_ = list_file_->Write(list_out_) && ok_;
+    list_out_.clear();
+  }
 
   bool list_mode_;
   const SearchOptions& options_;
@@ -232,7 +289,17 @@ class Run {
   platform::Stream* list_file_ = nullptr;
   int32_t hits_ = 0;
   bool ok_ = true;
-  char line_[store::kVerseBufferSize] = {};
+  bool stopped_ = false;
+  // The scan's block of the text: [block_begin_, block_end_) not yet cut
+  // into lines.
+  static constexpr size_t kBlockSize = 256 * 1024;
+  std::unique_ptr<char[]> block_;
+  size_t block_begin_ = 0;
+  size_t block_end_ = 0;
+  bool block_eof_ = false;
+  // What is written to the files, gathered and handed on in large pieces.
+  std::string hits_out_;
+  std::string list_out_;
 };
 
 }  // namespace

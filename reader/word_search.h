@@ -6,8 +6,9 @@
 // files (hit_files.h).
 //
 //   KataYangDicari=kata  CariKataSaja=1  CariHurufKecil=0  CariKodeSurat=0
-//   verse 2:5 "kata, perkataan kata"  ⇒ one hit, 2,5,0: the occurrence in
-//   "perkataan" is rejected, and a rejected occurrence ends its line.
+//   verse 2:5 "kata, perkataan kata"  ⇒ two hits, 2,5,0 and 2,5,16: the
+//   occurrence in "perkataan" is passed over, and the search of the line
+//   goes on after it.
 //
 // Whole words: the bytes before and after an occurrence must not be letter
 // bytes, which are A-Z and a-z and nothing else (an apostrophe, a digit, a
@@ -98,6 +99,7 @@ struct SearchResult {
   End end = End::kNotRun;
   int32_t hits = 0;
   bool list_mode = false;  // the mode the run ended in
+  bool stopped = false;    // the user stopped it at a hit ("Selesai")
 };
 
 // Runs the search stored in `state.settings_path` over the store's data file

@@ -5,6 +5,8 @@
 #include "platform/gui/desktop.h"
 #include "platform/gui/message_box.h"
 #include "reader/arabic_pane.h"
+#include "reader/arabic_search.h"
+#include "reader/arabic_search_command.h"
 #include "reader/continue_search_dialog.h"
 #include "reader/hit_files.h"
 #include "reader/resources/buttons.h"
@@ -83,13 +85,26 @@ void WordSearchCommand(ReaderHost& host) {
   if (result == kButtonOk || result == kButtonTabel) {
     // List mode repaints once it has emptied the verse box, a moment later.
     if (result == kButtonOk) host.Repaint();
-    WindowSearchScreen screen(host);
-    RunWordSearch(result == kButtonTabel, host.scripture(), host.state(), screen);
+    if (ArabicSearchChosen(host.state().settings_path)) {
+      ArabicSearchCommand(host, result == kButtonTabel);
+    } else {
+      WindowSearchScreen screen(host);
+      const SearchResult run =
+          RunWordSearch(result == kButtonTabel, host.scripture(), host.state(), screen);
+      if (run.end == SearchResult::End::kFinished) host.state().arabic_search = false;
+      // In list mode the list's footer gives the total; one hit at a time,
+      // the end of the text would otherwise pass without a word.
+      if (run.end == SearchResult::End::kFinished && !run.list_mode && !run.stopped) {
+        platform::MessageBox(host.owner(), FormatMessage(kStrSearchReachedEnd, run.hits),
+                             kCaptionNotice, platform::MB_OK | platform::MB_ICONASTERISK);
+      }
+    }
   }
   if (result != kButtonBatal) host.state().current_hit = kNoHitViewed;
 }
 
 void StepHit(ReaderHost& host, bool backward) {
+  if (host.state().arabic_search) return StepArabicHit(host, backward);
   ReaderState& state = host.state();
   const HitStep step = StepHitRecord(state.hit_total, state.current_hit, backward);
   switch (step.kind) {
@@ -119,6 +134,7 @@ void StepHit(ReaderHost& host, bool backward) {
 }
 
 void ShowResultList(ReaderHost& host) {
+  if (host.state().arabic_search) return ShowArabicResultList(host);
   const std::optional<std::string> list = ReadResultList();
   if (!list) {
     host.ShowMessage(kStrNoSearchHits, kCaptionNotice, platform::MB_ICONHAND);

@@ -13,9 +13,21 @@
 // A line break in the pattern is stored as one blank: the settings file
 // holds one value per line, and a phrase across a line break is words with
 // a gap between them.
+//
+// The Arabic (check 55 "teks &Arab", grayed without ARAB.DAT): the pattern
+// goes to KataArabYangDicari in UTF-8 and CariTeksArab=1, KataYangDicari
+// stays. Arabic pasted into the box ticks 55 by itself. With check 56
+// "papan &zukel" the keys type the Arabic letters of zukel's layout by
+// their place on the keyboard; without it the Latin letters typed are
+// searched by their sound. The dialog opens on the stored CariTeksArab and
+// its pattern, 56 ticked when that pattern is Arabic. A settings file
+// without CariTeksArab gets none from a search of the translation.
+//   55 ⇒ 56 enabled or grayed;  50, EN_CHANGE with an Arabic letter ⇒ 55
 
 #include <QFont>
+#include <QObject>
 #include <QWidget>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -29,24 +41,27 @@ inline constexpr int kSearchOneSurah = 52;
 inline constexpr int kSearchFoldCase = 53;
 inline constexpr int kSearchWholeWords = 54;
 inline constexpr int kSearchSurahList = 70;
+inline constexpr int kSearchArabic = 55;
+inline constexpr int kSearchArabicKeys = 56;
 
 // The most bytes of the pattern box that are stored.
 inline constexpr int kStoredPatternBytes = 44;
 
 class WordSearchDialog : public platform::DialogProcedure {
  public:
-  WordSearchDialog(std::string settings_path, const QFont& desk_font, int current_surah)
-      : settings_path_(std::move(settings_path)),
-        desk_font_(desk_font),
-        current_surah_(current_surah) {}
+  WordSearchDialog(std::string settings_path, const QFont& desk_font, int current_surah);
+  ~WordSearchDialog() override;
 
   bool OnInitDialog() override;
   bool OnCommand(int id, int notification) override;
 
  private:
+  class ArabicKeys;
   void Store();
+  void FollowArabic();
 
   std::string settings_path_;
+  std::unique_ptr<ArabicKeys> arabic_keys_;
   QFont desk_font_;
   int current_surah_;
 };

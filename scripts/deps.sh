@@ -18,7 +18,7 @@ kalimora_need() {
 }
 
 KALIMORA_BUILD_PACKAGES=(g++ clang-format cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-svg-dev libicu-dev xvfb xauth fonts-dejavu-core fonts-hosny-amiri
+  qt6-base-dev qt6-svg-dev libicu-dev xvfb xauth fonts-dejavu-core fonts-hosny-amiri fonts-liberation
   python3 desktop-file-utils appstream xdg-utils)
 # What scripts/package.sh needs to make and check the Debian package.
 KALIMORA_PACKAGE_PACKAGES=(dpkg-dev file lintian)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and runs each of them for a while, all
-# at once:  scripts/fuzz.sh [SECONDS] [TARGET...]   (default 600 s, all five)
+# at once:  scripts/fuzz.sh [SECONDS] [TARGET...]   (default 600 s, all of them)
 # Each grows its own corpus under build-fuzz/corpus/NAME, seeded with the
 # inputs kept in fuzz/corpus/NAME; an input that fails a check is written to
 # build-fuzz/found/NAME/ (copy it into fuzz/corpus/NAME once it is mended).
@@ -12,7 +12,7 @@ kalimora_need clang libclang-rt-dev
 seconds=${1:-600}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(profile index import shaping calendar)
+[ ${#targets[@]} -gt 0 ] || targets=(profile index import shaping calendar arabic help theme)
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKALIMORA_GUI=OFF -DKALIMORA_BENCH=OFF -DKALIMORA_FUZZ=ON >/dev/null

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: first a normal build,
 # then the same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
-# The store's tests also run on the real translation when it can be fetched.
+# The store's tests also run on the real translation, and the mushaf's table
+# against the packages it is made from, when they can be fetched.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
@@ -33,6 +34,12 @@ if kalimora_real_text build/real-text build/tools/kalimora-import; then
   export KALIMORA_REAL_TEXT=$PWD/build/real-text KALIMORA_QURAN_JSON
 else
   echo "The real translation could not be fetched; its tests are skipped."
+fi
+mkdir -p build/real-text
+if kalimora_mushaf_facts list >build/real-text/mushaf.lst; then
+  export KALIMORA_MUSHAF_FACTS=$PWD/build/real-text/mushaf.lst
+else
+  echo "The mushaf's facts could not be fetched; the test against them is skipped."
 fi
 
 echo "== tests =="

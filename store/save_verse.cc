@@ -1,11 +1,14 @@
 // Saving an edited verse: QURAN.DAT copied line by line into a new file with
-// the current verse's line replaced, the new file then renamed over the old.
+// the current verse's line replaced, the record of the correction appended
+// to KOREKSI.LOG and forced to the disk, the new file then renamed over the
+// old.
 #include <cerrno>
 #include <string>
 
 #include "platform/file_names.h"
 #include "platform/replace_file.h"
 #include "platform/streams.h"
+#include "store/correction_log.h"
 #include "store/scripture.h"
 
 namespace store {
@@ -34,6 +37,9 @@ bool Scripture::SaveEditedVerse(std::string_view line, bool backup, SaveHost& ho
   const VerseRef verse = current_;
   bool found = false;
   bool read_failed = false;
+  bool record_failed = false;
+  int record_error = 0;
+  std::string old_line;
   std::string text;
   const auto copy = [&](platform::Stream& out) {
     if (!in.Rewind()) {
@@ -52,6 +58,7 @@ bool Scripture::SaveEditedVerse(std::string_view line, bool backup, SaveHost& ho
         }
         if (s == verse.surah && v == verse.verse) {
           found = true;
+          old_line = text;
           if (!out.Write(line)) return false;
           continue;
         }
@@ -59,7 +66,19 @@ bool Scripture::SaveEditedVerse(std::string_view line, bool backup, SaveHost& ho
       if (!out.Write(text)) return false;
     }
     if (in.Failed()) read_failed = true;
-    return found && !read_failed;
+    if (!found || read_failed) return false;
+    // No correction without its record: the log has it before the new text
+    // can take the old one's name. The new text is out of the buffer first,
+    // so that a full disk stops the save before its record is written.
+    if (!out.Flush()) return false;
+    errno = 0;
+    if (!AppendCorrection({CorrectionTime(), verse, std::string(WithoutLineEnd(old_line)),
+                           std::string(WithoutLineEnd(line))})) {
+      record_failed = true;
+      record_error = errno != 0 ? errno : EIO;
+      return false;
+    }
+    return true;
   };
   platform::ReplaceError error;
   const bool saved = platform::ReplaceFile(
@@ -67,7 +86,9 @@ bool Scripture::SaveEditedVerse(std::string_view line, bool backup, SaveHost& ho
       &error);
   if (!saved) {
     host.EndSave();
-    if (read_failed) {
+    if (record_failed) {
+      host.ReportSaveProblem({SaveProblem::Kind::kRecordFailed, record_error});
+    } else if (read_failed) {
       host.ReportSaveProblem({SaveProblem::Kind::kReadFailed, EIO});
     } else if (!found && error.code == ECANCELED) {
       host.ReportSaveProblem({SaveProblem::Kind::kVerseNotFound, 0});

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/file_names.h"
 #include "platform/profile.h"
 #include "platform/replace_file.h"
 
@@ -236,12 +237,17 @@ bool Scripture::RebuildIndex(IndexHost& host) {
     host.ShowError(files_.data_missing_message);
     return false;
   }
+  if (platform::FileSize(*in).value_or(0) > kMaxDataFileBytes) {
+    host.ShowError(files_.too_large_message);
+    return false;
+  }
   // Until the new index is in place the stored stamp matches no data file,
   // so that a rebuild cut short is done again at the next start.
   platform::WritePrivateProfileString("Data", files_.stamp_key, "", settings_path_);
   // The new index is written whole under a name of its own and only then
   // takes the place of the old one, which a kill or a full disk leaves as
-  // it was.
+  // it was. It is not flushed to the disk: an index that a power cut took
+  // or cut short lacks verses at the next start and is made again.
   bool busy = false;
   IndexScan scan;
   const bool written = platform::ReplaceFile(
@@ -253,7 +259,7 @@ bool Scripture::RebuildIndex(IndexHost& host) {
         scan = WriteIndex(*in, out, files_.max_line_bytes);
         return scan.written;
       },
-      true);
+      true, {}, nullptr, platform::Flush::kRenameOnly);
   in.reset();
 
   if (written) index_file_ = platform::OpenStream(files_.index_name, "r");
@@ -306,7 +312,8 @@ void Scripture::StoreStamp(const platform::Stream& data) {
 
 bool Scripture::IndexIsStale(const platform::Stream& data) {
   const std::optional<platform::DosTime> time = platform::LastWriteTime(data);
-  if (!time) return true;
+  // A file too large to index is refused by the rebuild, whatever its time.
+  if (!time || platform::FileSize(data).value_or(0) > kMaxDataFileBytes) return true;
   const std::string stored =
       platform::GetPrivateProfileString("Data", files_.stamp_key, "x", 201, settings_path_);
   const std::string stamp = FormatStamp(*time);

@@ -15,7 +15,9 @@
 // The same code keeps a second text beside the translation: ARAB.DAT, the
 // Arabic of every verse in UTF-8, in the same layout (80:40-42 on one line)
 // with lines of any length, each verse followed by its end-of-verse mark,
-// and its index ARAB.LST. A store is made for one of the two (TextFiles).
+// and its index ARAB.LST, and a third: LATIN.DAT, the Latin reading of
+// every verse, in that layout too, with its index LATIN.LST. A store is made
+// for one of them (TextFiles).
 
 #include <cstdint>
 #include <memory>
@@ -42,6 +44,13 @@ inline constexpr int kVerseBufferSize = 1729;
 inline constexpr int kMsgArabicFileMissing = 1262;   // "File: ARAB.DAT\ntidak bisa dibaca..."
 inline constexpr int kMsgArabicIndexMissing = 1263;  // "File: ARAB.LST\ntidak bisa ditulis..."
 
+// The largest data file indexed: more than ten times either real text. A
+// larger file is no text of ours; reading it would take the time and the
+// disk of a file without end.
+inline constexpr int64_t kMaxDataFileBytes = 16 << 20;
+inline constexpr int kMsgDataFileTooLarge = 1275;    // "File QURAN.DAT terlalu besar..."
+inline constexpr int kMsgArabicFileTooLarge = 1276;  // "File ARAB.DAT terlalu besar..."
+
 // The files a store keeps one text in, and how it reads them.
 struct TextFiles {
   const char* data_name;     // opened by this relative name
@@ -51,11 +60,13 @@ struct TextFiles {
   int max_line_bytes;        // the longest line the layout allows; 0: no limit
   int data_missing_message;  // shown when the data file cannot be opened
   int index_missing_message;
+  int too_large_message;  // shown for a data file over kMaxDataFileBytes
 };
 // QURAN.DAT, the translation, which the reader also writes.
-inline constexpr TextFiles kTranslationFiles = {
-    "quran.dat",         "r+b", "wosrt.lst", "FileLastUpdate", kMaxLineBytes, kMsgDataFileMissing,
-    kMsgIndexFileMissing};
+inline constexpr TextFiles kTranslationFiles = {"quran.dat",          "r+b",
+                                                "wosrt.lst",          "FileLastUpdate",
+                                                kMaxLineBytes,        kMsgDataFileMissing,
+                                                kMsgIndexFileMissing, kMsgDataFileTooLarge};
 // ARAB.DAT, the Arabic text, only read.
 inline constexpr TextFiles kArabicFiles = {"arab.dat",
                                            "rb",
@@ -63,7 +74,22 @@ inline constexpr TextFiles kArabicFiles = {"arab.dat",
                                            "FileArabLastUpdate",
                                            0,
                                            kMsgArabicFileMissing,
-                                           kMsgArabicIndexMissing};
+                                           kMsgArabicIndexMissing,
+                                           kMsgArabicFileTooLarge};
+
+// LATIN.DAT, the Latin reading made from the Arabic, only read; its
+// messages are the reader's.
+inline constexpr int kMsgLatinFileMissing = 1310;   // "File: LATIN.DAT\ntidak bisa dibaca..."
+inline constexpr int kMsgLatinIndexMissing = 1311;  // "File: LATIN.LST\ntidak bisa ditulis..."
+inline constexpr int kMsgLatinFileTooLarge = 1295;  // "File LATIN.DAT terlalu besar..."
+inline constexpr TextFiles kLatinFiles = {"latin.dat",
+                                          "rb",
+                                          "latin.lst",
+                                          "FileLatinLastUpdate",
+                                          0,
+                                          kMsgLatinFileMissing,
+                                          kMsgLatinIndexMissing,
+                                          kMsgLatinFileTooLarge};
 
 // The mark that ends a verse in ARAB.DAT: U+06DD and the number in
 // Arabic-Indic digits, in UTF-8. EndOfVerseMark(255) ⇒ "\u06DD\u0662\u0665\u0665".
@@ -96,6 +122,7 @@ struct SaveProblem {
     kBackupFailed,   // the old text could not be kept as quran.bak
     kReplaceFailed,  // the new text could not take the name QURAN.DAT
     kReopenFailed,   // saved, but QURAN.DAT could not be opened again
+    kRecordFailed,   // the correction's record could not be written to KOREKSI.LOG
   };
   Kind kind;
   int error = 0;
@@ -159,7 +186,8 @@ class Scripture {
   // unchanged, where FetchVerse would fail.
   bool ReadVerse(int surah, int verse, std::string& line);
 
-  // Builds the index (WOSRT.LST from QURAN.DAT) and reopens both. False after a message.
+  // Builds the index (WOSRT.LST from QURAN.DAT) and reopens both. False after a message,
+  // also for a data file over kMaxDataFileBytes, which is not read.
   // The old index stays whole until the new one is written; a rebuild that
   // did not finish leaves the stored stamp empty, so IndexIsStale asks for
   // the rebuild again.
@@ -175,7 +203,9 @@ class Scripture {
   // place of the current verse's line of QURAN.DAT, keeping the previous
   // text as quran.bak when `backup` is set, and reopens the data file. The
   // new file is written whole before it takes the old one's name, so QURAN.DAT
-  // holds the old text or the new one at every moment. False, with nothing
+  // holds the old text or the new one at every moment. Before the name
+  // changes, the correction's record is in KOREKSI.LOG (correction_log.h);
+  // a save whose record cannot be written writes nothing else. False, with nothing
   // written and nothing shown, while the data file is closed or for an empty
   // line; false after a problem report when the save failed (the old text
   // and the open data file are kept) or the data file could not be reopened.
@@ -183,9 +213,10 @@ class Scripture {
   bool SaveEditedVerse(std::string_view line, bool backup, SaveHost& host);
 
   // True when the index must be rebuilt because `data` was written at a time
-  // of day other than the one stored. When the index is current it stores
-  // the file's time; a stale answer leaves the stored time for RebuildIndex
-  // to replace once the new index is in place.
+  // of day other than the one stored, or because it is too large to index.
+  // When the index is current it stores the file's time; a stale answer
+  // leaves the stored time for RebuildIndex to replace once the new index is
+  // in place.
   bool IndexIsStale(const platform::Stream& data);
 
   VerseRef& current() { return current_; }

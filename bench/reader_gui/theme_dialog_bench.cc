@@ -49,7 +49,13 @@ void BM_OpenThemeDialog(benchmark::State& run) {
   reader.reset();
   std::filesystem::current_path(before);
 }
-BENCHMARK(BM_OpenThemeDialog)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenThemeDialog)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace reader

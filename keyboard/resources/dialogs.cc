@@ -23,10 +23,12 @@ constexpr DialogControl kFontControls[] = {
      {110, 13, 64, 46},
      kChild | CBS_SIMPLE | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP},
     {1090, kStatic, "&Ukuran:", {183, 2, 29, 9}, kChild | SS_LEFT | WS_GROUP},
+    // The size list ends above the sample's frame, which would cover its last
+    // entry.
     {1138,
      kComboBox,
      "",
-     {182, 12, 39, 51},
+     {182, 12, 39, 45},
      kChild | CBS_SIMPLE | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP},
     {2, kButton, "&Batal", {194, 65, 29, 17}, kChild | BS_PUSHBUTTON | WS_GROUP | WS_TABSTOP},
     {1, kButton, "&OK", {194, 89, 29, 17}, kChild | BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP},

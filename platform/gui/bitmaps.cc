@@ -25,7 +25,9 @@ QString PngPath(std::string_view name) {
 QImage Render(std::string_view name, qreal ratio) {
   const QString svg = SvgPath(name);
   if (QFile::exists(svg)) {
-    QSvgRenderer renderer(svg);
+    QFile file(svg);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QSvgRenderer renderer(bytes);
     const QSize size = renderer.defaultSize();
     if (!renderer.isValid() || size.isEmpty()) return {};
     QImage image(QSize(int(std::ceil(size.width() * ratio)), int(std::ceil(size.height() * ratio))),
@@ -35,6 +37,12 @@ QImage Render(std::string_view name, qreal ratio) {
     QPainter painter(&image);
     renderer.render(&painter, QRectF(0, 0, size.width(), size.height()));
     painter.end();
+    // The word a picture carries, for screen readers: its <title>.
+    const qsizetype open = bytes.indexOf("<title>");
+    const qsizetype close = open < 0 ? -1 : bytes.indexOf("</title>", open);
+    if (close > open)
+      image.setText(QStringLiteral("Title"),
+                    QString::fromUtf8(bytes.mid(open + 7, close - open - 7)).trimmed());
     return image;
   }
   QImage png(PngPath(name));

@@ -4,7 +4,9 @@
 // the bitmap ("BMP_BALK.svg", "2301.svg" for numbered resources). Each SVG
 // declares its exact size in pixels (width and height attributes), which is
 // the size the programs lay out with; on a screen with a device pixel ratio
-// above 1 the picture is rendered sharper at the same logical size.
+// above 1 the picture is rendered sharper at the same logical size. An SVG's
+// <title> (the word a button's picture carries) comes with the image as its
+// text "Title".
 //
 //   LoadBitmap("BMP_FRISCH")  ⇒ a 152 × 35 image
 //   LoadBitmap("2301")        ⇒ the OK button's picture at rest

@@ -8,13 +8,10 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/gui/palette.h"
 #include "platform/gui/qt_text.h"
 
 namespace platform {
-
-using control_detail::kBorFace;
-using control_detail::kBorHighlight;
-using control_detail::kBorShadow;
 
 namespace {
 
@@ -49,7 +46,6 @@ PictureButton::PictureButton(const DialogControl& entry, const ControlEnvironmen
       Control(entry, env),
       picture_only_((entry.style & BBS_BITMAP) != 0),
       is_default_((entry.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
-  setAccessibleName(ToQString(text_));
   if (picture_only_) setAttribute(Qt::WA_TransparentForMouseEvents);
   connect(this, &QAbstractButton::clicked, this, [this] { Notify(BN_CLICKED); });
   LoadPictures();
@@ -64,10 +60,7 @@ void PictureButton::LoadPictures() {
   focused_ = pictures()(std::to_string(id() + 5000), ratio);
 }
 
-void PictureButton::SetText(std::string_view cp1252) {
-  Control::SetText(cp1252);
-  setAccessibleName(ToQString(text_));
-}
+QString PictureButton::PictureTitle() const { return rest_.text(QStringLiteral("Title")); }
 
 void PictureButton::ActivateMnemonic() { Notify(BN_CLICKED); }
 
@@ -131,13 +124,7 @@ CheckControl::CheckControl(const DialogControl& entry, const ControlEnvironment&
   automatic_ = type == BS_AUTOCHECKBOX || type == BS_AUTORADIOBUTTON ||
                (entry.control_class != ControlClass::kButton && type != BS_CHECKBOX &&
                 type != BS_RADIOBUTTON);
-  setAccessibleName(ToQString(text_));
   connect(this, &QAbstractButton::clicked, this, [this] { Clicked(); });
-}
-
-void CheckControl::SetText(std::string_view cp1252) {
-  Control::SetText(cp1252);
-  setAccessibleName(ToQString(text_));
 }
 
 void CheckControl::set_check_state(int state) {
@@ -177,6 +164,15 @@ QSize CheckControl::sizeHint() const {
                std::max(box.height(), fontMetrics().height()));
 }
 
+bool CheckControl::TextFits() const {
+  // The text stands 5 pixels right of the box, which stands 1 from the edge.
+  const int text =
+      fontMetrics()
+          .boundingRect(QRect(), Qt::TextShowMnemonic | Qt::TextSingleLine, ToQString(text_))
+          .width();
+  return IndicatorRect().width() + 6 + text <= width();
+}
+
 bool CheckControl::hitButton(const QPoint& pos) const { return rect().contains(pos); }
 
 void CheckControl::paintEvent(QPaintEvent*) {
@@ -185,9 +181,11 @@ void CheckControl::paintEvent(QPaintEvent*) {
   const bool checked = state_ != BST_UNCHECKED;
   if (look() == DialogClass::kBorDlg || control_class() != ControlClass::kButton) {
     // Sunken twice: grey and white outside, black and face grey inside.
-    const QColor shadow(kBorShadow), light(kBorHighlight), face(kBorFace), black(Qt::black);
-    const QColor fill = isDown() || !isEnabled() ? face : light;
-    const QColor mark = isEnabled() ? black : shadow;
+    const BorColours colours = BorColoursOf(palette());
+    const QColor shadow = colours.shadow, light = colours.highlight, face = colours.face,
+                 black = IsDarkPalette(palette()) ? colours.shadow.darker(160) : QColor(Qt::black);
+    const QColor fill = isDown() || !isEnabled() ? face : colours.fill;
+    const QColor mark = isEnabled() ? colours.mark : shadow;
     if (radio_) {
       painter.setRenderHint(QPainter::Antialiasing);
       const auto diamond = [](const QRectF& r) {

@@ -26,12 +26,13 @@ class PictureButton : public QAbstractButton, public Control {
  public:
   PictureButton(const DialogControl& entry, const ControlEnvironment& env, QWidget* parent);
   QWidget* widget() override { return this; }
-  void SetText(std::string_view cp1252) override;
   bool IsPushButton() const override { return !picture_only_; }
   bool TakesFocus() const override { return !picture_only_; }
   void ActivateMnemonic() override;
   bool is_default() const { return is_default_; }
   bool has_picture() const { return !rest_.isNull(); }
+  // The word the picture carries (its title), for screen readers.
+  QString PictureTitle() const;
   QSize sizeHint() const override;
 
  protected:
@@ -65,7 +66,6 @@ class CheckControl : public QAbstractButton, public Control {
  public:
   CheckControl(const DialogControl& entry, const ControlEnvironment& env, QWidget* parent);
   QWidget* widget() override { return this; }
-  void SetText(std::string_view cp1252) override;
   void ActivateMnemonic() override;
   bool is_radio() const { return radio_; }
   bool is_automatic() const { return automatic_; }
@@ -76,6 +76,7 @@ class CheckControl : public QAbstractButton, public Control {
   // The rectangle of the box or diamond.
   QRect IndicatorRect() const;
   QSize sizeHint() const override;
+  bool TextFits() const override;
   // What a click does: an automatic one changes its state, then BN_CLICKED.
   void Clicked();
 

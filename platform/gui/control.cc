@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/case_blind.h"
+#include "platform/gui/accessibility.h"
 #include "platform/gui/bitmaps.h"
 #include "platform/gui/qt_text.h"
 
@@ -61,7 +62,9 @@ Control::Control(const DialogControl& entry, const ControlEnvironment& env)
       style_(entry.style),
       sink_(env.sink),
       pictures_(env.pictures ? env.pictures : ResourcePictures()),
-      look_(env.look) {}
+      look_(env.look) {
+  InstallAccessibility();
+}
 
 Control::~Control() = default;
 

@@ -74,6 +74,8 @@ class Control {
   // Statics and frames never take the focus; a static's mnemonic moves the
   // focus to the next control.
   virtual bool TakesFocus() const { return true; }
+  // False when the control's text needs more room than it was placed in.
+  virtual bool TextFits() const { return true; }
   // The letter after the single "&" in the text, upper-cased; 0 when none.
   char Mnemonic() const;
   // What the control's mnemonic does: click a button, focus anything else.
@@ -104,11 +106,6 @@ Control* ControlOf(QWidget* widget);
 
 // What the control families share; for their own files only.
 namespace control_detail {
-
-// The library's face, shadow and highlight greys.
-inline constexpr QRgb kBorFace = qRgb(192, 192, 192);
-inline constexpr QRgb kBorShadow = qRgb(128, 128, 128);
-inline constexpr QRgb kBorHighlight = qRgb(255, 255, 255);
 
 // Line breaks of the original controls ("\r\n", and "\r\r\n" for a soft
 // one) as the screen's.

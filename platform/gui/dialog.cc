@@ -9,16 +9,22 @@
 #include <algorithm>
 
 #include "platform/case_blind.h"
+#include "platform/gui/accessibility.h"
 #include "platform/gui/button_controls.h"
 #include "platform/gui/control_factory.h"
 #include "platform/gui/edit_controls.h"
 #include "platform/gui/list_controls.h"
+#include "platform/gui/palette.h"
 #include "platform/gui/qt_text.h"
 #include "platform/gui/scroll_bar_control.h"
 #include "platform/gui/window.h"
 
 namespace platform {
 namespace {
+
+// How many pixels of average width a dialog takes on at most so that its
+// texts fit.
+constexpr int kMaxWiderUnits = 3;
 
 bool IsButtonLike(const Control* control) {
   if (control == nullptr) return false;
@@ -168,7 +174,10 @@ void DialogItems::Focus(int id) {
 }
 
 void DialogItems::SetItemFont(int id, const QFont& font) {
-  if (QWidget* widget = Item(id)) widget->setFont(font);
+  QWidget* widget = Item(id);
+  if (widget == nullptr) return;
+  widget->setFont(font);
+  items_dialog_->FitUnitsToFonts();
 }
 
 void DialogItems::LimitText(int id, int max_chars) {
@@ -331,27 +340,12 @@ Dialog::Dialog(const DialogTemplate& tmpl, QWidget* owner, const DialogOptions& 
   setFont(font_);
   units_ = BaseUnitsOf(font_);
   if (tmpl.dialog_class == DialogClass::kBorDlg) {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(192, 192, 192));
-    palette.setColor(QPalette::Button, QColor(192, 192, 192));
-    palette.setColor(QPalette::Light, QColor(255, 255, 255));
-    palette.setColor(QPalette::Dark, QColor(128, 128, 128));
-    palette.setColor(QPalette::WindowText, QColor(0, 0, 0));
-    setPalette(palette);
+    setPalette(BorDialogPalette(palette()));
     setAutoFillBackground(true);
   }
 
-  const QRect frame = DluToPixels(tmpl.rect, units_);
-  setFixedSize(frame.size());
   const QPoint origin = owner != nullptr ? owner->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
-  QPoint position = origin + frame.topLeft();
-  // Never out of reach: an owner near the screen's edge would push it off.
-  if (QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen()) {
-    const QRect room = screen->availableGeometry();
-    position.setX(std::max(room.left(), std::min(position.x(), room.right() - frame.width())));
-    position.setY(std::max(room.top(), std::min(position.y(), room.bottom() - frame.height())));
-  }
-  move(position);
+  wanted_position_ = origin + DluToPixels(tmpl.rect, units_).topLeft();
 
   ControlEnvironment env;
   env.sink = [this](const Message& message) { Dispatch(message); };
@@ -361,12 +355,12 @@ Dialog::Dialog(const DialogTemplate& tmpl, QWidget* owner, const DialogOptions& 
   for (const DialogControl& entry : tmpl.controls) {
     if (entry.style & WS_GROUP) ++group;
     std::unique_ptr<Control> control = CreateControl(entry, this, env);
-    control->Place(DluToPixels(entry.rect, units_));
     order_.push_back(control.get());
     groups_.push_back(group);
     by_id_.emplace(entry.id, control.get());
     owned_controls_.push_back(std::move(control));
   }
+  NameUnlabelledControls(order_, tmpl.caption);
   // Automatic radio buttons clear each other within their group.
   for (std::size_t i = 0; i < order_.size(); ++i) {
     auto* radio = dynamic_cast<CheckControl*>(order_[i]);
@@ -378,7 +372,50 @@ Dialog::Dialog(const DialogTemplate& tmpl, QWidget* owner, const DialogOptions& 
     }
     radio->set_group(std::move(peers));
   }
+  LayOut();
+  FitUnitsToFonts();
   qApp->installEventFilter(this);
+}
+
+void Dialog::LayOut() {
+  for (std::size_t i = 0; i < order_.size(); ++i)
+    order_[i]->Place(DluToPixels(template_.controls[i].rect, units_));
+  const QSize size = DluToPixels(template_.rect, units_).size();
+  setFixedSize(size);
+  QPoint position = wanted_position_;
+  // Never out of reach: an owner near the screen's edge, or a dialog grown
+  // with its font, would push it off.
+  QWidget* owner = parentWidget();
+  if (QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen()) {
+    const QRect room = screen->availableGeometry();
+    position.setX(std::max(room.left(), std::min(position.x(), room.right() - size.width())));
+    position.setY(std::max(room.top(), std::min(position.y(), room.bottom() - size.height())));
+  }
+  move(position);
+}
+
+void Dialog::FitUnitsToFonts() {
+  DialogBaseUnits units = BaseUnitsOf(font_);
+  for (Control* control : order_) {
+    const QFont& font = control->widget()->font();
+    if (font == font_) continue;
+    const DialogBaseUnits own = BaseUnitsOf(font);
+    units = {std::max(units.x, own.x), std::max(units.y, own.y)};
+  }
+  const auto all_fit = [this] {
+    return std::all_of(order_.begin(), order_.end(),
+                       [](const Control* control) { return control->TextFits(); });
+  };
+  if (units != units_) {
+    units_ = units;
+    LayOut();
+  }
+  // A text that the font's average letters would hold but its own letters
+  // do not: a little wider, a pixel of average width at a time.
+  for (int wider = 0; wider < kMaxWiderUnits && !all_fit(); ++wider) {
+    ++units_.x;
+    LayOut();
+  }
 }
 
 Dialog::~Dialog() {
@@ -417,6 +454,7 @@ void Dialog::Start(DialogProcedure* procedure) {
   procedure_->items_dialog_ = this;
   started_ = true;
   const bool default_focus = procedure_->OnMessage(Message::Plain(WM_INITDIALOG));
+  FitUnitsToFonts();  // the texts and fonts the procedure gave its controls
   if (!default_focus || ended_) return;
   for (Control* control : order_) {
     if ((control->control_style() & WS_TABSTOP) && CanFocus(control)) {

@@ -29,6 +29,17 @@
 // an automatic radio button). A modeless dialog has this keyboard interface
 // of its own; the programs' loops need not offer it messages.
 //
+// The dialog's units come from the fonts its controls really use: the
+// template's font, and any larger font a control is given (SetItemFont) makes
+// larger units, so the whole dialog grows with the font (each axis by the
+// largest of the fonts) and no label is cut. Where a control's text still
+// needs more room (words of wide letters), the units grow by a pixel of width
+// at a time, three at most:
+//
+//   Arial 8 (11 px, units 6 × 13), list 70 given a 20-point bold font
+//   (units 17 × 33)                         ⇒ every control and the frame
+//                                             laid out in units 17 × 33
+//
 // Controls are reached by id, with the original's returns:
 //
 //   SetItemText(1001, "write.exe");   ItemText(1001, 200) ⇒ "write.exe"
@@ -43,6 +54,7 @@
 
 #include <QDialog>
 #include <QFont>
+#include <QPoint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -198,6 +210,10 @@ class Dialog : public QDialog, public DialogItems {
   // Attaches `procedure`, sends WM_INITDIALOG and places the focus.
   void Start(DialogProcedure* procedure);
   void Own(std::unique_ptr<DialogProcedure> procedure) { owned_ = std::move(procedure); }
+  // Takes the units of the largest font that the dialog or one of its
+  // controls uses, a little wider where a text still does not fit, and lays
+  // the dialog out again when they changed.
+  void FitUnitsToFonts();
 
   void reject() override;  // the cancel command, not an end
   void accept() override {}
@@ -211,12 +227,15 @@ class Dialog : public QDialog, public DialogItems {
   bool Mnemonic(char letter, Control* focused);
   bool ArrowInGroup(Control* focused, bool forward);
   int GroupOf(const Control* control) const;
+  // Places the controls and sizes the frame in the current units.
+  void LayOut();
   void Dispatch(const Message& message);
 
   DialogTemplate template_;
   DialogOptions options_;
   DialogBaseUnits units_;
   QFont font_;
+  QPoint wanted_position_;  // the template's place, before it is kept on screen
   std::vector<std::unique_ptr<Control>> owned_controls_;
   std::vector<Control*> order_;
   std::vector<int> groups_;

@@ -1,10 +1,12 @@
 #include "platform/gui/dialog_units.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QString>
 #include <cstdlib>
 #include <string>
 
+#include "platform/case_blind.h"
 #include "platform/cp1252.h"
 #include "platform/gui/log_font.h"
 
@@ -16,9 +18,16 @@ namespace {
 constexpr int kOriginalDpi = 96;
 constexpr int kSystemFontPixels = 13;
 
+// Liberation Sans has Arial's metrics, so a template laid out for Arial
+// keeps its line breaks and widths in it.
+constexpr char kArialMetricFace[] = "Liberation Sans";
+
 // The desktop face a template's face stands for; an empty face is the
 // system font.
 QString DesktopFace(std::string_view face) {
+  if (SameIgnoringAsciiCase(face, "Arial") &&
+      QFontDatabase::hasFamily(QString::fromLatin1(kArialMetricFace)))
+    return QString::fromLatin1(kArialMetricFace);
   const std::string desktop = DesktopFaceFor(face.empty() ? "System" : std::string(face));
   return QString::fromStdString(Cp1252ToUtf8(desktop));
 }

@@ -4,9 +4,11 @@
 // A template's font is mapped to a font of this desktop at a fixed pixel
 // size, the size the font had on the original 96-dpi screen (points × 96 / 72,
 // rounded), so a dialog looks the same whatever the desktop's own font
-// settings are:
+// settings are (what the controls are given instead sets the dialog's units,
+// dialog.h):
 //
-//   DialogFont("Arial", 8)          ⇒ DejaVu Sans, 11 px
+//   DialogFont("Arial", 8)          ⇒ Liberation Sans (Arial's metrics),
+//                                      11 px; DejaVu Sans where it is missing
 //   DialogFont("Helv", 8)           ⇒ DejaVu Sans, 11 px
 //   DialogFont("Courier New", 10)   ⇒ DejaVu Sans Mono, 13 px
 //   DialogFont("", 0)               ⇒ the system font: DejaVu Sans, 13 px

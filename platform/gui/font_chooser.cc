@@ -10,6 +10,7 @@
 #include "platform/cp1252.h"
 #include "platform/gui/dialog.h"
 #include "platform/gui/log_font.h"
+#include "platform/gui/static_controls.h"
 
 namespace platform {
 namespace {
@@ -54,6 +55,9 @@ class FontChooserProcedure : public DialogProcedure {
     if (ComboSelectExact(kFontSizeList, std::to_string(points)) < 0) {
       SetItemText(kFontSizeList, std::to_string(points));
     }
+    if (auto* sample = dynamic_cast<StaticControl*>(ItemControl(kFontSample));
+        sample != nullptr && !options_.sample.isEmpty())
+      sample->SetScreenText(options_.sample);
     UpdateSample();
     return true;
   }
@@ -103,7 +107,8 @@ class FontChooserProcedure : public DialogProcedure {
   void UpdateSample() {
     LogFont sample = record_;
     if (!Chosen(sample)) return;
-    SetItemFont(kFontSample, FontFromLogFont(sample));
+    // Only the sample shows the font: the chooser keeps its own units.
+    if (QWidget* shown = Item(kFontSample)) shown->setFont(FontFromLogFont(sample));
     Show(kFontSample, true);
   }
 

@@ -42,6 +42,12 @@ inline constexpr int kFontStyleList = 1137;
 inline constexpr int kFontSizeList = 1138;
 inline constexpr int kFontSample = 1092;
 
+// The sample of the choosers of Arabic faces: "bismi llāhi r-raḥmāni
+// r-raḥīm", the opening words of every surah but one.
+inline constexpr char16_t kArabicFontSample[] =
+    u"\u0628\u0633\u0645 \u0627\u0644\u0644\u0647 \u0627\u0644\u0631\u062D\u0645\u0646 "
+    u"\u0627\u0644\u0631\u062D\u064A\u0645";
+
 struct FontChooserOptions {
   // Which installed faces to offer; all when empty.
   std::function<bool(const QString& family)> face_filter;
@@ -49,6 +55,8 @@ struct FontChooserOptions {
   // Windows-1252); the record's own when empty. The record takes the face
   // offered when the user confirms.
   std::function<std::string(const std::string& face_name)> shown_face;
+  // The sample's text; the template's when empty.
+  QString sample;
 };
 
 // True, with `record` changed, when the user confirmed; false, with `record`

@@ -21,8 +21,10 @@
 namespace platform {
 namespace {
 
-// The largest picture a topic may show.
+// The largest picture a topic may show, and the largest help file: ours is
+// a few kilobytes.
 constexpr qint64 kMaxPictureBytes = 8 << 20;
+constexpr qint64 kMaxHelpBytes = 4 << 20;
 
 // A browser that reads nothing but pictures that stand beside the help
 // file, named by their plain file names: an absolute path, a "file:" or any
@@ -120,13 +122,19 @@ HelpViewer HelpWindowViewer(HelpWindowOptions options) {
       if (window != nullptr) window->close();
       return true;
     }
-    QFile file(QString::fromStdString(ResolveName(request.file)));
-    if (!file.open(QIODevice::ReadOnly)) {
-      MessageBox(owner, WithText(options.missing_file_text, request.file), options.caption,
-                 MB_OK | MB_ICONHAND);
+    const QString path = QString::fromStdString(ResolveName(request.file));
+    const auto refuse = [&](const std::string& text) {
+      MessageBox(owner, WithText(text, request.file), options.caption, MB_OK | MB_ICONHAND);
       return false;
-    }
-    const QByteArray bytes = file.readAll();
+    };
+    // A FIFO would make the read wait forever, a device give bytes without end.
+    const QFileInfo info(path);
+    if (info.exists() && (!info.isFile() || info.size() > kMaxHelpBytes))
+      return refuse(options.unreadable_file_text);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return refuse(options.missing_file_text);
+    const QByteArray bytes = file.read(kMaxHelpBytes + 1);
+    if (bytes.size() > kMaxHelpBytes) return refuse(options.unreadable_file_text);
     std::map<int, std::string> topics =
         HelpTopics(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
     if (window == nullptr) {

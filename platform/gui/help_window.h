@@ -25,6 +25,9 @@ struct HelpWindowOptions {
   std::string caption;             // of the message boxes
   std::string missing_file_text;   // "%s" stands for the file's name
   std::string missing_topic_text;  // "%d" stands for the topic
+  // For a help file that is no regular file or is over 4 MB; "%s" stands
+  // for the file's name.
+  std::string unreadable_file_text;
 };
 
 HelpViewer HelpWindowViewer(HelpWindowOptions options);

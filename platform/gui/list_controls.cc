@@ -41,13 +41,32 @@ bool ItemListControl::sorted() const {
 }
 
 int ItemListControl::AddString(std::string_view text) {
-  int index = RawCount();
+  const int count = RawCount();
+  int index = count;
   if (sorted()) {
     const Collation compare = collation_ != nullptr ? collation_ : CompareFolded;
-    index = 0;
-    while (index < RawCount() && compare(RawItem(index), text) <= 0) ++index;
+    if (in_order_ && ordered_count_ == count) {
+      // The first item that compares greater, halving the range: the items
+      // are in order, as AddString alone put them.
+      int low = 0;
+      int high = count;
+      while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (compare(RawItem(middle), text) <= 0) {
+          low = middle + 1;
+        } else {
+          high = middle;
+        }
+      }
+      index = low;
+    } else {
+      index = 0;
+      while (index < count && compare(RawItem(index), text) <= 0) ++index;
+      in_order_ = false;
+    }
   }
   RawInsert(index, text);
+  ordered_count_ = RawCount();
   return index;
 }
 
@@ -55,16 +74,28 @@ int ItemListControl::InsertString(int index, std::string_view text) {
   if (index == -1) index = RawCount();
   if (index < 0 || index > RawCount()) return CB_ERR;
   RawInsert(index, text);
+  in_order_ = false;
   return index;
 }
 
 int ItemListControl::DeleteString(int index) {
   if (index < 0 || index >= RawCount()) return CB_ERR;
+  const bool known = ordered_count_ == RawCount();
   RawRemove(index);
+  if (known) ordered_count_ = RawCount();
   return RawCount();
 }
 
-void ItemListControl::ResetContent() { RawClear(); }
+void ItemListControl::ResetContent() {
+  RawClear();
+  in_order_ = true;
+  ordered_count_ = RawCount();
+}
+
+void ItemListControl::SetCollation(Collation collation) {
+  collation_ = collation;
+  in_order_ = RawCount() == 0;
+}
 
 int ItemListControl::GetCount() const { return RawCount(); }
 

@@ -57,7 +57,7 @@ class ItemListControl : public Control {
   // The order in which a sorted box keeps what AddString adds, as strcmp
   // answers; null (the default) compares bytes with letters in one case.
   using Collation = int (*)(std::string_view a, std::string_view b);
-  void SetCollation(Collation collation) { collation_ = collation; }
+  void SetCollation(Collation collation);
 
  protected:
   // The raw item store of the widget; nothing is sent.
@@ -71,6 +71,11 @@ class ItemListControl : public Control {
 
  private:
   Collation collation_ = nullptr;
+  // The items are in the box's order and were `ordered_count_` when this
+  // control last changed them: AddString may then halve its way to the
+  // place, and an item put anywhere else makes it go through them all.
+  bool in_order_ = true;
+  int ordered_count_ = 0;
 };
 
 // COMBOBOX CBS_DROPDOWNLIST and CBS_DROPDOWN. The template's height is that

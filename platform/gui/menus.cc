@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/gui/accessibility.h"
 #include "platform/gui/qt_text.h"
 
 namespace platform {
@@ -21,9 +22,11 @@ constexpr unsigned kDisabledBits = MF_GRAYED | MF_DISABLED;
 constexpr unsigned kStateBits = MF_GRAYED | MF_DISABLED | MF_CHECKED;
 
 // One item of a popup with columns, drawn as the style draws menu items.
-class MenuCell : public QWidget {
+class MenuCell : public QWidget, public AccessibleMenuItem {
  public:
   MenuCell(QAction* action, QWidget* parent) : QWidget(parent), action_(action) {
+    InstallAccessibility();
+    setAccessibleName(QString(action->text()).section(u'\t', 0, 0).remove(u'&'));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover);
@@ -95,7 +98,7 @@ class MenuCell : public QWidget {
     return option;
   }
 
-  void Choose() {
+  void Choose() override {
     if (!action_->isEnabled()) return;
     // The menus close before the command goes out, as with any menu item.
     while (QWidget* popup = QApplication::activePopupWidget()) {
@@ -192,6 +195,7 @@ void MenuBar::AddColumns(QMenu* menu, const std::vector<MenuItem>& items) {
   }
   if (column != nullptr) column->addStretch();
   auto* holder = new QWidgetAction(menu);
+  holder->setText(QString(menu->title()).remove(u'&'));
   holder->setDefaultWidget(panel);
   menu->addAction(holder);
 }

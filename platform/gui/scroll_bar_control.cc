@@ -6,6 +6,8 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "platform/gui/palette.h"
+
 namespace platform {
 
 // ---------------------------------------------------------------------------
@@ -22,11 +24,9 @@ ScrollBarControl::ScrollBarControl(const DialogControl& entry, const ControlEnvi
   // one it is let go at (SB_THUMBPOSITION).
   setTracking(true);
   // The thumb as a raised face on a darker groove, as the classic desktop
-  // draws it, whatever the style's own light-on-light colours.
-  QPalette colours = palette();
-  colours.setColor(QPalette::Window, QColor(192, 192, 192));
-  colours.setColor(QPalette::Button, QColor(236, 236, 236));
-  setPalette(colours);
+  // draws it, whatever the style's own light-on-light colours (on a light
+  // desktop).
+  setPalette(ScrollBarPalette(palette()));
   connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) { Action(action); });
   connect(this, &QAbstractSlider::sliderReleased, this,
           [this] { Report(SB_THUMBPOSITION, sliderPosition()); });

@@ -5,13 +5,12 @@
 #include <QPalette>
 #include <string>
 
+#include "platform/gui/palette.h"
 #include "platform/gui/qt_text.h"
 
 namespace platform {
 
 using control_detail::BreaksToScreen;
-using control_detail::kBorHighlight;
-using control_detail::kBorShadow;
 using control_detail::TextAlignment;
 
 // ---------------------------------------------------------------------------
@@ -51,7 +50,8 @@ ShadeControl::ShadeControl(const DialogControl& entry, const ControlEnvironment&
 
 void ShadeControl::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const QColor dark(kBorShadow), light(kBorHighlight);
+  const BorColours colours = BorColoursOf(palette());
+  const QColor dark = colours.shadow, light = colours.highlight;
   const int right = width() - 1, bottom = height() - 1;
   auto frame = [&](const QColor& top_left, const QColor& bottom_right) {
     painter.setPen(top_left);
@@ -113,9 +113,22 @@ void StaticControl::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) Layout();
 }
 
+bool StaticControl::TextFits() const {
+  if ((control_style() & SS_TYPEMASK) == SS_ICON) return true;
+  if (placed_.height() < 2 * fontMetrics().lineSpacing() && text_.find('\n') == std::string::npos)
+    return true;
+  const int flags = Qt::TextWordWrap | Qt::TextExpandTabs |
+                    ((control_style() & SS_NOPREFIX) ? 0 : Qt::TextShowMnemonic);
+  const QString text = screen_text_.isEmpty() ? BreaksToScreen(text_) : screen_text_;
+  return fontMetrics().boundingRect(QRect(0, 0, width(), 1 << 20), flags, text).height() <=
+         height();
+}
+
 void StaticControl::Layout() {
   if (placed_.isNull()) return;
   QRect area = placed_;
+  if ((control_style() & SS_TYPEMASK) == SS_ICON && !picture_.isNull())
+    area.setSize(area.size().expandedTo(picture_.deviceIndependentSize().toSize()));
   const bool one_line =
       placed_.height() < 2 * fontMetrics().lineSpacing() && text_.find('\n') == std::string::npos;
   if ((control_style() & SS_TYPEMASK) != SS_ICON && one_line) {
@@ -149,7 +162,12 @@ void StaticControl::paintEvent(QPaintEvent*) {
   if (!(control_style() & SS_NOPREFIX)) flags |= Qt::TextShowMnemonic;
   painter.setPen(
       palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-  painter.drawText(rect(), flags, BreaksToScreen(text_));
+  painter.drawText(rect(), flags, screen_text_.isEmpty() ? BreaksToScreen(text_) : screen_text_);
+}
+
+void StaticControl::SetScreenText(const QString& text) {
+  screen_text_ = text;
+  update();
 }
 
 }  // namespace platform

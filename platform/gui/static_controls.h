@@ -47,6 +47,13 @@ class StaticControl : public QWidget, public Control {
   void SetText(std::string_view cp1252) override;
   void Place(const QRect& pixels) override;
   bool TakesFocus() const override { return false; }
+  // An icon makes its control as large as it is; a one-line text widens its
+  // control; a text of more lines must fit the height it was given.
+  bool TextFits() const override;
+  // Shows `text`, which Windows-1252 need not hold (a sample in Arabic), in
+  // place of the control's text; an empty one shows the control's text again.
+  void SetScreenText(const QString& text);
+  const QString& screen_text() const { return screen_text_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -56,6 +63,7 @@ class StaticControl : public QWidget, public Control {
   void Layout();
   QImage picture_;
   QRect placed_;
+  QString screen_text_;
 };
 
 }  // namespace platform

@@ -27,6 +27,7 @@ TextView::~TextView() = default;
 
 void TextView::SetText(const QString& text) {
   text_ = text;
+  selection_start_ = selection_end_ = 0;
   laid_out_width_ = -1;
   LayOut();
   verticalScrollBar()->setValue(0);
@@ -67,6 +68,27 @@ void TextView::LineScroll(int lines) {
   verticalScrollBar()->setValue(static_cast<int>(std::lround(layout_->lineAt(target).y())));
 }
 
+void TextView::SetSelection(int start, int end) {
+  const int size = static_cast<int>(text_.size());
+  selection_start_ = std::clamp(std::min(start, end), 0, size);
+  selection_end_ = std::clamp(std::max(start, end), 0, size);
+  LayOut();
+  if (selection_end_ > selection_start_ && layout_) {
+    const QTextLine first = layout_->lineForTextPosition(selection_start_);
+    const QTextLine last = layout_->lineForTextPosition(std::max(0, selection_end_ - 1));
+    QScrollBar* bar = verticalScrollBar();
+    if (first.isValid() && last.isValid()) {
+      const int top = static_cast<int>(first.y());
+      const int bottom = static_cast<int>(std::ceil(last.y() + last.height())) + 2 * kMargin;
+      if (top < bar->value())
+        bar->setValue(top);
+      else if (bottom > bar->value() + viewport()->height())
+        bar->setValue(std::min(top, bottom - viewport()->height()));
+    }
+  }
+  viewport()->update();
+}
+
 void TextView::LayOut() {
   const int width = std::max(1, viewport()->width() - 2 * kMargin);
   if (width == laid_out_width_ && layout_) return;
@@ -101,7 +123,16 @@ void TextView::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
   painter.setClipRect(event->rect());
   painter.setPen(palette().color(QPalette::Text));
-  layout_->draw(&painter, QPointF(kMargin, kMargin - verticalScrollBar()->value()));
+  QList<QTextLayout::FormatRange> selections;
+  if (selection_end_ > selection_start_) {
+    QTextLayout::FormatRange range;
+    range.start = selection_start_;
+    range.length = selection_end_ - selection_start_;
+    range.format.setBackground(palette().brush(QPalette::Highlight));
+    range.format.setForeground(palette().brush(QPalette::HighlightedText));
+    selections.append(range);
+  }
+  layout_->draw(&painter, QPointF(kMargin, kMargin - verticalScrollBar()->value()), selections);
 }
 
 void TextView::resizeEvent(QResizeEvent* event) {

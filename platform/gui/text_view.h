@@ -12,12 +12,15 @@
 //   view.SetText(u"قُلۡ هُوَ ٱللَّهُ أَحَدٌ ۝١");  ⇒ scrolled to the top
 //   view.LineCount()             ⇒ lines as shown
 //   view.LineScroll(1)           ⇒ the second line at the top
+//   view.SetSelection(4, 9)      ⇒ characters 4..8 highlighted, their line
+//                                  scrolled into view; a new text has none
 
 #include <QAbstractScrollArea>
 #include <QFont>
 #include <QString>
 #include <QTextLayout>
 #include <memory>
+#include <utility>
 
 namespace platform {
 
@@ -36,6 +39,9 @@ class TextView : public QAbstractScrollArea {
   int FirstVisibleLine() const;
   // Scrolls by lines (negative: towards the start), clamped.
   void LineScroll(int lines);
+  // UTF-16 positions [start, end) of the text highlighted; start == end: none.
+  void SetSelection(int start, int end);
+  std::pair<int, int> Selection() const { return {selection_start_, selection_end_}; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -50,6 +56,8 @@ class TextView : public QAbstractScrollArea {
   std::unique_ptr<QTextLayout> layout_;
   int laid_out_width_ = -1;
   int height_ = 0;
+  int selection_start_ = 0;
+  int selection_end_ = 0;
 };
 
 }  // namespace platform

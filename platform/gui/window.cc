@@ -148,9 +148,10 @@ class Window::Overlay : public QWidget {
   Window* owner_;
 };
 
-class Window::ClientArea : public QWidget, public SurfaceView {
+class Window::ClientArea : public QWidget, public SurfaceView, public SpotHost {
  public:
   ClientArea(Window* owner, QWidget* parent) : QWidget(parent), owner_(owner) {
+    InstallAccessibility();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
     overlay_ = new Overlay(owner, this);
@@ -160,6 +161,15 @@ class Window::ClientArea : public QWidget, public SurfaceView {
     return QSize(owner_->options_.client_width, owner_->options_.client_height);
   }
   Overlay* overlay() const { return overlay_; }
+  std::vector<AccessibleSpot> Spots() const override {
+    return spots_ ? spots_() : std::vector<AccessibleSpot>();
+  }
+  void PressSpot(const AccessibleSpot& spot) override {
+    const QPoint centre = spot.rect.center();
+    owner_->Send(Message::Mouse(WM_LBUTTONDOWN, {centre.x(), centre.y()}));
+    owner_->Send(Message::Mouse(WM_LBUTTONUP, {centre.x(), centre.y()}));
+  }
+  std::function<std::vector<AccessibleSpot>()> spots_;
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -337,7 +347,10 @@ void Window::ApplySizing() {
       client_->setMinimumHeight(options_.min_client_height);
       frame_->setFixedWidth(options_.client_width);
       break;
-    case Sizing::kFree: client_->setMinimumHeight(options_.min_client_height); break;
+    case Sizing::kFree:
+      client_->setMinimumHeight(options_.min_client_height);
+      client_->setMinimumWidth(options_.min_client_width);
+      break;
   }
 }
 
@@ -441,6 +454,10 @@ void Window::SetMenu(const std::vector<MenuItem>& bar) {
 }
 
 void Window::SetAccelerators(const std::vector<Accelerator>& table) { key_filter_->table = table; }
+
+void Window::SetAccessibleSpots(std::function<std::vector<AccessibleSpot>()> spots) {
+  client_->spots_ = std::move(spots);
+}
 
 bool Window::Send(const Message& message) {
   return procedure_ != nullptr && procedure_->OnMessage(message);

@@ -38,6 +38,7 @@
 #include <QRegion>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +46,7 @@
 #include <vector>
 
 #include "platform/geometry.h"
+#include "platform/gui/accessibility.h"
 #include "platform/gui/gdi.h"
 #include "platform/gui/surface.h"
 #include "platform/messages.h"
@@ -67,6 +69,7 @@ struct WindowOptions {
   int client_height = 200;
   Sizing sizing = Sizing::kFree;
   int min_client_height = 0;  // with kHeightOnly or kFree
+  int min_client_width = 0;   // with kFree
   std::optional<Point> position =
       std::nullopt;  // of the frame on the screen; none: the desktop's choice
   bool maximise_box = true;
@@ -111,6 +114,11 @@ class Window {
   // Installs the menu bar built from `bar` (platform/gui/menus.h).
   void SetMenu(const std::vector<MenuItem>& bar);
   MenuBar* Menu() { return menu_.get(); }
+  // The hot-spots of the client area as a screen reader offers them, asked
+  // for whenever it looks; pressing one sends the procedure a click at its
+  // centre (WM_LBUTTONDOWN, WM_LBUTTONUP).
+  void SetAccessibleSpots(std::function<std::vector<AccessibleSpot>()> spots);
+
   // Keys translated into WM_COMMAND before they reach the focused control.
   void SetAccelerators(const std::vector<Accelerator>& table);
 

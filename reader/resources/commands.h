@@ -30,6 +30,12 @@ inline constexpr int kCmdHelp = 37;
 inline constexpr int kCmdCalendar = 38;
 inline constexpr int kCmdOtherProgram = 39;
 inline constexpr int kCmdArabicFont = 40;
+// Night mode: the text areas light on dark.
+inline constexpr int kCmdNightMode = 56;
+// Going to a page of the printed mushaf or a hizb quarter (modeless).
+inline constexpr int kCmdGoToPage = 43;
+// The history of corrections (correction_history_dialog.h).
+inline constexpr int kCmdCorrectionHistory = 46;
 // The juz menu: juz n is kCmdJuzFirst + n − 1.
 inline constexpr int kCmdJuzFirst = 701;
 inline constexpr int kCmdJuzLast = 730;

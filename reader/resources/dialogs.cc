@@ -1,5 +1,7 @@
 #include "reader/resources/dialogs.h"
 
+#include "reader/correction_history_dialog.h"
+#include "reader/go_to_page_dialog.h"
 #include "reader/go_to_verse_dialog.h"
 #include "reader/program_info_dialog.h"
 #include "reader/recitation_dialog.h"
@@ -51,6 +53,21 @@ constexpr DialogControl kTemaControls[] = {
     {kAddReferenceId, kButton, "+", {192, 4, 12, 12}, BS_PUSHBUTTON | WS_TABSTOP},
 };
 
+constexpr DialogControl kKoreksiControls[] = {
+    {kHistoryListId,
+     kListBox,
+     "",
+     {4, 4, 332, 92},
+     LBS_NOTIFY | WS_BORDER | WS_VSCROLL | WS_TABSTOP},
+    {kHistoryDetailId, kStatic, "", {4, 98, 332, 36}, SS_LEFT | SS_NOPREFIX},
+    {-1, kStatic, "* ayat itu kini berisi teks lain", {4, 136, 150, 8}, SS_LEFT | SS_NOPREFIX},
+    {kButtonLihat, kBorBtn, "&L", {4, 149, 29, 16}, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP},
+    {kRevertId, kButton, "&Kembalikan", {38, 150, 50, 14}, BS_PUSHBUTTON | WS_TABSTOP},
+    {kExportId, kButton, "&Ekspor", {92, 150, 40, 14}, BS_PUSHBUTTON | WS_TABSTOP},
+    {kButtonInfo, kBorBtn, "&I", {266, 150, 25, 14}, WS_TABSTOP},
+    {kButtonSelesai, kBorBtn, "&S", {298, 149, 36, 15}, WS_TABSTOP},
+};
+
 constexpr DialogControl kDelTemaControls[] = {
     {kButtonOk, kBorBtn, "", {66, 35, 30, 16}, BS_DEFPUSHBUTTON | WS_TABSTOP},
     {kButtonBatal, kBorBtn, "", {21, 35, 27, 15}, WS_TABSTOP},
@@ -65,6 +82,21 @@ constexpr DialogControl kDelTemaControls[] = {
 
 // The label "&Ayat" stands before the verse list it names, so that its
 // mnemonic leads there.
+// The page dialog in the go-to-verse dialog's shape: what the number counts,
+// the number with its first verse below it, the buttons, the spin.
+constexpr DialogControl kHalamanControls[] = {
+    {kPageRadio, kBorRadio, "&Halaman", {7, 5, 42, 9}, BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP},
+    {kQuarterRadio, kBorRadio, "Hi&zb \xBC", {7, 16, 42, 9}, BS_AUTORADIOBUTTON},
+    {kPageNumber, kEdit, "", {50, 3, 24, 12}, WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP},
+    {kPageFirstVerse, kStatic, "", {50, 17, 84, 8}, SS_LEFT},
+    {kButtonInfo, kBorBtn, "&I", {3, 31, 25, 14}, WS_TABSTOP | WS_GROUP},
+    {kButtonBatal, kBorBtn, "&B", {31, 31, 27, 15}, WS_TABSTOP},
+    {kButtonOk, kBorBtn, "&O", {59, 31, 26, 15}, BS_DEFPUSHBUTTON | WS_TABSTOP},
+    {kButtonLihat, kBorBtn, "&L", {87, 31, 26, 14}, WS_TABSTOP},
+    {-1, kBorShade, "", {4, 2, 132, 27}, BSS_GROUP},
+    {kPageSpin, kScrollBar, "", {139, 5, 11, 22}, SBS_VERT | WS_TABSTOP | WS_GROUP},
+};
+
 constexpr DialogControl kCariAyatControls[] = {
     {1111, kStatic, "&Surat", {10, 4, 17, 8}, SS_RIGHT},
     {kGoToSurahList, kComboBox, "", {29, 3, 28, 72}, CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP},
@@ -197,8 +229,10 @@ constexpr DialogControl kCariKataControls[] = {
     {kSearchSurahList,  kComboBox, "",                   {59, 44, 28, 64}, CBS_DROPDOWNLIST | WS_VSCROLL | WS_GROUP | WS_TABSTOP},
     {kSearchFoldCase,   kBorCheck, "&huruf besar=kecil", {8, 61, 67, 8},  BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP},
     {kSearchWholeWords, kBorCheck, "hanya &kata",        {8, 70, 47, 8},  BS_AUTOCHECKBOX | WS_TABSTOP},
+    {kSearchArabic,     kBorCheck, "teks &Arab",         {8, 79, 60, 8},  BS_AUTOCHECKBOX | WS_TABSTOP},
+    {kSearchArabicKeys, kBorCheck, "papan &zukel",       {8, 88, 60, 8},  BS_AUTOCHECKBOX | WS_TABSTOP},
     {-1,                kBorShade, "",                   {8, 57, 80, 2},  BSS_HDIP},
-    {-1,                kBorShade, "",                   {4, 1, 88, 79},  BSS_GROUP},
+    {-1,                kBorShade, "",                   {4, 1, 88, 97},  BSS_GROUP},
 };
 
 constexpr DialogControl kCariTerusControls[] = {
@@ -217,6 +251,9 @@ constexpr DialogControl kCariTerusControls[] = {
 const DialogTemplate kDlgCariAyat{
     "DLG_CARIAYAT", "Cari ayat", kDialogFrame | WS_VISIBLE, "", 0, {38, 48, 128, 33},
     DialogClass::kBorDlg, kCariAyatControls};
+const DialogTemplate kDlgHalaman{
+    "DLG_HALAMAN", "Buka halaman", kDialogFrame | WS_VISIBLE, "", 0, {38, 48, 154, 48},
+    DialogClass::kBorDlg, kHalamanControls};
 const DialogTemplate kDlgLnSurat{
     "DLG_LNSURAT", "Tabel Nama Surat", kDialogFrame, "", 0, {46, 1, 111, 103},
     DialogClass::kBorDlg, kLnSuratControls};
@@ -230,7 +267,7 @@ const DialogTemplate kDlgCariKata{"DLG_CARIKATA",
                                   WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
                                   "Arial",
                                   8,
-                                  {55, 35, 131, 80},
+                                  {55, 35, 131, 98},
                                   DialogClass::kBorDlg,
                                   kCariKataControls};
 
@@ -270,6 +307,14 @@ const DialogTemplate kDlgDelTema{"DLG_DELTEMA",
                                  {48, 16, 116, 54},
                                  DialogClass::kBorDlg,
                                  kDelTemaControls};
+const DialogTemplate kDlgKoreksi{"DLG_KOREKSI",
+                                 "Riwayat koreksi",
+                                 WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+                                 "Arial",
+                                 8,
+                                 {20, 20, 340, 169},
+                                 DialogClass::kBorDlg,
+                                 kKoreksiControls};
 // clang-format off
 const DialogTemplate kDlgSimpan{"DLG_SIMPAN", "Simpan File", kFrame, "Arial", 8,
                                 {63, 38, 116, 69}, DialogClass::kBorDlg, kSimpanControls};

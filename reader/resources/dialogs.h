@@ -13,6 +13,8 @@ extern const platform::DialogTemplate kDlgFont;
 // Going to a verse by its numbers (modeless), the surah name table, and the
 // range of a recitation.
 extern const platform::DialogTemplate kDlgCariAyat;
+// Going to a page of the printed mushaf or a hizb quarter (modeless).
+extern const platform::DialogTemplate kDlgHalaman;
 extern const platform::DialogTemplate kDlgLnSurat;
 extern const platform::DialogTemplate kDlgTilawah;
 
@@ -25,6 +27,8 @@ extern const platform::DialogTemplate kDlgAktual;
 // The program information (PROGRAMINFO) and the set-parameter dialog (SETUP).
 extern const platform::DialogTemplate kDlgInfo;
 extern const platform::DialogTemplate kDlgSetup;
+// The history of corrections.
+extern const platform::DialogTemplate kDlgKoreksi;
 
 // The word search: the search dialog (pattern, range, options) and the
 // question after each hit shown.

@@ -68,6 +68,32 @@ const platform::StringTable& ReaderStrings() {
         {1255, "\"%s\"\nsudah tertulis"},
         {1256, "\"%s\" sudah tertulis"},
         {1260, "Nomor ayat tilawah\nharus dari 1 s/d %d."},
+        {1275,
+         "File QURAN.DAT terlalu besar (lebih dari\n16 MB) untuk teks terjemahan dan tidak\n"
+         "dibaca.\n\n"
+         "Untuk memulihkannya, tutup KALIMORA lalu\n"
+         "jalankan perintah mulai KALIMORA dengan\n"
+         "--impor-ulang: terjemahan diimpor lagi,\n"
+         "file ini disimpan di sampingnya dengan\n"
+         "nama bertanggal."},
+        {1276,
+         "File ARAB.DAT terlalu besar (lebih dari\n16 MB) untuk teks Arab dan tidak dibaca;\n"
+         "teks Arab tidak ditampilkan.\n\n"
+         "Untuk memulihkannya, tutup KALIMORA lalu\njalankan perintah mulai KALIMORA dengan\n"
+         "--impor-ulang."},
+        {1277,
+         "File kalimo.ini terlalu besar (lebih dari\n4 MB) untuk file pengaturan. KALIMORA\n"
+         "memakai pengaturan awal dan tidak\nmengubah file itu, di folder:\n%s"},
+        {1278,
+         "File Tema %s\nterlalu besar (lebih dari 4 MB) dan\ntidak dibaca. Isinya tetap seperti "
+         "semula."},
+        {1279,
+         "File petunjuk %s tidak bisa dibaca:\nbukan file biasa, atau lebih besar\ndari 4 MB."},
+        {1295,
+         "File LATIN.DAT terlalu besar (lebih dari\n16 MB) untuk teks Latin dan tidak dibaca;\n"
+         "teks Latin tidak ditampilkan.\n\n"
+         "Untuk memulihkannya, tutup KALIMORA lalu\njalankan perintah mulai KALIMORA dengan\n"
+         "--impor-ulang."},
         {1280,
          "Teks ayat terlalu panjang: %d byte.\nSatu ayat paling banyak %d byte\n(dengan akhir "
          "barisnya). Perubahan\nbelum disimpan."},
@@ -113,6 +139,7 @@ const platform::StringTable& ReaderStrings() {
         {1356, "Hapus tema ini dengan semua ayatnya"},
         {1357, "Tambah ayat yang ditulis (surat:ayat) ke tema ini"},
         {1358, "Hapus ayat ini dari tema"},
+        {1370, "Pencarian sudah sampai akhir.\nJumlah temuan kata: %d"},
         {1262, "File: ARAB.DAT\ntidak bisa dibaca.\nTeks Arab tidak ditampilkan."},
         {1263, "File: ARAB.LST\ntidak bisa ditulis.\nTeks Arab tidak ditampilkan."},
         {1264,
@@ -122,6 +149,39 @@ const platform::StringTable& ReaderStrings() {
         {1265,
          "Teks Arab belum ada: file ARAB.DAT\ntidak ketemu di folder kerja KALIMORA.\n\n"
          "Jalankan lagi perintah mulai KALIMORA;\nperintah itu menyiapkan file itu."},
+        {1360, "Temuan pertama"},
+        {1361, "Temuan sebelumnya"},
+        {1362, "Temuan berikutnya"},
+        {1363, "Ayat sebelumnya"},
+        {1364, "Ayat berikutnya"},
+        {1365, "Sama dengan menu %s, %s"},
+        {1366, "Sama dengan menu %s, %s (%s)"},
+        {1367, "Teks ayat"},
+        {1320, "Juz %d \xB7 Hizb %s \xB7 Hal. %d"},
+        {1321, "Sajdah"},
+        {1322, "Nomor halaman harus\ndari 1 s/d %d."},
+        {1323, "Nomor rubu' hizb harus\ndari 1 s/d %d."},
+        {1324, "ayat %d:%d"},
+        {1325, "Hizb %s, ayat %d:%d"},
+        {1326, "%s\n%s, %d ayat\nurutan turun ke-%d"},
+        {1327, "Makkiyah"},
+        {1328, "Madaniyah"},
+        {1329, "%s\t%s\t%d ayat\t%s"},
+        {1330,
+         "File QURAN.DAT tidak disimpan, karena\ncatatan koreksi tidak bisa ditulis\n"
+         "ke file KOREKSI.LOG:\n%s.\nTeks lama tetap utuh."},
+        {1331, "File KOREKSI.LOG tidak bisa dibaca.\nRiwayat koreksi tidak bisa ditampilkan."},
+        {1332, "(ayat ini kini berisi teks lain)"},
+        {1333,
+         "Ayat %s di file QURAN.DAT tidak lagi\nberisi teks baru dari koreksi ini:\n"
+         "koreksi itu tidak tersimpan, ayatnya\nsudah diubah lagi, atau teksnya diimpor lagi.\n"
+         "Teks lama tidak dikembalikan."},
+        {1334, "Teks lama ayat %s dikembalikan\nsebagai perubahan baru?"},
+        {1335, "Ditulis ke file:\n%s"},
+        {1336, "File %s\ntidak bisa ditulis:\n%s."},
+        {1337, "(rujukan ini tidak menunjuk ayat)"},
+        {1338, "Riwayat koreksi"},
+        {1339, "Daftar isi"},
     };
     for (int s = 1; s <= store::kSurahCount; ++s) t.Add(1000 + s, store::SurahNameText(s));
     return t;

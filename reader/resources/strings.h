@@ -73,6 +73,7 @@ inline constexpr int kStrPathNotInCodePage = 1291;
 inline constexpr int kStrHelpTitle = 1292;
 inline constexpr int kStrHelpFileGone = 1293;
 inline constexpr int kStrHelpTopicMissing = 1294;
+inline constexpr int kStrHelpFileUnreadable = 1279;
 // The hit files of a search: not made, not written, gone before browsing.
 inline constexpr int kStrHitFilesNotCreated = 1270;
 inline constexpr int kStrHitFilesNotWritten = 1271;
@@ -81,6 +82,41 @@ inline constexpr int kStrHitFileGone = 1272;
 // this run could not be written at the end.
 inline constexpr int kStrHitFilesOfTwoSearches = 1273;
 inline constexpr int kStrSettingsNotWritten = 1274;
+// A kalimo.ini over the settings files' size bound; the folder.
+inline constexpr int kStrSettingsTooLarge = 1277;
+// What a screen reader calls the status bar's hot-spots, and what it says
+// of one that does what a menu item does.
+inline constexpr int kStrSpotFirstHit = 1360;
+inline constexpr int kStrSpotPrevHit = 1361;
+inline constexpr int kStrSpotNextHit = 1362;
+inline constexpr int kStrSpotPrevVerse = 1363;
+inline constexpr int kStrSpotNextVerse = 1364;
+inline constexpr int kStrSpotSameAsMenu = 1365;
+inline constexpr int kStrSpotSameAsMenuKey = 1366;
+// What a screen reader calls the verse box.
+inline constexpr int kStrVerseBoxName = 1367;
+// An interactive search that went through to the end of what it searched,
+// with its hit total.
+inline constexpr int kStrSearchReachedEnd = 1370;
+// Where the verse stands in the printed mushaf, and the word that marks a
+// verse of prostration; the page dialog's first verse and its refusals; the
+// surah box's tool tip and the surah table's columns.
+inline constexpr int kStrPlace = 1320;
+inline constexpr int kStrSajdah = 1321;
+inline constexpr int kStrPageOutOfRange = 1322;
+inline constexpr int kStrQuarterOutOfRange = 1323;
+inline constexpr int kStrPageFirstVerse = 1324;
+inline constexpr int kStrQuarterFirstVerse = 1325;
+inline constexpr int kStrSurahTip = 1326;
+inline constexpr int kStrMakkiyah = 1327;
+inline constexpr int kStrMadaniyah = 1328;
+inline constexpr int kStrSurahColumns = 1329;
+
+// A save refused because its record could not be written to KOREKSI.LOG
+// (the history's own 1331..1336 and 1338 are named in
+// reader/correction_history.h, the theme documents' 1337 and 1339 in
+// reader/theme_document.h).
+inline constexpr int kStrRecordFailed = 1330;
 
 inline constexpr char kCaptionError[] = "Salah";
 inline constexpr char kCaptionNotice[] = "Informasi";

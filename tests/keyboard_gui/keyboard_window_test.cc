@@ -24,6 +24,7 @@
 #include "platform/gui/bitmaps.h"
 #include "platform/gui/dialog.h"
 #include "platform/gui/font_chooser.h"
+#include "platform/gui/static_controls.h"
 #include "tests/support/temp_dir.h"
 
 // Texts and sizes printed readably when an expectation fails.
@@ -52,6 +53,9 @@ constexpr char kStoredRecord13[] =
     "[Fonts]\r\nNama=MS Sans Serif\r\nTinggi=-13\r\nLebar=0\r\nBobot=400\r\nMiring=0\r\n"
     "GarisBawah=0\r\nEscapement=0\r\nOrientasi=0\r\nStrikeOut=0\r\nCharSet=0\r\nOutAkurasi=0\r\n"
     "ClipPresisi=0\r\nQuality=2\r\nPitchAndFamily=18\r\n";
+
+// The group box around the font chooser's sample.
+constexpr int kSampleFrame = 1073;
 
 // f ü f h k: beh, jeem, beh, alef, noon.
 const QString kTyped = QString::fromUtf8("f\u00FCfhk");
@@ -351,6 +355,14 @@ TEST_F(KeyboardTest, CancellingTheFontChooserChangesNothing) {
     EXPECT_EQ(dialog.Caption(), "Memilih Font baru");
     EXPECT_EQ(dialog.ItemText(platform::kFontFaceList), "Amiri");  // the face the box shows
     EXPECT_EQ(dialog.ItemText(platform::kFontSizeList), "10");
+    // An Arabic sample, and no entry of the size list under the sample's frame.
+    auto* sample =
+        dynamic_cast<platform::StaticControl*>(dialog.FindControl(platform::kFontSample));
+    ASSERT_NE(sample, nullptr);
+    EXPECT_EQ(sample->screen_text(), QString::fromUtf16(platform::kArabicFontSample));
+    EXPECT_FALSE(dialog.Item(platform::kFontSizeList)
+                     ->geometry()
+                     .intersects(dialog.Item(kSampleFrame)->geometry()));
     dialog.ComboSetCurSel(platform::kFontSizeList,
                           dialog.ComboFindStringExact(platform::kFontSizeList, -1, "16"));
     QTest::mouseClick(dialog.Item(platform::IDCANCEL), Qt::LeftButton);

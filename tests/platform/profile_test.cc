@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <csignal>
 #include <cstring>
@@ -102,6 +103,13 @@ TEST_F(ProfileTest, ReadsValuesAndDefaults) {
     EXPECT_EQ(std::string(8, '#'), buffer.substr(c.size)) << "wrote beyond the buffer";
     EXPECT_EQ(c.expected,
               GetPrivateProfileString(c.section, c.key, c.default_value, c.size, path_));
+    // The whole section in one read gives the same value.
+    const auto section = GetPrivateProfileSection(c.section, path_);
+    std::string key = c.key;
+    for (char& letter : key) letter = static_cast<char>(std::tolower(letter));
+    const auto found = section.find(key);
+    const std::string value = found != section.end() ? found->second : c.default_value;
+    EXPECT_EQ(c.expected, value.substr(0, static_cast<size_t>(c.size - 1))) << "whole section";
   }
 }
 
@@ -339,6 +347,25 @@ TEST_F(ProfileTest, OnlyARegularFileIsReadOrWritten) {
   if (::geteuid() == 0) {
     EXPECT_TRUE(std::filesystem::is_character_file(dir_ / "null.ini"));
   }
+}
+
+// A file past the size bound is no settings file: its values read as their
+// defaults, and it is never written, so none of its bytes is lost.
+TEST_F(ProfileTest, AFileOverTheSizeBoundIsNeitherReadNorWritten) {
+  for (const int64_t size : {kMaxProfileBytes, kMaxProfileBytes + 1}) {
+    SCOPED_TRACE(size);
+    std::string text = "[Data]\r\nA=1\r\n";
+    text.resize(static_cast<size_t>(size), ';');
+    WriteBytes(path_, text);
+    const bool over = size > kMaxProfileBytes;
+    EXPECT_EQ(ProfileTooLarge(path_), over);
+    EXPECT_EQ(GetPrivateProfileString("Data", "A", "d", 201, path_), over ? "d" : "1");
+    EXPECT_EQ(WritePrivateProfileString("Data", "B", "2", path_), !over);
+    if (over) {
+      EXPECT_EQ(ReadBytes(path_), text);
+    }
+  }
+  EXPECT_FALSE(ProfileTooLarge(dir_ / "none.ini"));
 }
 
 // A writer killed at a random moment leaves the old file or the new one,

@@ -111,6 +111,7 @@ TEST_F(ControlsTest, SortedBoxesIgnoreCaseAndKeepInsertedPositions) {
   EXPECT_THAT(items, ElementsAre("Abasa", "Ali", "an-Naas", "baqarah", "BAQARAH"));
   EXPECT_EQ(0, list->InsertString(0, "zzz")) << "inserting keeps the given place";
   EXPECT_EQ("zzz", list->ItemText(0));
+  EXPECT_EQ(0, list->AddString("b")) << "after an item out of order, before the first greater";
 
   // A program's own order: here longest first.
   list->ResetContent();

@@ -63,7 +63,7 @@ constexpr DialogControl kTestControls[] = {
 
 // clang-format off
 constexpr DialogTemplate kTestDialog{
-    "DLG_UJI", "Uji \x93" "Dialog\x94", kFrame, "Arial", 8, {20, 30, 165, 95},
+    "DLG_UJI", "Uji \x93" "Dialog\x94", kFrame, "MS Sans Serif", 8, {20, 30, 165, 95},
     DialogClass::kBorDlg, kTestControls};
 constexpr DialogTemplate kVisibleDialog{
     "DLG_UJI", "Cari ayat", kFrame | WS_VISIBLE, "", 0, {38, 48, 165, 95},
@@ -171,11 +171,14 @@ class DialogTest : public ::testing::Test {
 
 TEST_F(DialogTest, ControlsSitAtTheirDialogUnitRectangles) {
   Dialog* dialog = Open(std::make_unique<Recorder>());
-  const QFont font = DialogFont("Arial", 8);
+  const QFont font = DialogFont("MS Sans Serif", 8);
   EXPECT_EQ(QStringLiteral("DejaVu Sans"), QFontInfo(font).family());
   EXPECT_EQ(11, font.pixelSize());
-  const DialogBaseUnits units = BaseUnitsOf(font);
-  EXPECT_EQ(units, dialog->base_units());
+  // The font's units, wider by a pixel or more where a text needs it.
+  const DialogBaseUnits units = dialog->base_units();
+  EXPECT_EQ(BaseUnitsOf(font).y, units.y);
+  EXPECT_GE(units.x, BaseUnitsOf(font).x);
+  EXPECT_LE(units.x, BaseUnitsOf(font).x + 3);
   EXPECT_EQ(QSize(DluToPixelsX(165, units), DluToPixelsY(95, units)), dialog->size());
   EXPECT_EQ(QStringLiteral("Uji “Dialog”"), dialog->windowTitle());
   for (const DialogControl& entry : kTestControls) {

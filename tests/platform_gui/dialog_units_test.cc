@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 
@@ -46,18 +47,22 @@ TEST(DialogUnitsTest, TemplateFontsMapToPinnedDesktopFonts) {
     const char* family;
     int pixels;
   } cases[] = {
-      {"Arial", 8, "DejaVu Sans", 11},
-      {"arial", 8, "DejaVu Sans", 11},
+      {"Arial", 8, nullptr, 11},  // nullptr: Arial's stand-in
+      {"arial", 8, nullptr, 11},
       {"Helv", 8, "DejaVu Sans", 11},
       {"MS Sans Serif", 10, "DejaVu Sans", 13},
       {"", 0, "DejaVu Sans", 13},
       {"Courier New", 10, "DejaVu Sans Mono", 13},
       {"Times New Roman", 12, "DejaVu Serif", 16},
   };
+  // Arial is drawn in the face with its metrics where one is installed.
+  const QString arial =
+      QFontDatabase::hasFamily("Liberation Sans") ? "Liberation Sans" : "DejaVu Sans";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.face);
     const QFont font = DialogFont(c.face, c.points);
-    EXPECT_EQ(QString::fromLatin1(c.family), QFontInfo(font).family());
+    EXPECT_EQ(c.family != nullptr ? QString::fromLatin1(c.family) : arial,
+              QFontInfo(font).family());
     EXPECT_EQ(c.pixels, font.pixelSize());
     EXPECT_FALSE(font.bold());
     EXPECT_FALSE(font.italic());

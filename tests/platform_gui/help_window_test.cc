@@ -3,6 +3,8 @@
 #include "platform/gui/help_window.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QImage>
 #include <QPixmap>
@@ -12,6 +14,7 @@
 #include <QTextCursor>
 #include <QUrl>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,8 +31,8 @@ using testing_support::WriteBytes;
 class HelpWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetHelpViewer(
-        HelpWindowViewer({"Petunjuk", "Salah", "File %s tidak ketemu", "Topik %d tidak ada"}));
+    SetHelpViewer(HelpWindowViewer({"Petunjuk", "Salah", "File %s tidak ketemu",
+                                    "Topik %d tidak ada", "File %s tidak terbaca"}));
     WriteBytes("kalimo.hlp",
                "[0]\r\n<h1>Isi</h1>\r\n<p><a href=\"1303\">Menyimpan</a></p>\r\n"
                "[1303]\r\n<h1>Menyimpan perubahan</h1>\r\n<p>Qur\x92"
@@ -107,6 +110,27 @@ TEST_F(HelpWindowTest, AMissingTopicShowsTheContentsAndAMissingFileNothing) {
   ASSERT_EQ(boxes_.Calls().size(), 2u);
   EXPECT_EQ(boxes_.Calls()[1].text, "File kalimo.hlp tidak ketemu");
   EXPECT_EQ(boxes_.Calls()[1].Icon(), MB_ICONSTOP);
+}
+
+// A help file that is no regular file, or has grown past any help, is not
+// read: the read of a FIFO would wait forever and a device never end.
+TEST_F(HelpWindowTest, AHelpFileThatIsNoFileOrTooLargeIsRefusedWithItsMessage) {
+  std::string big = "[0]\r\n<h1>Isi</h1>\r\n";
+  big.resize(4u << 20 | 1, ' ');
+  std::vector<std::function<void()>> makes = {
+      [&] { WriteBytes("kalimo.hlp", big); }, [] { ASSERT_EQ(::mkfifo("kalimo.hlp", 0600), 0); },
+      [] { std::filesystem::create_symlink("/dev/zero", "kalimo.hlp"); }};
+  ::alarm(20);
+  for (size_t i = 0; i < makes.size(); ++i) {
+    SCOPED_TRACE(i);
+    std::filesystem::remove("kalimo.hlp");
+    makes[i]();
+    EXPECT_FALSE(ShowHelp(nullptr, "kalimo.hlp", HELP_CONTEXT, 1303));
+    EXPECT_EQ(HelpBrowser(), nullptr);
+    ASSERT_EQ(boxes_.Calls().size(), i + 1);
+    EXPECT_EQ(boxes_.Calls()[i].text, "File kalimo.hlp tidak terbaca");
+  }
+  ::alarm(0);
 }
 
 }  // namespace

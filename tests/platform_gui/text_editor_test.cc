@@ -110,9 +110,10 @@ TEST_F(TextEditorTest, TheDesktopsDefaultWhenGraphicalElseAKnownEditorElseNone) 
 
 TEST_F(TextEditorTest, AStartedEditorGetsTheFileAsOneArgumentAndIsWatchedUntilItEnds) {
   const QString out = Path("arguments");
-  Program("catatan", ("#!/bin/sh\n/bin/sleep 0.3\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" +
-                      out + "'\n")
-                         .toUtf8());
+  Program("catatan",
+          ("#!/bin/sh\n/bin/sleep 0.3\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + out +
+           "'\n")
+              .toUtf8());
   bool ended = false;
   const std::string file = Path("QURAN 1; $(x).DAT").toStdString();
   EXPECT_EQ(StartTextEditor("catatan", file, [&] { ended = true; }), "catatan");

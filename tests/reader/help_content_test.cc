@@ -17,7 +17,7 @@ TEST(HelpContentTest, EveryTopicTheReaderOpensAndEveryLinkIsThere) {
   ASSERT_TRUE(in) << KALIMORA_HELP_FILE;
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   const auto topics = platform::HelpTopics(text);
-  for (int topic : {0, 1301, 1302, 1303, 1304, 1305, 1306, 1307, 1308, 1309})
+  for (int topic : {0, 1301, 1302, 1303, 1304, 1305, 1306, 1307, 1308, 1309, 1313})
     EXPECT_TRUE(topics.contains(topic)) << topic;
   const std::regex link("href=\"([^\"]*)\"");
   for (const auto& [number, html] : topics) {

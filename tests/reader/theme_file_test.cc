@@ -191,6 +191,33 @@ TEST(ReferenceOrderTest, ReferencesStandInTheOrderOfTheTextAndAreWrittenByTheirL
   }
 }
 
+// A theme file that has run away (or a name that leads to a device or a
+// FIFO) is not read to its end: the dialog opens empty, says why, and
+// writes nothing, so every byte of the file stays.
+TEST_F(ThemeFileTest, AFileOverTheSizeBoundOrNoFileIsNotReadAndNotWritten) {
+  std::string big = "[Sabar]\r\n1=2:153\r\n";
+  big.resize(static_cast<size_t>(platform::kMaxProfileBytes) + 1, ';');
+  WriteBytes(Path("tema.tma"), big);
+  EXPECT_THAT(Names(), IsEmpty());
+  EXPECT_THAT(References("Sabar"), IsEmpty());
+  EXPECT_EQ(Drop("Sabar"), Rewrite::kMissing);
+  EXPECT_EQ(RewriteKeeping("Sabar", {"2:153"}), Rewrite::kMissing);
+  EXPECT_FALSE(WriteThemeReference(files_, "Sabar", 2, "3:45"));
+  const Shown too_large{1278, dir_ / "tema.tma"};
+  EXPECT_THAT(host_.shown, ElementsAre(too_large, too_large, too_large));
+  EXPECT_EQ(ReadBytes(Path("tema.tma")), big);
+  EXPECT_FALSE(std::filesystem::exists(Path("tema.bak")));
+
+  // The alarm ends the run if a read waits on the FIFO.
+  host_.shown.clear();
+  ASSERT_EQ(::mkfifo(Path("fifo.tma").c_str(), 0600), 0);
+  SetThemeSetting(Path("fifo.tma"));
+  ::alarm(20);
+  EXPECT_THAT(Names(), IsEmpty());
+  ::alarm(0);
+  EXPECT_THAT(host_.shown, ElementsAre(Shown{1214, Path("fifo.tma")}));
+}
+
 TEST_F(ThemeFileTest, TheFirstReferenceCreatesTheFileAndEachThemeComesAtTheEnd) {
   EXPECT_TRUE(WriteThemeReference(files_, "Sabar", 1, "2:153"));
   EXPECT_TRUE(WriteThemeReference(files_, "Syukur", 1, "14:7"));

@@ -143,8 +143,16 @@ TEST_F(WordSearchTest, WhichOccurrencesAreHits) {
       {"at the line end", "x kata", {"kata", 114, true}, "114,3,2\r\n"},
       {"inside a word", "perkataan", {"kata", 114, true}, ""},
       {"inside a word without whole words", "perkataan", {"kata", 114}, "114,3,3\r\n"},
-      {"a rejected first occurrence ends the line", "perkataan kata", {"kata", 114, true}, ""},
-      {"a later rejected occurrence", "kata perkataan", {"kata", 114, true}, "114,3,0\r\n"},
+      {"a word after a longer one", "perkataan kata", {"kata", 114, true}, "114,3,10\r\n"},
+      {"a longer word between two",
+       "kata, perkataan kata",
+       {"kata", 114, true},
+       "114,3,0\r\n114,3,16\r\n"},
+      {"a word after a longer one, folded",
+       "bersabar; Sabar",
+       {"sabar", 114, true, true},
+       "114,3,10\r\n"},
+      {"a later longer word", "kata perkataan", {"kata", 114, true}, "114,3,0\r\n"},
       {"allah in Allah's, folded", "Allah's", {"allah", 114, true, true}, "114,3,0\r\n"},
       {"bytes from 128 beside a word", "\xe9kata\xff", {"kata", 114, true}, "114,3,1\r\n"},
       {"folding leaves bytes from 128 alone", "\xc9t\xe9", {"\xe9t\xe9", 114, false, true}, ""},
@@ -227,6 +235,7 @@ TEST_F(WordSearchTest, InteractiveModeShowsEachHitAndAsks) {
   EXPECT_THAT(screen_.Shown(),
               ElementsAre("begin", "verse 1:3", "select 0-5", "ask", "select 10-15", "ask",
                           "verse 2:7", "select 0-5", "ask", "end"));
+  EXPECT_FALSE(result.stopped) << "through to the end";
   EXPECT_EQ(ReadBytes("tabel.lst"),
             "[ mencari kata: \"allah\" ]\r\n\r\n(1) Al-Faatihah: 3, \r\n\r\n(2) Al-Baqarah: 7, "
             "\r\n\r\n[ jumlah temuan kata: 3 ]");
@@ -240,6 +249,7 @@ TEST_F(WordSearchTest, StoppingAtTheFirstHitKeepsThatHit) {
   screen_.answers = {ContinueAnswer::kStop};
   const SearchResult result = Search({"kata"}, false);
   EXPECT_EQ(result.end, End::kFinished);
+  EXPECT_TRUE(result.stopped);
   EXPECT_EQ(state_.hit_total, 1);
   EXPECT_EQ(ReadBytes("fundnum.lst"), "4\r\n1,3,0\r\n");
   EXPECT_EQ(

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRawFont>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
@@ -23,6 +24,7 @@
 #include "platform/gui/menus.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/scroll_bar_control.h"
+#include "platform/gui/static_controls.h"
 #include "platform/profile.h"
 #include "reader/resources/commands.h"
 #include "reader/resources/dialogs.h"
@@ -166,7 +168,8 @@ TEST_F(ArabicPaneTest, TheKeyAndTheMenuItemToggleThePaneAndTheChoiceSurvivesARes
   reader_.reset();
   StartReading();
   EXPECT_TRUE(Ticked());
-  EXPECT_EQ(Shown(), ArabicLine(1, 1));
+  // The reader opens again on the verse it was closed at.
+  EXPECT_EQ(Shown(), ArabicLine(2, 255));
   EXPECT_TRUE(boxes_.Calls().empty());
 }
 
@@ -259,7 +262,10 @@ TEST_F(ArabicPaneTest, RecitationInArabicIsOneFlowingTextAndTheChoiceIsStored) {
   EXPECT_EQ(Setting("Data", "TilawahArab"), "1");
   EXPECT_EQ(Shown(), ArabicLine(112, 1) + " " + ArabicLine(112, 2) + " " + ArabicLine(112, 3) +
                          " " + ArabicLine(112, 4));
-  EXPECT_EQ(pane().box()->geometry(), QRect(0, 33, kClientWidth, H() - 111));
+  // The wide window is maximised, as wide as the screen.
+  const int wide = window().window().GetClientRect().right;
+  EXPECT_GT(wide, kClientWidth);
+  EXPECT_EQ(pane().box()->geometry(), QRect(0, 33, wide, H() - 111));
   EXPECT_FALSE(window().verse_box().Widget()->isVisible());
   EXPECT_TRUE(reader_->state().recitation_mode);
   EXPECT_EQ(Position(), "112:4");
@@ -272,7 +278,7 @@ TEST_F(ArabicPaneTest, RecitationInArabicIsOneFlowingTextAndTheChoiceIsStored) {
   EXPECT_FALSE(reader_->state().recitation_mode);
   EXPECT_EQ(Shown(), "<hidden>");
   EXPECT_TRUE(window().verse_box().Widget()->isVisible());
-  EXPECT_EQ(window().verse_box().Widget()->geometry(), QRect(0, 33, kClientWidth, H() - 111));
+  EXPECT_EQ(window().verse_box().Widget()->geometry(), QRect(0, 33, wide, H() - 111));
 
   // The dialog remembers; the translation's view hides the pane for its
   // time, and the next verse brings it back.
@@ -335,6 +341,33 @@ TEST_F(ArabicPaneTest, TheArabicFontIsChosenAndStoredLikeTheOtherTwo) {
   EXPECT_EQ(fonts.Calls()[1].record.height, -30);
   EXPECT_EQ(fonts.Calls()[0].dialog_template, &kDlgFont);
   EXPECT_EQ(Setting("Fonts", "Tinggi_BoxFont"), "-13");
+}
+
+TEST_F(ArabicPaneTest, TheArabicFontChooserShowsArabicInFacesThatHaveIt) {
+  StartReading();
+  QStringList faces;
+  QString sample;
+  WhenDialog("Memilih Font baru", [&](Dialog& dialog) {
+    std::string face;
+    for (int i = 0; i < dialog.ComboGetCount(platform::kFontFaceList); ++i) {
+      dialog.ComboGetLBText(platform::kFontFaceList, i, face);
+      faces << QString::fromStdString(face);
+    }
+    if (auto* shown =
+            dynamic_cast<platform::StaticControl*>(dialog.FindControl(platform::kFontSample)))
+      sample = shown->screen_text();
+    Press(dialog, platform::IDCANCEL);
+  });
+  window().window().Menu()->Action(kCmdArabicFont)->trigger();
+  EXPECT_EQ(sample, QString::fromUtf16(platform::kArabicFontSample));
+  EXPECT_TRUE(faces.contains("Amiri Quran")) << faces.join(", ").toStdString();
+  for (const QString& face : faces) {
+    QFont font(face);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    const QRawFont raw = QRawFont::fromFont(font);
+    for (const QChar letter : sample)
+      EXPECT_TRUE(letter == ' ' || raw.supportsCharacter(letter)) << face.toStdString();
+  }
 }
 
 }  // namespace

@@ -146,6 +146,17 @@ TEST_F(EditingTest, ACancelledSaveChangesNothingAndARefusedTextKeepsEditMode) {
   EXPECT_NE(boxes_.Calls()[1].text.find("U+016B, U+0101"), std::string::npos)
       << boxes_.Calls()[1].text;
   EXPECT_EQ(ReadBytes("QURAN.DAT"), MakeDataFile());
+
+  // A paste past the longest line that a read takes.
+  Editor()->selectAll();
+  QApplication::clipboard()->setText(QString(1800, QChar('a')));
+  QTest::keyClick(Editor(), Qt::Key_V, Qt::ControlModifier);
+  WhenDialog("Simpan File", [](platform::Dialog& dialog) { ClickItem(dialog, 1305); });
+  Command(kCmdSaveChanges);
+  ASSERT_EQ(boxes_.Calls().size(), 3u);
+  EXPECT_EQ(boxes_.Calls()[2].text.substr(0, 37), "Teks ayat terlalu panjang: 1802 byte.");
+  EXPECT_EQ(ReadBytes("QURAN.DAT"), MakeDataFile());
+  EXPECT_TRUE(reader_->state().edit_mode);
 }
 
 TEST_F(EditingTest, TheReindexDialogRebuildsOnlyWithOk) {

@@ -142,6 +142,30 @@ TEST_F(ReaderTest, AShutdownThatCannotWriteItsSettingsSaysSoOnce) {
   EXPECT_EQ(boxes_.Calls()[0].caption, "Salah");
 }
 
+// Files far past any real size are not read to their end: a settings file
+// is told of once and left as it is, a text ends the start with its advice.
+TEST_F(ReaderTest, FilesPastTheirSizeBoundAreToldAndLeftAsTheyAre) {
+  std::string settings = "[Data]\r\nCariTextTotal=9\r\n";
+  settings.resize(static_cast<size_t>(platform::kMaxProfileBytes) + 1, ';');
+  WriteBytes("kalimo.ini", settings);
+  Start();
+  EXPECT_EQ(state().hit_total, 0);
+  reader_.reset();
+  ASSERT_EQ(boxes_.Calls().size(), 1u);
+  EXPECT_EQ(boxes_.Calls()[0].text.substr(0, 32), "File kalimo.ini terlalu besar (l");
+  EXPECT_NE(boxes_.Calls()[0].text.find(std::filesystem::current_path().string()),
+            std::string::npos);
+  EXPECT_EQ(ReadBytes("kalimo.ini"), settings);
+
+  boxes_.Clear();
+  std::remove("kalimo.ini");
+  ASSERT_EQ(::truncate("QURAN.DAT", store::kMaxDataFileBytes + 1), 0);
+  EXPECT_EQ(StartCode(), -5);
+  ASSERT_EQ(boxes_.Calls().size(), 1u);
+  EXPECT_EQ(boxes_.Calls()[0].text.substr(0, 29), "File QURAN.DAT terlalu besar ");
+  EXPECT_NE(boxes_.Calls()[0].text.find("--impor-ulang"), std::string::npos);
+}
+
 TEST_F(ReaderTest, AnIndexCutShortIsRebuiltAtTheNextStart) {
   Start();
   reader_.reset();
@@ -169,7 +193,7 @@ TEST_F(ReaderTest, TheFirstClickAnywhereShowsTheFirstVerse) {
   Click(200, 120);
   ASSERT_TRUE(window().HasVerseBox());
   EXPECT_EQ(Verse(), "1:1 (QS. 1:1)\r\n");
-  EXPECT_EQ(window().window().Title(), "Al-Faatihah");
+  EXPECT_EQ(window().window().Title(), "Al-Faatihah \xB7 Juz 1 \xB7 Hizb 1 \xB7 Hal. 1");
   EXPECT_EQ(window().scroll_bar()->GetRange(), (std::pair<int, int>{1, 7}));
   EXPECT_EQ(Setting("Fonts", "Tinggi_BoxFont"), "-13");
 }
@@ -183,7 +207,7 @@ TEST_F(ReaderTest, KeysStepThroughVersesAndSurahsWithBeeps) {
   Key(Qt::Key_Right);
   EXPECT_EQ(Position(), "2:1");
   EXPECT_EQ(beeps_.Beeps(), std::vector<int>{-1});
-  EXPECT_EQ(window().window().Title(), "Al-Baqarah");
+  EXPECT_EQ(window().window().Title(), "Al-Baqarah \xB7 Juz 1 \xB7 Hizb 1 \xB7 Hal. 2");
   EXPECT_EQ(window().scroll_bar()->GetRange(), (std::pair<int, int>{1, 286}));
   EXPECT_EQ(window().surah_box()->GetCurSel(), 1);
   Key(Qt::Key_Left);
@@ -211,6 +235,44 @@ TEST_F(ReaderTest, BottomElementsKeepTheirDistanceToTheBottomEdge) {
   window().window().SetClientSize(kClientWidth, 20);
   QApplication::processEvents();
   EXPECT_GE(window().window().GetClientRect().bottom, kMinClientHeight);
+}
+
+TEST_F(ReaderTest, TheWindowWidensWithItsTextAreaAndKeepsTheWidthItWasGiven) {
+  StartReading();
+  QWidget* frame = window().window().Widget();
+  const auto width = [&] { return window().window().GetClientRect().right; };
+  EXPECT_EQ(width(), kClientWidth);
+  reader_.reset();
+  EXPECT_EQ(Setting("Data", "LebarWindow"), "<none>") << "a window not widened writes no width";
+
+  StartReading();
+  frame = window().window().Widget();
+  frame->resize(700, frame->height());  // the user drags the right border
+  QApplication::processEvents();
+  ASSERT_EQ(width(), 700);
+  EXPECT_EQ(window().verse_box().Widget()->geometry(), QRect(0, 33, 700, H() - 111));
+  EXPECT_EQ(window().scroll_bar()->geometry(), QRect(0, H() - 79, 700, 17));
+  // The toolbar, the surah box and the status bar stay where they were.
+  EXPECT_EQ(window().surah_box()->geometry().topLeft(), QPoint(367, 4));
+  Click(400, H() - 53);
+  EXPECT_EQ(Position(), "1:2");
+  frame->resize(300, frame->height());
+  QApplication::processEvents();
+  EXPECT_EQ(width(), kClientWidth) << "never narrower than the status bar";
+  frame->resize(640, frame->height());
+  frame->showMaximized();
+  QApplication::processEvents();
+  EXPECT_GT(width(), 640) << "maximised, it is as wide as the screen";
+  frame->showNormal();
+  QApplication::processEvents();
+  frame->resize(640, frame->height());
+  frame->showMaximized();
+  QApplication::processEvents();
+  reader_.reset();
+  EXPECT_EQ(Setting("Data", "LebarWindow"), "640") << "the width it has when not maximised";
+
+  Start();
+  EXPECT_EQ(width(), 640);
 }
 
 TEST_F(ReaderTest, ScrollBarPagesWithinTheSurah) {
@@ -301,7 +363,7 @@ TEST_F(ReaderTest, ADataFileCutShortShowsWhatItHoldsAndSaysWhatItLacks) {
   EXPECT_EQ(box->currentText().toStdString(), "1");
   EXPECT_EQ(Verse(), "1:1 (QS. 1:1)\r\n");
   EXPECT_EQ(Position(), "1:1");
-  EXPECT_EQ(window().window().Title(), "Al-Faatihah");
+  EXPECT_EQ(window().window().Title(), "Al-Faatihah \xB7 Juz 1 \xB7 Hizb 1 \xB7 Hal. 1");
 
   // Stepping past the last verse there is stays on it.
   boxes_.Clear();
@@ -412,7 +474,7 @@ TEST_F(ReaderTest, SurahBoxAndJuzMenuMoveToTheirFirstVerse) {
   EXPECT_EQ(Position(), "3:92");
   window().window().Menu()->Action(730)->trigger();
   EXPECT_EQ(Position(), "78:1");
-  EXPECT_EQ(window().window().Title(), "An-Naba'");
+  EXPECT_EQ(window().window().Title(), "An-Naba' \xB7 Juz 30 \xB7 Hizb 59 \xB7 Hal. 582");
 }
 
 TEST_F(ReaderTest, ToolbarClickInvertsItsButtonAndTheExitSpotEndsTheReader) {

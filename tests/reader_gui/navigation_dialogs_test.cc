@@ -236,8 +236,15 @@ TEST_F(NavigationTest, NumbersThatNameNoVerseShowNothingAndCloseKeepsTheVerse) {
     int button;  // or Qt::Key_Escape
     bool stays_open;
   } cases[] = {
-      {"115", "1", 1303, true},  {"1", "0", 1303, true},   {"1", "8", 1301, false},
-      {"abc", "1", 1301, false}, {"36", "5", 1300, false}, {"36", "5", Qt::Key_Escape, false},
+      {"115", "1", 1303, true},
+      {"1", "0", 1303, true},
+      {"1", "8", 1301, false},
+      {"65537", "1", 1303, true},
+      {"-1", "1", 1303, true},
+      {"2", "99999999999999999999", 1303, true},
+      {"abc", "1", 1301, false},
+      {"36", "5", 1300, false},
+      {"36", "5", Qt::Key_Escape, false},
   };
   StartAt(1, 3);
   for (const auto& c : cases) {
@@ -494,7 +501,7 @@ TEST_F(NavigationTest, RecitationOfSurah36FillsTheWindowAndBlanksTheStatusFields
   Type(*go, 71, "1");
   ClickItem(*go, 1301);
   EXPECT_FALSE(state().recitation_mode);
-  EXPECT_EQ(window().window().Title(), "Al-Faatihah");
+  EXPECT_EQ(window().window().Title(), "Al-Faatihah \xB7 Juz 1 \xB7 Hizb 1 \xB7 Hal. 1");
   EXPECT_EQ(window().surah_box()->GetCurSel(), 0);
   EXPECT_EQ(window().scroll_bar()->GetRange(), (std::pair<int, int>{1, 7}));
 }

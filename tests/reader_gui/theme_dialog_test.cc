@@ -266,7 +266,8 @@ TEST_F(ThemeDialogTest, EnterADoubleClickOrLihatShowsTheVerseOfTheReferenceField
   Type(kReferenceListId, "1:7");
   Click(kButtonLihat);
   EXPECT_EQ(Position(), "1:7");
-  EXPECT_EQ(reader_->main_window().window().Title(), "Al-Faatihah");
+  EXPECT_EQ(reader_->main_window().window().Title(),
+            "Al-Faatihah \xB7 Juz 1 \xB7 Hizb 1 \xB7 Hal. 1");
 
   Click(kButtonInfo);
   ASSERT_EQ(help_.Calls().size(), 1u);

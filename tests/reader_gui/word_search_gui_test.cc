@@ -45,6 +45,8 @@ class WordSearchGuiTest : public testing_support::ReaderFixture {
                      {{1, 3}, "Allah dan Allah"},
                      {{2, 3}, "kata Allah, 10% %s"},
                      {{3, 5}, "perkataan itu"},
+                     {{8, 46}, "Dan bersabarlah. Dia beserta orang-orang yang sabar."},
+                     {{16, 126}, "Bersabar itu baik; Sabar!"},
                  };
                  const auto found = verses.find({s, v});
                  if (found != verses.end()) return found->second;
@@ -107,7 +109,7 @@ TEST_F(WordSearchGuiTest, TheDialogStoresItsChoicesAndTabelListsTheHits) {
   EXPECT_EQ(window().verse_box().GetFirstVisibleLine(), 0);
   EXPECT_EQ(state().hit_total, 3);
   EXPECT_EQ(state().current_hit, kNoHitViewed);
-  EXPECT_EQ(window().window().Title(), "Ali-'Imran");
+  EXPECT_THAT(window().window().Title(), testing::StartsWith("Ali-'Imran \xB7 Juz "));
   EXPECT_EQ(window().surah_box()->GetCurSel(), 2) << "back from the scan's end on the verse read";
   EXPECT_TRUE(boxes_.Calls().empty());
 
@@ -159,7 +161,7 @@ TEST_F(WordSearchGuiTest, EachHitIsShownAndAskedAboutThenBrowsedAfterARestart) {
       [&](Dialog& d) {
         EXPECT_EQ(Verse(), "kata Allah, 10% %s\r\n");
         EXPECT_EQ(Selected(), (platform::Selection{5, 10}));
-        EXPECT_EQ(window().window().Title(), "Al-Baqarah");
+        EXPECT_EQ(window().window().Title(), "Al-Baqarah \xB7 Juz 1 \xB7 Hizb 1 \xB7 Hal. 2");
         ClickButton(d, 1309);
       },
   });
@@ -220,7 +222,7 @@ TEST_F(WordSearchGuiTest, TitleSurahBoxAndScrollBarFollowTheVerseAfterASearch) {
   const auto expect_on = [&](int verse, const char* trace) {
     SCOPED_TRACE(trace);
     EXPECT_EQ(Position(), "2:" + std::to_string(verse));
-    EXPECT_EQ(window().window().Title(), "Al-Baqarah");
+    EXPECT_THAT(window().window().Title(), testing::StartsWith("Al-Baqarah \xB7 Juz "));
     EXPECT_EQ(window().surah_box()->GetCurSel(), 1);
     EXPECT_EQ(window().scroll_bar()->GetRange(), (std::pair<int, int>{1, 286}));
     EXPECT_EQ(window().scroll_bar()->GetPos(), verse);
@@ -239,6 +241,42 @@ TEST_F(WordSearchGuiTest, TitleSurahBoxAndScrollBarFollowTheVerseAfterASearch) {
   expect_on(255, "after a search without a hit");
   Click(400, H() - 53);
   expect_on(256, "at the verse after it");
+}
+
+TEST_F(WordSearchGuiTest, AWholeWordAfterALongerOneIsFoundAndTheEndTellsTheTotal) {
+  StartReading();
+  ModalScript script({
+      [&](Dialog& d) {
+        QTest::keyClicks(d.Item(50), "sabar");
+        ClickCheck(d, 53);
+        ClickCheck(d, 54);
+        ClickButton(d, 1301);
+      },
+      [&](Dialog& d) {
+        EXPECT_EQ(reader_->scripture().current(), (store::VerseRef{8, 46}));
+        EXPECT_EQ(Selected(), (platform::Selection{46, 51}));
+        ClickButton(d, 1301);
+      },
+      [&](Dialog& d) {
+        EXPECT_EQ(reader_->scripture().current(), (store::VerseRef{16, 126}));
+        EXPECT_EQ(Selected(), (platform::Selection{19, 24}));
+        EXPECT_TRUE(boxes_.Calls().empty()) << "nothing told before the end";
+        ClickButton(d, 1301);
+      },
+  });
+  Key(Qt::Key_F2);
+  ASSERT_EQ(script.played(), 3u);
+  EXPECT_EQ(ReadBytes("fundnum.lst"), "5\r\n8,46,46\r\n16,126,19\r\n");
+  ASSERT_EQ(boxes_.Calls().size(), 1u);
+  EXPECT_EQ(boxes_.Calls()[0].caption, "Informasi");
+  EXPECT_EQ(boxes_.Calls()[0].text, "Pencarian sudah sampai akhir.\nJumlah temuan kata: 2");
+
+  // Stopped at a hit, or in list mode with its footer, nothing more is said.
+  ModalScript stop(
+      {[&](Dialog& d) { ClickButton(d, 1301); }, [&](Dialog& d) { ClickButton(d, 1309); }});
+  Key(Qt::Key_F2);
+  ASSERT_EQ(stop.played(), 2u);
+  EXPECT_EQ(boxes_.Calls().size(), 1u);
 }
 
 TEST_F(WordSearchGuiTest, ALineBreakAndAPercentSignAreStoredAndShownAsTyped) {

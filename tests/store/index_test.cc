@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -234,6 +235,28 @@ TEST_F(IndexTest, RebuildFailuresShowTheirMessageAndLeaveTheFilesClosed) {
   EXPECT_EQ(scripture_.data_file(), nullptr);
   EXPECT_EQ(scripture_.index_file(), nullptr);
   EXPECT_FALSE(scripture_.FetchVerse(1, 1));
+}
+
+// A data file past the bound is no text: it is not read (a file of "#"
+// would give an index of twice its size), it counts as stale whatever its
+// time, and the old index stays as it was.
+TEST_F(IndexTest, ADataFileOverTheSizeBoundIsRefusedWithItsMessage) {
+  Rebuild(MakeDataFile());
+  const std::string index = ReadBytes("wosrt.lst");
+  ASSERT_EQ(::truncate("QURAN.DAT", kMaxDataFileBytes + 1), 0);
+  auto data = platform::OpenStream("QURAN.DAT", "rb");
+  EXPECT_TRUE(scripture_.IndexIsStale(*data));
+  RecordingHost host;
+  EXPECT_FALSE(scripture_.RebuildIndex(host));
+  EXPECT_EQ(host.events, (std::vector<std::string>{"1275"}));
+  EXPECT_EQ(ReadBytes("wosrt.lst"), index);
+
+  Scripture arabic(dir_ / "kalimo.ini", kArabicFiles);
+  WriteBytes("ARAB.DAT", "#1\r\n");
+  ASSERT_EQ(::truncate("ARAB.DAT", kMaxDataFileBytes + 1), 0);
+  RecordingHost arabic_host;
+  EXPECT_FALSE(arabic.RebuildIndex(arabic_host));
+  EXPECT_EQ(arabic_host.events, (std::vector<std::string>{"1276"}));
 }
 
 }  // namespace

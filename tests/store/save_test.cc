@@ -105,10 +105,11 @@ TEST_F(SaveTest, EditsReplaceExactlyTheirLineWithOrWithoutBackup) {
     if (c.backup) {
       EXPECT_EQ(ReadBytes("quran.bak"), data_);
       EXPECT_EQ(FilesIn(dir_.path()),
-                (std::set<std::string>{"QURAN.DAT", "quran.bak", "kalimo.ini", "wosrt.lst"}));
+                (std::set<std::string>{"KOREKSI.LOG", "QURAN.DAT", "quran.bak", "kalimo.ini",
+                                       "wosrt.lst"}));
     } else {
       EXPECT_EQ(FilesIn(dir_.path()),
-                (std::set<std::string>{"QURAN.DAT", "kalimo.ini", "wosrt.lst"}));
+                (std::set<std::string>{"KOREKSI.LOG", "QURAN.DAT", "kalimo.ini", "wosrt.lst"}));
     }
     // The data file is open on the new text; the rebuild finds the later
     // verses where they moved to.

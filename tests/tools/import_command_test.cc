@@ -172,11 +172,17 @@ TEST_F(ImportCommandTest, TheArabicGoesBesideTheTranslationWhoseBytesStayAsTheyW
   ASSERT_EQ(RunImport({"--json", "q.json", "--output", "QURAN.DAT"}, out, err), 0) << err.str();
   EXPECT_EQ(ReadBytes("QURAN.DAT"), translation);
   const std::string arabic = ReadBytes("ARAB.DAT");
+  const std::string latin = ReadBytes("LATIN.DAT");
   EXPECT_EQ(out.str(), "kalimora-import: wrote QURAN.DAT (114 surahs, 6234 verses, " +
                            std::to_string(translation.size()) +
                            " bytes)\nkalimora-import: wrote ARAB.DAT (the Arabic text, 6234 "
                            "verses, " +
-                           std::to_string(arabic.size()) + " bytes)\n");
+                           std::to_string(arabic.size()) +
+                           " bytes)\nkalimora-import: wrote LATIN.DAT (the Latin reading, 6234 "
+                           "verses, " +
+                           std::to_string(latin.size()) + " bytes)\n");
+  // The Latin reading of each verse, in the same layout, with its number.
+  EXPECT_EQ(latin.substr(0, 28), "#1 Surat\r\nqul (1)\r\nqul (2)\r\n");
   const std::string start =
       "#1 \u0633\u0648\u0631\u0629\r\n\u0642\u064F\u0644\u06E1 \u06DD\u0661\r\n";
   EXPECT_EQ(arabic.substr(0, start.size()), start);
@@ -195,6 +201,14 @@ TEST_F(ImportCommandTest, TheArabicGoesBesideTheTranslationWhoseBytesStayAsTheyW
                       word + store::EndOfVerseMark(42) + "\r\n");
   ASSERT_TRUE(store.ReadVerse(81, 1, line));
   EXPECT_EQ(line, word + store::EndOfVerseMark(1) + "\r\n");
+
+  store::Scripture latin_store("kalimo.ini", store::kLatinFiles);
+  ASSERT_TRUE(latin_store.RebuildIndex(host));
+  EXPECT_TRUE(host.problems.empty());
+  ASSERT_TRUE(latin_store.ReadVerse(80, 40, line));
+  EXPECT_EQ(line, "qul (40) qul (41) qul (42)\r\n");
+  ASSERT_TRUE(latin_store.ReadVerse(114, 6, line));
+  EXPECT_EQ(line, "qul (6)\r\n");
 }
 
 TEST_F(ImportCommandTest, TheArabicGoesWhereAskedAndAFaultInItLeavesBothFiles) {
@@ -206,9 +220,21 @@ TEST_F(ImportCommandTest, TheArabicGoesWhereAskedAndAFaultInItLeavesBothFiles) {
   EXPECT_FALSE(std::filesystem::exists("sub/ARAB.DAT"));
   const int64_t size = static_cast<int64_t>(ReadBytes("sub/QURAN.DAT").size());
   const int64_t arabic_size = static_cast<int64_t>(ReadBytes("A.DAT").size());
+  // The Latin reading goes beside the Arabic, or where asked.
+  const int64_t latin_size = static_cast<int64_t>(ReadBytes("LATIN.DAT").size());
+  ASSERT_EQ(Run({"--json", "q.json", "--output", "sub/QURAN.DAT", "--arabic", "sub/A.DAT",
+                 "--latin", "L.DAT"}),
+            0)
+      << errors_;
+  EXPECT_EQ(ReadBytes("L.DAT"), ReadBytes("LATIN.DAT"));
+  EXPECT_FALSE(std::filesystem::exists("sub/LATIN.DAT"));
+  std::filesystem::remove_all("sub");
+  std::filesystem::remove("L.DAT");
+  std::filesystem::create_directory("sub");
 
   WriteBytes("QURAN.DAT", "old");
   WriteBytes("ARAB.DAT", "old arab");
+  WriteBytes("LATIN.DAT", "old latin");
   WriteBytes("plain.json", Json(false));
   WriteBytes("t.txt", Table("A"));
   const struct {
@@ -221,10 +247,22 @@ TEST_F(ImportCommandTest, TheArabicGoesWhereAskedAndAFaultInItLeavesBothFiles) {
        {"--json", "q.json", "--output", "QURAN.DAT"},
        size + 100,
        "kalimora-import: cannot write ARAB.DAT\n"},
+      {"the disk full in the Latin",
+       {"--json", "q.json", "--output", "QURAN.DAT"},
+       size + arabic_size + 100,
+       "kalimora-import: cannot write LATIN.DAT\n"},
       {"the disk full in the list after it",
        {"--json", "q.json", "--output", "QURAN.DAT", "--list", "v.lst"},
-       size + arabic_size + 100,
+       size + arabic_size + latin_size + 100,
        "kalimora-import: cannot write v.lst\n"},
+      {"the Latin over the Arabic",
+       {"--json", "q.json", "--output", "QURAN.DAT", "--latin", "ARAB.DAT"},
+       -1,
+       "kalimora-import: the Latin reading would be written over ARAB.DAT\n"},
+      {"the Latin without the Arabic",
+       {"--table", "t.txt", "--output", "QURAN.DAT", "--latin", "L"},
+       -1,
+       "kalimora-import: --latin needs the Arabic text, which the Latin reading is made from\n"},
       {"both names one file",
        {"--json", "q.json", "--output", "QURAN.DAT", "--arabic", "./QURAN.DAT"},
        -1,
@@ -249,8 +287,9 @@ TEST_F(ImportCommandTest, TheArabicGoesWhereAskedAndAFaultInItLeavesBothFiles) {
     EXPECT_EQ(errors_, c.error);
     EXPECT_EQ(ReadBytes("QURAN.DAT"), "old");
     EXPECT_EQ(ReadBytes("ARAB.DAT"), "old arab");
-    EXPECT_EQ(Entries(), (std::vector<std::string>{"A.DAT", "ARAB.DAT", "QURAN.DAT", "plain.json",
-                                                   "q.json", "sub", "t.txt"}));
+    EXPECT_EQ(ReadBytes("LATIN.DAT"), "old latin");
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"A.DAT", "ARAB.DAT", "LATIN.DAT", "QURAN.DAT",
+                                                   "plain.json", "q.json", "sub", "t.txt"}));
   }
 
   // A verse without its Arabic stops both files.

@@ -1,5 +1,6 @@
 #include "tools/import/import_command.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -10,6 +11,7 @@
 #include "platform/replace_file.h"
 #include "platform/streams.h"
 #include "store/scripture.h"
+#include "tools/import/latin_file.h"
 #include "tools/import/translation.h"
 
 namespace importer {
@@ -17,7 +19,7 @@ namespace {
 
 constexpr char kUsage[] =
     "usage: kalimora-import (--json FILE | --table FILE) --output QURAN.DAT [--arabic ARAB.DAT] "
-    "[--list FILE] [--cp1252]";
+    "[--latin LATIN.DAT] [--list FILE] [--cp1252]";
 // More errors than this are counted, not listed.
 constexpr size_t kErrorsShown = 50;
 
@@ -94,7 +96,7 @@ int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostr
     err << "kalimora-import: " << message << "\n";
     return 1;
   };
-  std::string json_path, table_path, output_path, list_path, arabic_path;
+  std::string json_path, table_path, output_path, list_path, arabic_path, latin_path;
   bool cp1252 = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -109,6 +111,8 @@ int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostr
       list_path = args[++i];
     else if (arg == "--arabic" && has_value)
       arabic_path = args[++i];
+    else if (arg == "--latin" && has_value)
+      latin_path = args[++i];
     else if (arg == "--cp1252")
       cp1252 = true;
     else
@@ -141,12 +145,26 @@ int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostr
   if (!arabic_path.empty() && SameFile(arabic_path, output_path)) {
     return fail("the translation and the Arabic text would both be " + output_path);
   }
+  // The Latin reading is made from the Arabic and goes beside it.
+  if (!latin_path.empty() && arabic_path.empty()) {
+    return fail("--latin needs the Arabic text, which the Latin reading is made from");
+  }
+  if (latin_path.empty() && !arabic_path.empty()) {
+    latin_path = (std::filesystem::path(arabic_path).parent_path() / "LATIN.DAT").string();
+  }
+  if (!latin_path.empty() &&
+      (SameFile(latin_path, output_path) || SameFile(latin_path, arabic_path))) {
+    return fail("the Latin reading would be written over " + latin_path);
+  }
 
   const DataFile data = BuildDataFile(*loaded.source);
   DataFile arabic;
   if (!arabic_path.empty()) arabic = BuildArabicFile(*loaded.source);
+  LatinFile latin;
+  if (!latin_path.empty() && arabic.errors.empty()) latin = BuildLatinFile(*loaded.source);
   std::vector<std::string> errors = data.errors;
   errors.insert(errors.end(), arabic.errors.begin(), arabic.errors.end());
+  errors.insert(errors.end(), latin.data.errors.begin(), latin.data.errors.end());
   if (!errors.empty()) {
     for (size_t i = 0; i < errors.size() && i < kErrorsShown; ++i) {
       err << "kalimora-import: " << errors[i] << "\n";
@@ -168,9 +186,18 @@ int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostr
     }
     return true;
   };
+  const auto latin_then_list = [&] {
+    if (latin_path.empty()) return list();
+    if (WriteChecked(latin_path, latin.data.bytes, store::kLatinFiles.max_line_bytes, problem,
+                     list))
+      return true;
+    if (problem.empty()) problem = "cannot write " + latin_path;
+    return false;
+  };
   const bool written = WriteChecked(output_path, data.bytes, store::kMaxLineBytes, problem, [&] {
     if (arabic_path.empty()) return list();
-    if (WriteChecked(arabic_path, arabic.bytes, store::kArabicFiles.max_line_bytes, problem, list))
+    if (WriteChecked(arabic_path, arabic.bytes, store::kArabicFiles.max_line_bytes, problem,
+                     latin_then_list))
       return true;
     if (problem.empty()) problem = "cannot write " + arabic_path;
     return false;
@@ -188,6 +215,21 @@ int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostr
   if (!arabic_path.empty()) {
     out << "kalimora-import: wrote " << arabic_path << " (the Arabic text, "
         << arabic.verse_lines.size() << " verses, " << arabic.bytes.size() << " bytes)\n";
+  }
+  if (!latin_path.empty()) {
+    out << "kalimora-import: wrote " << latin_path << " (the Latin reading, "
+        << latin.data.verse_lines.size() << " verses, " << latin.data.bytes.size() << " bytes)\n";
+    if (!latin.unknown.empty()) {
+      std::string names;
+      for (const char32_t c : latin.unknown) {
+        char name[16];
+        std::snprintf(name, sizeof name, "%sU+%04X", names.empty() ? "" : ", ",
+                      static_cast<unsigned>(c));
+        names += name;
+      }
+      out << "kalimora-import: the Latin reading left out signs it does not know (" << names
+          << "), the first in " << latin.first_unknown_verse << "\n";
+    }
   }
   return 0;
 }

@@ -3,12 +3,15 @@
 // translation.
 //
 //   kalimora-import --json quran_id.json --output QURAN.DAT [--arabic ARAB.DAT]
-//                   [--list verses.lst]
+//                   [--latin LATIN.DAT] [--list verses.lst]
 //   kalimora-import --table verses.txt   --output QURAN.DAT [--cp1252]
 //
 // A JSON source that carries the Arabic of the verses also gives ARAB.DAT,
-// beside the output unless --arabic names another place; the two files are
-// checked alike, and a fault in either leaves both as they were.
+// beside the output unless --arabic names another place, and the Latin
+// reading made from it, LATIN.DAT beside ARAB.DAT unless --latin names
+// another place (latin_file.h); the files are checked alike, and a fault in
+// any of them leaves all as they were. Signs of the Arabic that the Latin
+// reading does not know are named on `out`.
 //
 // The source is UTF-8 (a byte-order mark at its start is skipped); --cp1252
 // reads it as Windows-1252 instead. The output is written under a name of

@@ -224,6 +224,7 @@ LoadResult LoadQuranJson(std::string_view json) {
     }
     if (const JsonValue* name = entry.Member("transliteration"); name && name->string()) {
       surah.name = *name->string();
+      surah.latin_name = CleanText(surah.name);
     }
     if (const JsonValue* meaning = entry.Member("translation"); meaning && meaning->string()) {
       surah.name += (surah.name.empty() ? "" : " ") + ("(" + *meaning->string() + ")");

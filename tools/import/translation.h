@@ -48,6 +48,7 @@ struct SourceSurah {
   std::vector<std::string> verses;  // UTF-8, verse 1 first
   std::string arabic_name;          // UTF-8, may be empty
   std::vector<std::string> arabic;  // UTF-8, verse 1 first; empty when the source has none
+  std::string latin_name = {};      // UTF-8, the name alone in Latin; may be empty
 };
 
 struct Source {

@@ -7,7 +7,8 @@
 // dialog, two help topics, a word search (its dialog, a hit with the
 // continue dialog, the result list), with ARAB.DAT in DIR verse 2:255 with
 // the Arabic pane in a taller window and the recitation of surah 112 in
-// Arabic, and the message shown while an outside editor holds the text.
+// Arabic, the history of three corrections, and the message shown while an
+// outside editor holds the text.
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -32,6 +33,7 @@
 #include "reader/arabic_pane.h"
 #include "reader/launch.h"
 #include "reader/recitation_command.h"
+#include "reader/resources/buttons.h"
 #include "reader/resources/commands.h"
 #include "reader/start_up.h"
 #include "reader/word_search.h"
@@ -237,6 +239,22 @@ int main(int argc, char** argv) {
     window.window().Send(platform::Message::Command(reader::kCmdArabicPane, platform::kFromMenu));
     frame->resize(before);
   }
+
+  // Three corrections, 2:153 twice (so that its first record is marked), and
+  // the history of them.
+  const auto correct = [&](int surah, int verse, const std::string& from, const std::string& to) {
+    store::Scripture& scripture = reader.scripture();
+    std::string line;
+    if (!scripture.ReadVerse(surah, verse, line) || line.find(from) == std::string::npos) return;
+    line.replace(line.find(from), from.size(), to);
+    scripture.current() = {static_cast<uint16_t>(surah), static_cast<uint16_t>(verse)};
+    if (scripture.SaveEditedVerse(line, false, window)) scripture.RebuildIndex(window);
+  };
+  correct(2, 153, "Wahai", "Hai");
+  correct(103, 3, "kesabaran", "kesabaran (dalam ketaatan)");
+  correct(2, 153, "Hai", "Wahai");
+  GrabNextDialog(out + "/kalimora-history.png", reader::kButtonSelesai);
+  command(reader::kCmdCorrectionHistory);
 
   reader.scripture().CloseDataFile();
   GrabNextModal(out + "/kalimora-1206.png");

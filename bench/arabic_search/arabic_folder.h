@@ -1,0 +1,72 @@
+#pragma once
+// What the Arabic search's benchmarks share: a folder with ARAB.DAT (the
+// real one from KALIMORA_REAL_TEXT, else verses made up of the Uthmani
+// words of 1:1-1:7 in the real layout), the search stored in its settings,
+// and screens that show nothing.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/profile.h"
+#include "reader/word_search.h"
+#include "store/scripture.h"
+#include "store/tables.h"
+
+namespace bench_support {
+
+class QuietIndexHost : public store::IndexHost {
+ public:
+  void BeginBusy() override {}
+  void EndBusy() override {}
+  void IndexRebuilt() override {}
+  void ShowError(int) override {}
+  void ReportLayoutProblem(const store::LayoutProblem&) override {}
+};
+
+class QuietSearchScreen : public reader::SearchScreen {
+ public:
+  void BeginSearch() override {}
+  void ClearList() override {}
+  void AppendToList(std::string_view) override {}
+  void ShowListSoFar(std::string_view) override {}
+  void ShowProgress(const char*) override {}
+  void SelectSurah(int) override {}
+  void ShowVerse(int, int) override {}
+  void SelectInVerse(int, int) override {}
+  reader::ContinueAnswer AskContinue() override { return reader::ContinueAnswer::kGoOn; }
+  void EndSearch(bool) override {}
+  void ShowError(int) override {}
+};
+
+inline void PrepareArabicFolder(const std::filesystem::path& dir) {
+  std::filesystem::create_directories(dir);
+  const char* real = std::getenv("KALIMORA_REAL_TEXT");
+  if (real != nullptr && std::filesystem::exists(std::filesystem::path(real) / "ARAB.DAT")) {
+    std::filesystem::copy_file(std::filesystem::path(real) / "ARAB.DAT", dir / "ARAB.DAT",
+                               std::filesystem::copy_options::overwrite_existing);
+    return;
+  }
+  static const char* const kWords[] = {"بِسۡمِ",   "ٱللَّهِ",  "ٱلرَّحۡمَٰنِ",   "ٱلرَّحِيمِ", "ٱلۡحَمۡدُ",
+                                       "لِلَّهِ",   "رَبِّ",    "ٱلۡعَٰلَمِينَ",  "مَٰلِكِ",    "يَوۡمِ",
+                                       "ٱلدِّينِ", "إِيَّاكَ",  "نَعۡبُدُ",     "وَإِيَّاكَ",  "نَسۡتَعِينُ",
+                                       "ٱهۡدِنَا", "ٱلصِّرَٰطَ", "ٱلۡمُسۡتَقِيمَ", "صَبۡرٗا",   "ٱلصَّلَوٰةَ"};
+  std::ofstream out(dir / "ARAB.DAT", std::ios::binary);
+  int word = 0;
+  for (int s = 1; s <= store::kSurahCount; ++s) {
+    out << "#" << s << "\r\n";
+    for (int v = 1; v <= store::VerseCount(s); ++v) {
+      for (int w = 0; w < 12; ++w) out << kWords[word++ % 20] << ' ';
+      out << store::EndOfVerseMark(v) << "\r\n";
+    }
+  }
+}
+
+inline void StoreArabicSearch(const std::string& ini, const std::string& pattern, bool whole) {
+  platform::WritePrivateProfileString("Data", "CariKodeSurat", "0", ini);
+  platform::WritePrivateProfileString("Data", "CariKataSaja", whole ? "1" : "0", ini);
+  platform::WritePrivateProfileString("Data", "KataArabYangDicari", pattern, ini);
+  platform::WritePrivateProfileString("Data", "CariTeksArab", "1", ini);
+}
+
+}  // namespace bench_support

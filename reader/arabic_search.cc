@@ -1,0 +1,261 @@
+#include "reader/arabic_search.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "platform/cp1252.h"
+#include "platform/profile.h"
+#include "platform/replace_file.h"
+#include "platform/streams.h"
+#include "reader/latin_sound.h"
+#include "reader/resources/strings.h"
+#include "reader/settings_keys.h"
+
+namespace reader {
+namespace {
+
+constexpr size_t kOutputBuffer = 64 * 1024;
+
+// The surah's name as the result list shows it, in UTF-8.
+std::string ListName(int surah) {
+  const std::string text = platform::LoadString(ReaderStrings(), 1000 + surah, 40);
+  const size_t point = text.rfind('.');
+  if (point == std::string::npos || point + 2 > text.size()) return {};
+  return platform::Cp1252ToUtf8(text.substr(point + 2));
+}
+
+char* PutNumber(char* out, int64_t value) { return std::to_chars(out, out + 24, value).ptr; }
+
+class Run {
+ public:
+  Run(bool list_mode, const ArabicSearchOptions& options, store::Scripture& arabic,
+      SearchScreen& screen)
+      : list_mode_(list_mode),
+        options_(options),
+        arabic_(arabic),
+        screen_(screen),
+        pattern_(CompileSearchPattern(options.pattern)) {}
+
+  SearchResult Go(const HitFileNames& files) {
+    SearchResult result;
+    platform::Stream* data = arabic_.data_file();
+    if (pattern_.empty() || data == nullptr) return result;
+    const int surah = options_.surah != 0 ? options_.surah : 1;
+    const int32_t start = arabic_.VerseOffset(surah, 1);
+    if (start < 0) {
+      screen_.ShowError(store::kArabicFiles.index_missing_message);
+      return result;
+    }
+    bool began = false;
+    const bool replaced =
+        platform::ReplaceFile(files.hits,
+                              [&](platform::Stream& hits) {
+                                hits_file_ = &hits;
+                                return platform::ReplaceFile(files.list,
+                                                             [&](platform::Stream& list) {
+                                                               list_file_ = &list;
+                                                               began = true;
+                                                               return Search(*data, start, surah);
+                                                             },
+                                                             true, {});
+                              },
+                              false, {});
+    hits_file_ = nullptr;
+    list_file_ = nullptr;
+    if (!began) {
+      result.end = SearchResult::End::kFilesNotCreated;
+      screen_.ShowError(kStrHitFilesNotCreated);
+      return result;
+    }
+    if (list_mode_ && replaced) screen_.AppendToList(FormatMessage(kStrBoxFooter, hits_));
+    screen_.EndSearch(list_mode_);
+    result.hits = hits_;
+    result.list_mode = list_mode_;
+    if (!replaced) {
+      result.end = SearchResult::End::kWriteFailed;
+      screen_.ShowError(kStrHitFilesNotWritten);
+      return result;
+    }
+    result.end = SearchResult::End::kFinished;
+    return result;
+  }
+
+ private:
+  bool Search(platform::Stream& data, int32_t start, int surah) {
+    hits_file_->SetBuffer(kOutputBuffer);
+    list_file_->SetBuffer(kOutputBuffer);
+    char number[32];
+    char* end = PutNumber(number, static_cast<int64_t>(pattern_.folded.size()));
+    *end++ = '\r';
+    *end++ = '\n';
+    ok_ = hits_file_->Write(std::string_view(number, static_cast<size_t>(end - number)));
+    screen_.BeginSearch();
+    const std::string header = FormatMessage(kStrSearchHeader, pattern_.folded.c_str());
+    WriteList(header);
+    if (list_mode_) {
+      screen_.ClearList();
+      screen_.AppendToList(header);
+    }
+    if (ok_ && data.Seek(start)) Scan(data, surah);
+    WriteList(FormatMessage(kStrListFooter, hits_));
+    return ok_;
+  }
+
+  void Scan(platform::Stream& data, int surah) {
+    int verse = 0;
+    int listed_surah = 0;
+    int listed_verse = 0;
+    while (ok_ && data.GetLine(line_)) {
+      ++verse;
+      if (!line_.empty() && line_[0] == '#') {
+        screen_.ShowProgress(surah % 2 != 0 ? "BMP_CARI0" : "BMP_CARI1");
+        if (options_.surah != 0) return;
+        ++surah;
+        verse = 0;
+        screen_.SelectSurah(surah);
+        continue;
+      }
+      FoldArabic(line_, folded_);
+      bool first_of_line = true;
+      Occurrence hit;
+      for (size_t from = 0; FindOccurrence(pattern_, folded_, from, options_.whole_words, hit);
+           from = hit.start + 1) {
+        ++hits_;
+        const uint32_t offset = folded_.starts[hit.start];
+        WriteRecord(surah, verse, offset);
+        if (surah != listed_surah) {
+          listed_surah = surah;
+          listed_verse = 0;
+          const std::string name = ListName(surah);
+          char heading[160];
+          std::snprintf(heading, sizeof heading, "\n\n(%d) %s: ", surah, name.c_str());
+          WriteList(heading);
+          if (list_mode_) {
+            std::snprintf(heading, sizeof heading, "\r\r\n\r\r\n(%d) %s: ", surah, name.c_str());
+            screen_.AppendToList(heading);
+          }
+        }
+        if (verse != listed_verse) {
+          listed_verse = verse;
+          char entry[32];
+          char* end = PutNumber(entry, verse);
+          *end++ = ',';
+          *end++ = ' ';
+          const std::string_view text(entry, static_cast<size_t>(end - entry));
+          if (list_mode_) screen_.AppendToList(text);
+          WriteList(text);
+        }
+        if (!ok_) return;
+        if (!list_mode_ &&
+            !AskAboutHit(data, surah, verse, offset, folded_.starts[hit.end], first_of_line))
+          return;
+        first_of_line = false;
+      }
+    }
+    if (data.Failed()) ok_ = false;
+  }
+
+  bool AskAboutHit(platform::Stream& data, int surah, int verse, uint32_t start, uint32_t end,
+                   bool first_of_line) {
+    const int64_t resume = data.Tell();
+    if (first_of_line) screen_.ShowVerse(surah, verse);
+    screen_.SelectInVerse(static_cast<int>(start), static_cast<int>(end));
+    const ContinueAnswer answer = screen_.AskContinue();
+    if (!data.Seek(resume)) ok_ = false;
+    if (answer == ContinueAnswer::kStop) return false;
+    if (answer == ContinueAnswer::kList) {
+      list_mode_ = true;
+      std::optional<std::string> so_far;
+      if (list_file_->Flush()) so_far = ReadResultList(list_file_->path());
+      if (!so_far) {
+        ok_ = false;
+        return false;
+      }
+      screen_.ShowListSoFar(*so_far);
+    }
+    return ok_;
+  }
+
+  void WriteRecord(int surah, int verse, uint32_t offset) {
+    char record[48];
+    char* end = PutNumber(record, surah);
+    *end++ = ',';
+    end = PutNumber(end, verse);
+    *end++ = ',';
+    end = PutNumber(end, offset);
+    *end++ = '\r';
+    *end++ = '\n';
+    ok_ = hits_file_->Write(std::string_view(record, static_cast<size_t>(end - record))) && ok_;
+  }
+  void WriteList(std::string_view text) { ok_ = list_file_->Write(text) && ok_; }
+
+  bool list_mode_;
+  const ArabicSearchOptions& options_;
+  store::Scripture& arabic_;
+  SearchScreen& screen_;
+  ArabicPattern pattern_;
+  platform::Stream* hits_file_ = nullptr;
+  platform::Stream* list_file_ = nullptr;
+  int32_t hits_ = 0;
+  bool ok_ = true;
+  std::string line_;
+  FoldedText folded_;
+};
+
+}  // namespace
+
+std::string CutUtf8(std::string_view pattern, size_t max_bytes) {
+  if (pattern.size() <= max_bytes) return std::string(pattern);
+  size_t cut = max_bytes;
+  while (cut > 0 && (static_cast<unsigned char>(pattern[cut]) & 0xC0) == 0x80) --cut;
+  return std::string(pattern.substr(0, cut));
+}
+
+ArabicSearchOptions ReadArabicSearchOptions(const std::string& settings_path) {
+  ArabicSearchOptions options;
+  options.pattern =
+      CutUtf8(platform::GetPrivateProfileString(kDataSection, kArabicPatternKey, "",
+                                                kMaxArabicPatternBytes + 2, settings_path),
+              kMaxArabicPatternBytes);
+  options.whole_words =
+      platform::GetPrivateProfileInt(kDataSection, kWholeWordsKey, 0, settings_path) != 0;
+  const int surah = platform::GetPrivateProfileInt(kDataSection, kSearchSurahKey, 0, settings_path);
+  options.surah = surah >= 1 && surah <= store::kSurahCount ? surah : 0;
+  return options;
+}
+
+ArabicPattern CompileSearchPattern(std::string_view pattern) {
+  return HasArabicLetter(pattern) ? CompileArabicPattern(pattern) : CompileLatinSound(pattern);
+}
+
+bool ArabicSearchChosen(const std::string& settings_path) {
+  return platform::GetPrivateProfileInt(kDataSection, kArabicSearchKey, 0, settings_path) != 0;
+}
+
+SearchResult RunArabicSearch(bool list_mode, store::Scripture& arabic, ReaderState& state,
+                             SearchScreen& screen, const HitFileNames& files) {
+  const ArabicSearchOptions options = ReadArabicSearchOptions(state.settings_path);
+  Run run(list_mode, options, arabic, screen);
+  const SearchResult result = run.Go(files);
+  if (result.end == SearchResult::End::kFinished) {
+    state.arabic_search = true;
+    state.arabic_hit_total = result.hits;
+    platform::WritePrivateProfileString(kDataSection, kArabicHitTotalKey,
+                                        std::to_string(result.hits), state.settings_path);
+  }
+  return result;
+}
+
+std::pair<int, int> HitExtent(std::string_view line, const ArabicPattern& pattern, int offset,
+                              int length, bool whole_words) {
+  FoldedText folded;
+  FoldArabic(line, folded);
+  Occurrence found;
+  if (offset >= 0 &&
+      OccurrenceAt(pattern, folded, static_cast<uint32_t>(offset), whole_words, found))
+    return {static_cast<int>(folded.starts[found.start]),
+            static_cast<int>(folded.starts[found.end])};
+  return {offset, offset + length};
+}
+
+}  // namespace reader

@@ -1,0 +1,273 @@
+#include "reader/arabic_search.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/profile.h"
+#include "reader/latin_sound.h"
+#include "tests/store/data_file.h"
+#include "tests/store/recording_host.h"
+#include "tests/support/temp_dir.h"
+
+namespace reader {
+namespace {
+
+using testing_support::MakeDataFile;
+using testing_support::ReadBytes;
+using testing_support::RecordingHost;
+using testing_support::TempDir;
+using testing_support::WorkingDirectory;
+using testing_support::WriteBytes;
+
+// Each occurrence found in `text`, as written there (signs included), one
+// sought from the symbol after the start of the last.
+std::vector<std::string> Found(const ArabicPattern& pattern, const std::string& text,
+                               bool whole_words) {
+  FoldedText folded;
+  FoldArabic(text, folded);
+  std::vector<std::string> found;
+  Occurrence hit;
+  for (size_t from = 0; FindOccurrence(pattern, folded, from, whole_words, hit);
+       from = hit.start + 1) {
+    found.push_back(
+        text.substr(folded.starts[hit.start], folded.starts[hit.end] - folded.starts[hit.start]));
+  }
+  return found;
+}
+
+struct MatchCase {
+  const char* name;
+  const char* pattern;
+  const char* text;
+  bool whole_words;
+  std::vector<std::string> found;
+  friend void PrintTo(const MatchCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const MatchCase kArabicCases[] = {
+    // Signs and tatweel are dropped on both sides.
+    {"VowelSignsDropped", "بسم", "بِسۡمِ ٱللَّهِ", false, {"بِسۡمِ"}},
+    {"SignsInThePatternToo", "بِسْمِ", "بسم الله", false, {"بسم"}},
+    {"AnnotationSignsDropped", "يعلمون", "يَعۡلَمُونَۖ", true, {"يَعۡلَمُونَۖ"}},
+    {"TatweelDropped", "الله", "اللـــه", true, {"اللـــه"}},
+    // Letters that count as one.
+    {"AlefWithHamzaAbove", "احد", "أَحَدٌ", true, {"أَحَدٌ"}},
+    {"AlefWithHamzaBelow", "انسان", "إِنسَانٌ", true, {"إِنسَانٌ"}},
+    {"AlefWithMadda", "امن", "ءَامَنَ آمَنَ", false, {"امَنَ", "آمَنَ"}},
+    {"AlefWasla", "الله", "ٱللَّهِ", true, {"ٱللَّهِ"}},
+    {"AlefMaksuraIsYeh", "علي", "عَلَىٰ", true, {"عَلَىٰ"}},
+    {"TehMarbutaIsHeh", "رحمه", "رَحۡمَةٗ", true, {"رَحۡمَةٗ"}},
+    {"WawWithHamza", "يوتي", "يُؤۡتِي", true, {"يُؤۡتِي"}},
+    {"YehWithHamza", "بيس", "بِئۡسَ", true, {"بِئۡسَ"}},
+    // The Uthmani alef.
+    {"AlamiinWithItsSuperscriptAlef", "العالمين", "ٱلۡحَمۡدُ لِلَّهِ رَبِّ ٱلۡعَٰلَمِينَ", true, {"ٱلۡعَٰلَمِينَ"}},
+    {"RahmanWithIt", "الرحمن", "ٱلرَّحۡمَٰنِ ٱلرَّحِيمِ", true, {"ٱلرَّحۡمَٰنِ"}},
+    {"RahmanWithoutTheAlefPassesItOver", "رحمن", "ٱلرَّحۡمَٰنِ", false, {"رَّحۡمَٰنِ"}},
+    {"Hadha", "هذا", "هَٰذَا", true, {"هَٰذَا"}},
+    {"SalatWithWawCarryingIt", "الصلاة", "وَأَقِيمُواْ ٱلصَّلَوٰةَ", true, {"ٱلصَّلَوٰةَ"}},
+    {"SalatSpelledWithTheWaw", "الصلوة", "ٱلصَّلَوٰةَ", true, {"ٱلصَّلَوٰةَ"}},
+    {"QulDoesNotFindQala", "قل", "قَالَ", false, {}},
+    {"QalaDoesNotFindQul", "قال", "قُلۡ", false, {}},
+    {"AnAlefIsNoOtherLetter", "عالمين", "عَلِمۡنَ", false, {}},
+    {"PastedUthmaniFindsThePlainSpelling", "ٱلرَّحۡمَٰنِ", "الرحمن الرحمان", true, {"الرحمن", "الرحمان"}},
+    {"PastedWawAlefFindsTheAlef", "ٱلصَّلَوٰةَ", "الصلاة", true, {"الصلاة"}},
+    // Words.
+    {"InsideAWordWithoutWholeWords", "صبر", "وَٱصۡبِرۡ فَصَبۡرٞ", false, {"صۡبِرۡ", "صَبۡرٞ"}},
+    {"NotInsideAWordWithWholeWords", "صبر", "فَصَبۡرٞ صَبۡرٗا", true, {}},
+    {"WholeWordBesideTheEndOfVerseMark", "احد", "أَحَدٌ ۝٤", true, {"أَحَدٌ"}},
+    {"WholeWordAtTheLineEnd", "احد", "هُوَ ٱللَّهُ أَحَدٌ\r\n", true, {"أَحَدٌ"}},
+    {"TheMarkAndItsDigitsAreNoWord", "٤", "أَحَدٌ ۝٤", true, {"٤"}},
+    {"ARejectedOccurrenceDoesNotEndTheLine", "صبر", "فَصَبۡرٞ صَبۡرٞ", true, {"صَبۡرٞ"}},
+    {"APhraseAcrossABlank", "بسم الله", "بِسۡمِ ٱللَّهِ ٱلرَّحۡمَٰنِ", true, {"بِسۡمِ ٱللَّهِ"}},
+    {"OverlappingOccurrences", "لل", "للل", false, {"لل", "لل"}},
+    {"NoHit", "كتاب", "بِسۡمِ ٱللَّهِ", false, {}},
+};
+
+class ArabicMatchTest : public ::testing::TestWithParam<MatchCase> {};
+
+TEST_P(ArabicMatchTest, FindsWhatTheSpellingsShare) {
+  const MatchCase& c = GetParam();
+  const ArabicPattern pattern = CompileArabicPattern(c.pattern);
+  EXPECT_EQ(Found(pattern, c.text, c.whole_words), c.found);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folding, ArabicMatchTest, ::testing::ValuesIn(kArabicCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+const MatchCase kLatinCases[] = {
+    {"Sabar", "sabar", "فَصَبۡرٞ صَبۡرٞ صَابِرٞ صَبۡرٗا", true, {"صَبۡرٞ", "صَابِرٞ"}},
+    {"Rahman", "rahman", "ٱلرَّحۡمَٰنِ ٱلرَّحِيمِ", false, {"رَّحۡمَٰنِ"}},
+    {"ArRahmanWithTheArticle", "ar-rahman", "ٱلرَّحۡمَٰنِ", true, {"ٱلرَّحۡمَٰنِ"}},
+    {"AlaminWithoutTheAin", "alamin", "رَبِّ ٱلۡعَٰلَمِينَ", false, {"عَٰلَمِينَ"}},
+    {"AlaminWithTheAin", "'alamin", "رَبِّ ٱلۡعَٰلَمِينَ", false, {"عَٰلَمِينَ"}},
+    {"TheStandardsLetters", "\u2018\u0101lam\u012Bn", "ٱلۡعَٰلَمِينَ", false, {"عَٰلَمِينَ"}},
+    {"AllahWithItsTwoLams", "Allah", "بِسۡمِ ٱللَّهِ", true, {"ٱللَّهِ"}},
+    {"RabbWrittenOnce", "rabbi", "رَبِّ", true, {"رَبِّ"}},
+    {"DigraphSy", "syukur", "شُكُورٖ", true, {"شُكُورٖ"}},
+    {"DigraphKhAndLongI", "khalik", "خَٰلِقُ", true, {"خَٰلِقُ"}},
+    {"WordInitialVowelOnItsAlef", "islam", "ٱلۡإِسۡلَٰمُ إِسۡلَٰمٌ", true, {"إِسۡلَٰمٌ"}},
+    {"AWordsFirstVowelIsALetter", "alamin", "لَمِينَ", false, {}},
+    {"TheHamzasSeatSaysTheVowel", "allah", "إِلَٰهَ ٱللَّهُ", true, {"ٱللَّهُ"}},
+    {"FinalAOnTehMarbuta", "rahma", "رَحۡمَةٗ", true, {"رَحۡمَةٗ"}},
+    {"ShortVowelsAreNothing", "kitab", "كِتَٰبٌ كُتُبٌ", true, {"كِتَٰبٌ", "كُتُبٌ"}},
+    {"AWrongConsonantFindsNothing", "sabar", "صَبۡغَةَ", false, {}},
+    {"UnknownLettersFindNothing", "xyz", "صَبۡرٗا", false, {}},
+};
+
+class LatinMatchTest : public ::testing::TestWithParam<MatchCase> {};
+
+TEST_P(LatinMatchTest, FindsTheConsonantsOfTheSound) {
+  const MatchCase& c = GetParam();
+  EXPECT_EQ(Found(CompileLatinSound(c.pattern), c.text, c.whole_words), c.found);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sound, LatinMatchTest, ::testing::ValuesIn(kLatinCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ArabicPatternTest, WhatIsArabicAndWhatTheHitFileCounts) {
+  EXPECT_TRUE(HasArabicLetter("x صبر"));
+  EXPECT_FALSE(HasArabicLetter("sabar ۝١"));
+  EXPECT_EQ(CompileSearchPattern("ٱلرَّحۡمَٰنِ").folded, "ٱلرحمٰن");
+  EXPECT_EQ(CompileSearchPattern("  بسم   الله ").folded, "بسم الله");
+  EXPECT_EQ(CompileSearchPattern("Ar-Rahman").folded, "arrahman");
+  EXPECT_TRUE(CompileSearchPattern(" - ").empty());
+  EXPECT_TRUE(CompileSearchPattern("ًٌٍ").empty()) << "signs alone";
+  // A pattern is cut before a whole character.
+  EXPECT_EQ(CutUtf8("صبر", 5), "صب");
+  EXPECT_EQ(CutUtf8("صبر", 6), "صبر");
+}
+
+// A small recorder of what the run shows.
+class Screen : public SearchScreen {
+ public:
+  void BeginSearch() override {}
+  void ClearList() override { box.clear(); }
+  void AppendToList(std::string_view text) override { box += text; }
+  void ShowListSoFar(std::string_view text) override { box = text; }
+  void ShowProgress(const char*) override {}
+  void SelectSurah(int) override {}
+  void ShowVerse(int surah, int verse) override {
+    events.push_back(std::to_string(surah) + ":" + std::to_string(verse));
+  }
+  void SelectInVerse(int start, int end) override {
+    events.push_back(std::to_string(start) + "-" + std::to_string(end));
+  }
+  ContinueAnswer AskContinue() override {
+    if (answers.empty()) return ContinueAnswer::kGoOn;
+    const ContinueAnswer a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+  void EndSearch(bool) override {}
+  void ShowError(int id) override { events.push_back("error " + std::to_string(id)); }
+
+  std::vector<std::string> events;
+  std::deque<ContinueAnswer> answers;
+  std::string box;
+};
+
+class ArabicSearchTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WriteBytes(
+        "arab.dat", MakeDataFile([](int s, int v) -> std::string {
+          if (s == 1 && v == 1)
+            return "بِسۡمِ ٱللَّهِ ٱلرَّحۡمَٰنِ ٱلرَّحِيمِ ۝١";
+          if (s == 1 && v == 3) return "ٱلرَّحۡمَٰنِ ٱلرَّحِيمِ ۝٣";
+          if (s == 80 && v == 40)
+            return "وَوُجُوهٞ ۝٤٠ تَرۡهَقُهَا قَتَرَةٌ ۝٤١ "
+                   "أُوْلَٰٓئِكَ "
+                   "هُمُ "
+                   "ٱلۡكَفَرَةُ "
+                   "ٱلۡفَجَرَةُ "
+                   "۝٤٢";
+          if (s == 112 && v == 1) return "قُلۡ هُوَ ٱللَّهُ أَحَدٌ ۝١";
+          return "كَذَٰلِكَ " + store::EndOfVerseMark(v);
+        }));
+    ASSERT_TRUE(arabic_.RebuildIndex(host_));
+  }
+  SearchResult Search(const std::string& pattern, bool list_mode, int surah = 0,
+                      bool whole = false) {
+    const std::string& ini = state_.settings_path;
+    platform::WritePrivateProfileString("Data", "CariKodeSurat", std::to_string(surah), ini);
+    platform::WritePrivateProfileString("Data", "CariKataSaja", whole ? "1" : "0", ini);
+    platform::WritePrivateProfileString("Data", "KataArabYangDicari", pattern, ini);
+    return RunArabicSearch(list_mode, arabic_, state_, screen_);
+  }
+
+  TempDir dir_;
+  WorkingDirectory cwd_{dir_.path()};
+  ReaderState state_{.settings_path = dir_ / "kalimo.ini"};
+  store::Scripture arabic_{state_.settings_path, store::kArabicFiles};
+  RecordingHost host_;
+  Screen screen_;
+};
+
+TEST_F(ArabicSearchTest, ListModeWritesItsOwnFilesInUtf8) {
+  WriteBytes("fundnum.lst", "4\r\n2,5,17\r\n");
+  const SearchResult result = Search("الرحمن", true);
+  EXPECT_EQ(result.end, SearchResult::End::kFinished);
+  EXPECT_EQ(result.hits, 2);
+  EXPECT_EQ(ReadBytes("fundarab.lst"), "12\r\n1,1,28\r\n1,3,0\r\n");
+  const std::string list =
+      "[ mencari kata: \"الرحمن\" ]\r\n\r\n(1) Al-Faatihah: 1, 3, "
+      "\r\n\r\n[ jumlah temuan kata: 2 ]";
+  EXPECT_EQ(ReadBytes("tabelarab.lst"), list);
+  EXPECT_EQ(screen_.box,
+            "[ mencari kata: \"الرحمن\" ]\r\r\n\r\r\n(1) Al-Faatihah: 1, 3, "
+            "\r\r\n\r\r\n[ jumlah temuan kata: 2 ]");
+  EXPECT_EQ(ReadBytes("fundnum.lst"), "4\r\n2,5,17\r\n") << "the translation's stays";
+  EXPECT_TRUE(state_.arabic_search);
+  EXPECT_EQ(state_.arabic_hit_total, 2);
+  EXPECT_EQ(state_.hit_total, 0);
+  EXPECT_EQ(
+      platform::GetPrivateProfileString("Data", "CariArabTotal", "", 20, state_.settings_path),
+      "2");
+  EXPECT_EQ(
+      platform::GetPrivateProfileString("Data", "CariTextTotal", "none", 20, state_.settings_path),
+      "none");
+}
+
+TEST_F(ArabicSearchTest, InteractiveModeSelectsTheOccurrenceAsWritten) {
+  screen_.answers = {ContinueAnswer::kGoOn, ContinueAnswer::kStop};
+  const SearchResult result = Search("rahman", false, 0, false);
+  EXPECT_EQ(result.hits, 2);
+  // "رَّحۡمَٰنِ" inside ٱلرَّحۡمَٰنِ of 1:1 starts at byte 32 and ends at 52.
+  EXPECT_EQ(screen_.events, (std::vector<std::string>{"1:1", "32-52", "1:3", "4-24"}));
+  EXPECT_EQ(ReadBytes("fundarab.lst"), "6\r\n1,1,32\r\n1,3,4\r\n");
+}
+
+TEST_F(ArabicSearchTest, VersesOnOneLineOneSurahAndNoHit) {
+  // 80:40-42 share one line: a word of 42 is a hit of 80:40 at its byte.
+  Search("الكفرة", true, 80, true);
+  EXPECT_EQ(ReadBytes("fundarab.lst"), "12\r\n80,40,107\r\n");
+  Search("الله", true, 112, true);
+  EXPECT_EQ(ReadBytes("fundarab.lst"), "8\r\n112,1,18\r\n") << "1:1 is not searched";
+  const SearchResult none = Search("صبر", true);
+  EXPECT_EQ(none.hits, 0);
+  EXPECT_EQ(ReadBytes("fundarab.lst"), "6\r\n");
+  EXPECT_EQ(ReadBytes("tabelarab.lst"),
+            "[ mencari kata: \"صبر\" ]\r\n\r\n[ jumlah temuan kata: 0 ]");
+}
+
+TEST_F(ArabicSearchTest, AnEmptyPatternChangesNothing) {
+  WriteBytes("fundarab.lst", "old");
+  const SearchResult result = Search("ًٌ", true);
+  EXPECT_EQ(result.end, SearchResult::End::kNotRun);
+  EXPECT_EQ(ReadBytes("fundarab.lst"), "old");
+  EXPECT_FALSE(state_.arabic_search);
+}
+
+TEST(HitExtentTest, BrowsingFindsTheOccurrenceAgain) {
+  const std::string line =
+      "بِسۡمِ ٱللَّهِ ٱلرَّحۡمَٰنِ ٱلرَّحِيمِ ۝١\r\n";
+  const ArabicPattern pattern = CompileSearchPattern("الرحمن");
+  EXPECT_EQ(HitExtent(line, pattern, 28, 12, true), (std::pair{28, 52}));
+  EXPECT_EQ(HitExtent(line, pattern, 0, 12, true), (std::pair{0, 12})) << "none starts there";
+}
+
+}  // namespace
+}  // namespace reader
