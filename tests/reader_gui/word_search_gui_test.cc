@@ -235,7 +235,6 @@ TEST_F(WordSearchGuiTest, TitleSurahBoxAndScrollBarFollowTheVerseAfterASearch) {
   expect_on(46, "at the next verse");
 
   window().ShowVerse(2, 255);
-  ModalScript none({[](Dialog&) {}});  // no continue dialog: nothing is found
   search("tiada", 1301);
   EXPECT_THAT(Verse(), testing::HasSubstr("2:255"));
   expect_on(255, "after a search without a hit");
