@@ -104,7 +104,16 @@ bool MainWindow::OnMessage(const Message& message) {
     case platform::WM_KEYDOWN: OnKeyDown(message.code); return true;
     case platform::WM_LBUTTONDOWN: OnClick(message.point); return true;
     case platform::WM_HSCROLL:
-      if (message.id == kVerseScrollBarId) StepVerse(message.code, message.position);
+      if (message.id != kVerseScrollBarId) return true;
+      if (scripture_.data_file() == nullptr) {
+        // Once for each use of the bar: not for the steps of a drag, nor for
+        // the end of a scroll.
+        if (message.code != platform::SB_THUMBTRACK && message.code != platform::SB_ENDSCROLL)
+          DataFileBusy();
+        scroll_bar_->SetPos(scripture_.current().verse);
+        return true;
+      }
+      StepVerse(message.code, message.position);
       return true;
     case platform::WM_COMMAND: OnCommand(message.id, message.code); return true;
     case platform::WM_DESTROY: platform::PostQuitMessage(0); return true;
@@ -242,6 +251,20 @@ void MainWindow::OnCommand(int id, int code) {
     const store::VerseRef start = store::JuzStart(id - kCmdJuzFirst + 1);
     ShowVerse(start.surah, start.verse);
     return;
+  }
+  // While the outside editor holds the text, the commands that read it say
+  // so rather than fail in silence.
+  switch (id) {
+    case kCmdEditMode:
+      if (!state_.edit_mode && DataFileBusy()) return;
+      break;
+    case kCmdGoToVerse:
+    case kCmdThemes:
+    case kCmdRecitation:
+    case kCmdSurahTable:
+      if (DataFileBusy()) return;
+      break;
+    default: break;
   }
   switch (id) {
     case kSurahBoxId: OnSurahBox(code); break;

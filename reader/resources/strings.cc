@@ -132,6 +132,13 @@ const platform::StringTable& ReaderStrings() {
         {1274,
          "Pengaturan KALIMORA tidak bisa disimpan\ndi file kalimo.ini (disk penuh?) "
          "di folder:\n%s"},
+        {1359,
+         "File QURAN.DAT dibuka di editor %s.\n\nSetelah editor itu ditutup, KALIMORA\n"
+         "membaca file itu lagi sendiri."},
+        {1355, "Tema baru: nama yang ditulis di atas"},
+        {1356, "Hapus tema ini dengan semua ayatnya"},
+        {1357, "Tambah ayat yang ditulis (surat:ayat) ke tema ini"},
+        {1358, "Hapus ayat ini dari tema"},
         {1370, "Pencarian sudah sampai akhir.\nJumlah temuan kata: %d"},
         {1262, "File: ARAB.DAT\ntidak bisa dibaca.\nTeks Arab tidak ditampilkan."},
         {1263, "File: ARAB.LST\ntidak bisa ditulis.\nTeks Arab tidak ditampilkan."},

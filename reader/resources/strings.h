@@ -45,6 +45,13 @@ inline constexpr int kStrReferenceNotWritten = 1253;
 inline constexpr int kStrNoThemeChosen = 1254;
 inline constexpr int kStrThemeExists = 1255;
 inline constexpr int kStrReferenceExists = 1256;
+// The outside editor that was started, by its name.
+inline constexpr int kStrEditorStarted = 1359;
+// The theme dialog's tool tips of its + and - buttons.
+inline constexpr int kStrTipAddTheme = 1355;
+inline constexpr int kStrTipDeleteTheme = 1356;
+inline constexpr int kStrTipAddReference = 1357;
+inline constexpr int kStrTipRemoveReference = 1358;
 // The recitation dialog's range boxes.
 inline constexpr int kStrRecitationBackwards = 1215;
 inline constexpr int kStrRecitationNoVerse = 1260;

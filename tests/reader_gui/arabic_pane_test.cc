@@ -304,11 +304,10 @@ TEST_F(ArabicPaneTest, CopyTakesTheArabicWithTheVerseAndAListHidesThePane) {
   StartReading();
   window().ShowVerse(2, 255);
   Key(Qt::Key_F3);
-  EXPECT_EQ(platform::ClipboardText().toStdString(), "2:255 (QS. 2:255)\r\n");
+  EXPECT_EQ(platform::ClipboardText().toStdString(), "2:255 (QS. 2:255)");
   Key(Qt::Key_F11);
   Key(Qt::Key_F3);
-  EXPECT_EQ(platform::ClipboardText().toStdString(),
-            ArabicLine(2, 255) + "\r\n2:255 (QS. 2:255)\r\n");
+  EXPECT_EQ(platform::ClipboardText().toStdString(), ArabicLine(2, 255) + "\r\n2:255 (QS. 2:255)");
   // A part the user chose goes alone.
   window().verse_box().SetSel(0, 5);
   Key(Qt::Key_F3);
@@ -321,7 +320,7 @@ TEST_F(ArabicPaneTest, CopyTakesTheArabicWithTheVerseAndAListHidesThePane) {
   EXPECT_EQ(Shown(), "<hidden>");
   EXPECT_EQ(window().verse_box().Widget()->geometry(), QRect(0, 33, kClientWidth, H() - 111));
   Key(Qt::Key_F3);
-  EXPECT_EQ(platform::ClipboardText().toStdString(), "[ mencari kata: \"x\" ]\r\n");
+  EXPECT_EQ(platform::ClipboardText().toStdString(), "[ mencari kata: \"x\" ]");
   Key(Qt::Key_Right);
   EXPECT_EQ(Shown(), ArabicLine(2, 256));
 }
