@@ -36,9 +36,9 @@
 // picture still needs more room (words of wide letters, a button's picture),
 // the units grow by a pixel of width or of height at a time, three at most:
 //
-//   Arial 8 (11 px, units 6 × 13), list 70 given a 20-point bold font
-//   (units 17 × 33)                         ⇒ every control and the frame
-//                                             laid out in units 17 × 33
+//   Arial 8 (11 px, units 6 × 12), list 70 given DejaVu Sans 20 points
+//   bold (27 px, units about 19 × 31)       ⇒ every control and the frame
+//                                             laid out in those units
 //
 // Controls are reached by id, with the original's returns:
 //
