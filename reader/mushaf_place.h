@@ -11,8 +11,8 @@
 // A verse that calls for the prostration of recitation carries the mark ۩
 // (U+06E9) at the end of its words in the Arabic, before the end-of-verse
 // mark U+06DD with its number:
-//   WithSajdahMark("... يَسۡجُدُونَ ۝٢٠٦", {7, 206}) ⇒ "... يَسۡجُدُونَ۩
-//   ۝٢٠٦"
+//   WithSajdahMark("... يَسۡجُدُونَ ۝٢٠٦", {7, 206}) ⇒ "...
+//   يَسۡجُدُونَ۩ ۝٢٠٦"
 // A line that has the mark already, any other verse's line and an empty line
 // stay as they are.
 
