@@ -56,6 +56,14 @@ followed by its end-of-verse mark with the verse's number in Arabic-Indic
 digits, and one line before each surah with its Arabic name; verses 40 to 42
 of surah 80 stand together in one line.
 
+LATIN.DAT (in share/kalimora)
+
+The Latin reading (\"teks latin\") of that Arabic text.
+
+Changes: kalimora-import made it from the Arabic by the Indonesian rules for
+writing Arabic in Latin letters, in the same form, in UTF-8, each verse
+followed by its number in brackets.
+
 License: the package's package.json names ${license}; the license text it
 carries, LICENSE.txt, is the
 

@@ -21,6 +21,7 @@
 //                      verse box below it; else the verse box alone
 //   kVerseBoxAlone     the verse box alone, holding a recitation or a list
 //   kArabicRecitation  the pane alone
+//   kLatinRecitation   the Latin pane alone (latin_pane.h)
 //
 // Nothing of the pane exists, and nothing of it is written to kalimo.ini,
 // until the Arabic is first wanted: without ARAB.DAT the reader looks and
@@ -43,7 +44,7 @@ namespace reader {
 
 class ArabicPane {
  public:
-  enum class View { kVerse, kVerseBoxAlone, kArabicRecitation };
+  enum class View { kVerse, kVerseBoxAlone, kArabicRecitation, kLatinRecitation };
 
   // A pane of `window` beside the verse box that `verse_box` gives (null
   // until it is made); opening the Arabic shows `busy`'s busy picture and
@@ -72,8 +73,12 @@ class ArabicPane {
   void ShowVerseBoxAlone();
   // `text` from text().Recitation() as the recitation view.
   void ShowArabicRecitation(const std::string& text);
-  // Places the pane and the verse box for the view and the window's height.
+  // The Latin pane's recitation view: the pane and the verse box go.
+  void ShowLatinRecitation();
+  // Places the pane and the verse box for the view and the window's height,
+  // then runs what SetLaidOut gave (the Latin pane takes its place).
   void LayOut();
+  void SetLaidOut(std::function<void()> then) { laid_out_ = std::move(then); }
 
   // Opens the Arabic text if it is not open, telling the user what fails.
   bool OpenText();
@@ -90,6 +95,7 @@ class ArabicPane {
  private:
   class Host;
   platform::TextView& EnsureBox();
+  int PaneHeight(int area, platform::EditBox& verse_box);
   void Check();
   void Store();
 
@@ -104,6 +110,7 @@ class ArabicPane {
   View view_ = View::kVerse;
   bool night_ = false;
   std::string shown_;  // the verse's Arabic in the pane, UTF-8
+  std::function<void()> laid_out_;
 };
 
 }  // namespace reader

@@ -32,8 +32,10 @@ std::vector<HistoryRow> ReadRows(store::Scripture& scripture) {
 }  // namespace
 
 bool CorrectionHistoryDialog::OnInitDialog() {
+  // The list in the desktop font as the reader's other lists; the two lines
+  // under it keep the dialog's font, so that they fit its place whatever
+  // the desktop font's size.
   SetItemFont(kHistoryListId, host_.desk_font());
-  SetItemFont(kHistoryDetailId, host_.desk_font());
   Fill(0);
   return true;
 }
@@ -104,7 +106,7 @@ void CorrectionHistoryDialog::Revert() {
   // Read again: the main window may have saved since the list was filled.
   Fill(ListGetCurSel(kHistoryListId));
   row = Chosen();
-  if (row == nullptr || !row->holds) {
+  if (row == nullptr || row->record != record || !row->holds) {
     Tell(FormatMessage(kMsgRevertRefused, verse), platform::MB_ICONEXCLAMATION);
     return;
   }

@@ -16,6 +16,7 @@
 #include "platform/gui/text_editor.h"
 #include "platform/profile.h"
 #include "reader/arabic_pane.h"
+#include "reader/latin_pane.h"
 #include "reader/reindex_dialog.h"
 #include "reader/resources/strings.h"
 #include "reader/save_dialog.h"
@@ -95,9 +96,15 @@ void CopyVerse(ReaderHost& host) {
     box.SetSel(0, static_cast<int>(end));
   }
   box.Copy();
-  // The whole verse goes with its Arabic when the pane shows it.
-  if (const QString arabic = host.arabic_pane().ShownVerse(); whole && !arabic.isEmpty())
-    platform::SetClipboardText(arabic + QStringLiteral("\r\n") + platform::ClipboardText());
+  // The whole verse goes as it is shown: its Arabic and its Latin, when the
+  // panes show them, each on a line before the translation.
+  if (whole) {
+    QString shown;
+    for (const QString& pane : {host.arabic_pane().ShownVerse(), host.latin_pane().ShownVerse()}) {
+      if (!pane.isEmpty()) shown += pane + QStringLiteral("\r\n");
+    }
+    if (!shown.isEmpty()) platform::SetClipboardText(shown + platform::ClipboardText());
+  }
   box.SetSel(-1, 0);
   host.DrawToolbar();
   box.ScrollToTop();

@@ -28,6 +28,7 @@
 #include "reader/go_to_page_dialog.h"
 #include "reader/go_to_verse_dialog.h"
 #include "reader/hot_spots.h"
+#include "reader/latin_pane.h"
 #include "reader/launch.h"
 #include "reader/mushaf_place.h"
 #include "reader/program_info_dialog.h"
@@ -39,6 +40,7 @@
 #include "reader/settings_keys.h"
 #include "reader/setup_dialog.h"
 #include "reader/stepping.h"
+#include "reader/surah_table.h"
 #include "reader/surah_table_dialog.h"
 #include "reader/theme_dialog.h"
 #include "reader/word_search_command.h"
@@ -77,7 +79,11 @@ MainWindow::MainWindow(store::Scripture& scripture, ReaderState& state)
       status_bar_(*window_, scripture, state),
       arabic_pane_(std::make_unique<ArabicPane>(
           *window_, *this, [this] { return verse_box_.get(); }, state.settings_path)),
+      latin_pane_(std::make_unique<LatinPane>(
+          *window_, *this, *arabic_pane_, [this] { return verse_box_.get(); },
+          state.settings_path)),
       normal_width_(StoredWidth(state.settings_path)) {
+  arabic_pane_->SetLaidOut([this] { latin_pane_->LayOut(); });
   window_->SetIcon("ICON_0");
   window_->SetMenu(MainMenu());
   window_->SetAccelerators(HotKeys());
@@ -194,6 +200,8 @@ void MainWindow::OnKeyDown(int vk) {
     // The Arabic recitation view stands in the verse box's place.
     if (arabic_pane_->view() == ArabicPane::View::kArabicRecitation && arabic_pane_->box())
       arabic_pane_->box()->LineScroll(lines);
+    else if (arabic_pane_->view() == ArabicPane::View::kLatinRecitation && latin_pane_->box())
+      latin_pane_->box()->LineScroll(lines);
     else if (verse_box_)
       verse_box_->LineScroll(lines);
   };
@@ -313,6 +321,12 @@ void MainWindow::OnCommand(int id, int code) {
       platform::WritePrivateProfileString(kDesktopSection, kNightModeKey, night_ ? "1" : "0",
                                           state_.settings_path);
       break;
+    case kCmdLatinPane:
+      if (DataFileBusy()) break;
+      latin_pane_->Toggle();
+      ShowVerse(scripture_.current().surah, scripture_.current().verse);
+      break;
+    case kCmdLatinFont: latin_pane_->ChooseFont(); break;
     default: break;  // 11 … 19 and ids not in the table
   }
 }
@@ -395,6 +409,7 @@ void MainWindow::ShowVerse(int surah, int verse) {
   if (verse_box_) verse_box_->SetTextCp1252(scripture_.verse_buffer());
   const store::VerseRef current = scripture_.current();
   arabic_pane_->ShowVerse(current.surah, current.verse);
+  latin_pane_->ShowVerse(current.surah, current.verse);
   FollowCurrentVerse();
   status_bar_.Draw();
 }
@@ -450,10 +465,14 @@ void MainWindow::TitleSurah(int surah, std::string_view title) {
   titled_surah_ = surah;
   window_->SetTitle(title);
   scroll_bar_->SetRange(1, store::VerseCount(surah));
-  surah_box_->SetCurSel(surah - 1);
+  SelectSurahBox(surah);
 }
 
-void MainWindow::SelectSurahBox(int surah) { surah_box_->SetCurSel(surah - 1); }
+// The box's tool tip tells what the surah it names is.
+void MainWindow::SelectSurahBox(int surah) {
+  surah_box_->SetCurSel(surah - 1);
+  surah_box_->setToolTip(platform::ToQString(SurahTip(surah)));
+}
 
 void MainWindow::SetScrollBarVerse(int verse) { scroll_bar_->SetPos(verse); }
 

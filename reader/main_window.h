@@ -41,6 +41,7 @@
 namespace reader {
 
 class ArabicPane;
+class LatinPane;
 
 inline constexpr int kSurahBoxId = 10;
 inline constexpr int kVerseScrollBarId = 11;
@@ -97,6 +98,7 @@ class MainWindow : public platform::Procedure, public ReaderHost {
   // Made by EnsureVerseBox: a command or a click comes first.
   platform::EditBox& verse_box() override { return *verse_box_; }
   ArabicPane& arabic_pane() override { return *arabic_pane_; }
+  LatinPane& latin_pane() override { return *latin_pane_; }
   StatusBar& status_bar() override { return status_bar_; }
   void DrawToolbar() override;
   void Repaint() override { window_->Widget()->repaint(); }
@@ -140,6 +142,7 @@ class MainWindow : public platform::Procedure, public ReaderHost {
   platform::ScrollBarControl* scroll_bar_ = nullptr;
   std::unique_ptr<platform::EditBox> verse_box_;
   std::unique_ptr<ArabicPane> arabic_pane_;
+  std::unique_ptr<LatinPane> latin_pane_;
   QFont box_font_;
   QFont desk_font_;
   int titled_surah_ = 0;

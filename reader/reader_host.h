@@ -20,6 +20,7 @@
 namespace reader {
 
 class ArabicPane;
+class LatinPane;
 class StatusBar;
 
 class ReaderHost : public store::IndexHost, public store::SaveHost {
@@ -59,6 +60,7 @@ class ReaderHost : public store::IndexHost, public store::SaveHost {
   // The text area: the verse box and the Arabic pane above it.
   virtual platform::EditBox& verse_box() = 0;
   virtual ArabicPane& arabic_pane() = 0;
+  virtual LatinPane& latin_pane() = 0;
   virtual StatusBar& status_bar() = 0;
   // The toolbar drawn again, clearing an inverted hot-spot.
   virtual void DrawToolbar() = 0;

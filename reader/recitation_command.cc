@@ -6,6 +6,7 @@
 #include "platform/gui/desktop.h"
 #include "platform/profile.h"
 #include "reader/arabic_pane.h"
+#include "reader/latin_pane.h"
 #include "reader/recitation.h"
 #include "reader/recitation_dialog.h"
 #include "reader/settings_keys.h"
@@ -19,7 +20,7 @@ constexpr std::chrono::milliseconds kFrame{16};
 }  // namespace
 
 void ShowRecitation(ReaderHost& host, int surah, std::string_view title, int first, int last,
-                    bool arabic) {
+                    bool arabic, bool latin) {
   platform::SetCursor(platform::Cursor::kWait);
   host.TitleSurah(surah, title);
   store::Scripture& scripture = host.scripture();
@@ -36,7 +37,10 @@ void ShowRecitation(ReaderHost& host, int surah, std::string_view title, int fir
     status_bar.ShowProgress(ProgressPicture(verse));
   };
   ArabicPane& pane = host.arabic_pane();
-  if (arabic && pane.OpenText()) {
+  if (latin && host.latin_pane().ShowRecitation(surah, first, last, progress)) {
+    scripture.FetchVerse(surah, last);
+    host.verse_box().SetText(QString());
+  } else if (arabic && pane.OpenText()) {
     pane.ShowArabicRecitation(pane.text().Recitation(surah, first, last, progress));
     // The last verse shown is the current one, as in the translation's view.
     scripture.FetchVerse(surah, last);

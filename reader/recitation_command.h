@@ -21,8 +21,9 @@ void RecitationCommand(ReaderHost& host);
 // top, and the status bar's hit and position fields blanked. With `arabic`,
 // the verses' Arabic as one right-to-left text in the Arabic pane, which
 // takes the verse box's place; the translation's view when the Arabic
-// cannot be read.
+// cannot be read. With `latin`, the verses' Latin reading in the Latin
+// pane, which takes the whole text area, alike.
 void ShowRecitation(ReaderHost& host, int surah, std::string_view title, int first, int last,
-                    bool arabic = false);
+                    bool arabic = false, bool latin = false);
 
 }  // namespace reader

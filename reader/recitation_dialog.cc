@@ -4,6 +4,7 @@
 #include "platform/gui/shell.h"
 #include "platform/profile.h"
 #include "reader/arabic_text.h"
+#include "reader/latin_pane.h"
 #include "reader/recitation.h"
 #include "reader/recitation_command.h"
 #include "reader/resources/buttons.h"
@@ -37,6 +38,11 @@ bool RecitationDialog::OnInitDialog() {
   if (platform::GetPrivateProfileInt(kDataSection, kArabicRecitationKey, 0, settings) != 0)
     CheckButton(kRecitationArabicCheck, platform::BST_CHECKED);
   Enable(kRecitationArabicCheck, ArabicText::Present());
+  if (LatinPane::Present() &&
+      platform::GetPrivateProfileInt(kDataSection, kLatinRecitationKey, 0, settings) != 0) {
+    CheckButton(kRecitationLatinCheck, platform::BST_CHECKED);
+    CheckButton(kRecitationArabicCheck, platform::BST_UNCHECKED);
+  }
   return true;
 }
 
@@ -46,6 +52,13 @@ bool RecitationDialog::OnCommand(int id, int /*notification*/) {
       SetItemInt(kRecitationFirstBox, 1);
       SetItemInt(kRecitationLastBox,
                  store::VerseCount(SurahOfListText(ItemText(kRecitationSurahList))));
+      return true;
+    case kRecitationArabicCheck:
+    case kRecitationLatinCheck:
+      // One script at a time: ticking one view unticks the other.
+      if (LatinPane::Present() && IsChecked(id))
+        CheckButton(id == kRecitationArabicCheck ? kRecitationLatinCheck : kRecitationArabicCheck,
+                    platform::BST_UNCHECKED);
       return true;
     case kButtonOk: Build(); return true;
     case kButtonBatal:
@@ -69,6 +82,10 @@ void RecitationDialog::Build() {
   if (IsEnabled(kRecitationArabicCheck))
     platform::WritePrivateProfileString(kDataSection, kArabicRecitationKey, arabic ? "1" : "0",
                                         settings);
+  const bool latin = LatinPane::Present() && IsChecked(kRecitationLatinCheck);
+  if (LatinPane::Present())
+    platform::WritePrivateProfileString(kDataSection, kLatinRecitationKey, latin ? "1" : "0",
+                                        settings);
   const int first = ItemInt(kRecitationFirstBox);
   const int last = ItemInt(kRecitationLastBox);
   const std::string list_text = ItemText(kRecitationSurahList);
@@ -90,12 +107,14 @@ void RecitationDialog::Build() {
   }
   EndDialog(1);
   host_.UpdateWindow();
-  ShowRecitation(host_, surah, NameOfListText(list_text), first, range.last, arabic);
+  ShowRecitation(host_, surah, NameOfListText(list_text), first, range.last, arabic && !latin,
+                 latin);
 }
 
 int RunRecitationDialog(ReaderHost& host) {
   RecitationDialog dialog(host);
-  return platform::RunModalDialog(kDlgTilawah, host.owner(), dialog);
+  return platform::RunModalDialog(LatinPane::Present() ? kDlgTilawahLatin : kDlgTilawah,
+                                  host.owner(), dialog);
 }
 
 }  // namespace reader

@@ -5,7 +5,9 @@
 //   opened                ⇒ the current surah, range 1..its verse count,
 //                           "&window lebar" ticked as WindowTilawahMax says,
 //                           "&teks Arab" as TilawahArab says (grayed without
-//                           ARAB.DAT)
+//                           ARAB.DAT); with LATIN.DAT a row more holds
+//                           "teks &Latin" as TilawahLatin says
+//   56, 57                ⇒ the Arabic and the Latin view, one at a time
 //   70, any notification  ⇒ range 1..verse count of the surah in the list
 //   1301 (OK)             ⇒ WindowTilawahMax and TilawahArab stored; the
 //                           view in Arabic when ticked; a range that names no
@@ -28,6 +30,7 @@ inline constexpr int kRecitationFirstBox = 100;
 inline constexpr int kRecitationLastBox = 101;
 inline constexpr int kRecitationWideCheck = 55;
 inline constexpr int kRecitationArabicCheck = 56;
+inline constexpr int kRecitationLatinCheck = 57;
 
 class RecitationDialog : public platform::DialogProcedure {
  public:

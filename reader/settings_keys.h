@@ -5,6 +5,7 @@
 //              KataYangDicari=Allah  CariTextTotal=3280  SedangLihatNomer=-111
 //              WindowTilawahMax=1  TeksArab=0  TilawahArab=0  AyatTerakhir=2:255
 //              LebarWindow=640  KataArabYangDicari=sabar  CariTeksArab=1  CariArabTotal=12
+//              TeksLatin=0  TilawahLatin=0
 //   [Desktop]  NamaFileEditor=write.exe  NamaFileExe=tidak ada  NamaFileTema=tema.tma
 //              ModeMalam=1
 //
@@ -39,6 +40,14 @@ inline constexpr char kLastVerseKey[] = "AyatTerakhir";
 // user has made it wider than its 421 pixels; without it the window opens
 // 421 wide.
 inline constexpr char kWindowWidthKey[] = "LebarWindow";
+// [Data]: the Latin pane, and the recitation view in Latin ("1" or "0").
+inline constexpr char kLatinPaneKey[] = "TeksLatin";
+inline constexpr char kLatinRecitationKey[] = "TilawahLatin";
+// [Fonts]: the Latin pane's font record, DejaVu Sans at 11 points until the
+// user picks another.
+inline constexpr char kLatinFontSuffix[] = "_LatinFont";
+inline constexpr int kLatinFontHeight = -15;
+inline constexpr char kLatinFontFace[] = "DejaVu Sans";
 
 // [Desktop]: the outside editor, the other program and the theme file, with
 // the values they have until the set-parameter dialog stores others.

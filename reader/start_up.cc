@@ -17,6 +17,7 @@
 #include "reader/arabic_search.h"
 #include "reader/hit_files.h"
 #include "reader/last_verse.h"
+#include "reader/latin_pane.h"
 #include "reader/leftovers.h"
 #include "reader/resources/strings.h"
 #include "reader/settings_keys.h"
@@ -97,6 +98,7 @@ std::variant<std::unique_ptr<Reader>, int> Reader::Start() {
   }
 
   window.arabic_pane().Start();
+  window.latin_pane().Start();
   window.window().Show();
   if (hit_files.hits && hit_files.list && !hit_files.list_matches)
     window.ShowMessage(kStrHitFilesOfTwoSearches, kCaptionNotice, platform::MB_ICONEXCLAMATION);

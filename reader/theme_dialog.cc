@@ -7,16 +7,19 @@
 #include <vector>
 
 #include "platform/case_blind.h"
+#include "platform/gui/file_chooser.h"
 #include "platform/gui/list_controls.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/qt_text.h"
 #include "platform/gui/shell.h"
 #include "reader/combo_lists.h"
+#include "reader/correction_history.h"
 #include "reader/delete_theme_dialog.h"
 #include "reader/resources/buttons.h"
 #include "reader/resources/dialogs.h"
 #include "reader/resources/help_topics.h"
 #include "reader/resources/strings.h"
+#include "reader/theme_print.h"
 #include "store/tables.h"
 
 namespace reader {
@@ -87,6 +90,8 @@ bool ThemeDialog::OnCommand(int id, int notification) {
     case kButtonInfo:
       platform::ShowHelp(Window(), kHelpFile, platform::HELP_CONTEXT, kHelpThemes);
       return true;
+    case kPrintThemesId: PrintThemes(); return true;
+    case kExportThemesId: ExportThemes(); return true;
     case kButtonSelesai:
     case platform::IDCANCEL: EndDialog(0); return true;
     default: return false;
@@ -245,6 +250,54 @@ void ThemeDialog::ShowReference() {
     return;
   }
   host_.ShowVerse(numbers.surah, numbers.verse);
+}
+
+// The theme in the field, or every theme of the file in file order when
+// "Semua tema" is ticked; none, after a message, when there is nothing to
+// print.
+std::vector<std::string> ThemeDialog::ChosenThemes() {
+  if (IsChecked(kAllThemesId) == platform::BST_CHECKED) {
+    std::vector<std::string> names = ReadThemeNames(files_, *this);
+    if (names.empty()) Tell(kStrNoThemeChosen);
+    return names;
+  }
+  const std::string theme = ThemeField();
+  if (theme.empty() || ReadThemeReferences(files_, theme).empty()) {
+    Tell(kStrNoThemeChosen);
+    return {};
+  }
+  return {theme};
+}
+
+void ThemeDialog::PrintThemes() {
+  const std::vector<std::string> names = ChosenThemes();
+  if (names.empty()) return;
+  reader::PrintThemes(Window(), ThemeSectionsOf(host_.scripture(), files_, names));
+}
+
+void ThemeDialog::ExportThemes() {
+  const std::vector<std::string> names = ChosenThemes();
+  if (names.empty()) return;
+  platform::OpenFileRequest request;
+  request.title = "Ekspor tema";
+  request.types = {{"PDF dan HTML (*.pdf)", "*.pdf"}};
+  request.default_extension = "pdf";
+  request.name_label = "&Nama Data:";
+  request.directory_label = "Di&rectory:";
+  request.types_label = "&Format Data:";
+  request.ok_text = "&OK";
+  request.cancel_text = "&Batal";
+  request.missing_path_text = "Path tidak ada.\nPeriksa nama path yang ditulis.";
+  const std::optional<std::string> chosen = platform::GetOpenFileName(Window(), request);
+  if (!chosen.has_value()) return;
+  const ExportResult result =
+      ExportThemeFiles(*chosen, ThemeSectionsOf(host_.scripture(), files_, names));
+  if (result.failed.empty()) {
+    Tell(kMsgExportWritten, result.pdf + "\n" + result.html);
+  } else {
+    platform::MessageBox(Window(), FormatMessage(kMsgExportFailed, result.failed, result.reason),
+                         kCaptionNotice, platform::MB_OK | platform::MB_ICONHAND);
+  }
 }
 
 std::unique_ptr<platform::Dialog> OpenThemeDialog(ReaderHost& host) {

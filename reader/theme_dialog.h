@@ -13,6 +13,10 @@
 //   1303 Lihat, Enter, a double click in 300 ⇒ the reference's verse shown
 //   406 CBN_SELCHANGE         ⇒ that theme's references
 //   1302 Info ⇒ help topic 1306;   1309 Selesai, Esc ⇒ the dialog hidden
+//   407 "Cetak..."  ⇒ the theme in the field (every theme, with the contents,
+//                     when 409 "Semua tema" is ticked) on the desktop's printer
+//   408 "Ekspor..." ⇒ the same as NAME.pdf and NAME.html, NAME chosen in the
+//                     open-file dialog (theme_print.h)
 //
 // The reference list always belongs to the theme in the theme field when a
 // reference is added or removed: a theme typed into the field is loaded (or,
@@ -21,6 +25,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/gui/dialog.h"
 #include "reader/reader_host.h"
@@ -36,6 +41,10 @@ inline constexpr int kRemoveReferenceId = 403;
 inline constexpr int kAddReferenceId = 404;
 // The bitmap button "Copy" of this dialog alone.
 inline constexpr int kCopyVerseId = 405;
+// Printing and exporting, and whether all themes go.
+inline constexpr int kPrintThemesId = 407;
+inline constexpr int kExportThemesId = 408;
+inline constexpr int kAllThemesId = 409;
 
 class ThemeDialog : public platform::DialogProcedure, public ThemeHost {
  public:
@@ -56,6 +65,9 @@ class ThemeDialog : public platform::DialogProcedure, public ThemeHost {
   void TakeOutGoneTheme();
   void ThemeChosen();
   void ShowReference();
+  std::vector<std::string> ChosenThemes();
+  void PrintThemes();
+  void ExportThemes();
   void Tell(int message_id, const std::string& argument = {},
             const std::string& second_argument = {});
 

@@ -19,8 +19,9 @@ kalimora_need() {
 
 KALIMORA_BUILD_PACKAGES=(g++ clang-format cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev libicu-dev xvfb xauth fonts-dejavu-core fonts-hosny-amiri fonts-liberation
-  python3 desktop-file-utils appstream xdg-utils)
+  python3 desktop-file-utils appstream xdg-utils poppler-utils)
 # What scripts/package.sh needs to make and check the Debian package.
 KALIMORA_PACKAGE_PACKAGES=(dpkg-dev file lintian)
-# For scripts/bench_search.sh, which times whole processes side by side.
-KALIMORA_BENCH_PACKAGES=(hyperfine time)
+# For scripts/bench_search.sh and scripts/bench_table.sh, which time whole
+# processes side by side (jq is the import's reference).
+KALIMORA_BENCH_PACKAGES=(hyperfine time jq)

@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, prepares the user's working directory
-# (the real translation as QURAN.DAT, its Arabic text as ARAB.DAT, the help
-# file) and starts the reader. A QURAN.DAT the user already has there is
-# replaced only when asked; a missing ARAB.DAT is added beside it.
+# (the real translation as QURAN.DAT, its Arabic text as ARAB.DAT, the Latin
+# reading made from it as LATIN.DAT, the help file) and starts the reader. A
+# QURAN.DAT the user already has there is replaced only when asked; a
+# missing ARAB.DAT or LATIN.DAT is added beside it.
 #   scripts/run.sh            the reader, kalimora
 #   scripts/run.sh almanu     the calendar
 #   scripts/run.sh zukel      the Arabic keyboard
 #   scripts/run.sh --impor-ulang [PROGRAM]
 #                             imports the translation again into QURAN.DAT;
 #                             the file that was there stays beside it as
-#                             QURAN-YYYYMMDD-HHMMSS.DAT; ARAB.DAT is made
-#                             again too
+#                             QURAN-YYYYMMDD-HHMMSS.DAT; ARAB.DAT and
+#                             LATIN.DAT are made again too
 # KALIMORA_BUILD=DIR starts the programs built in DIR as they are.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -59,9 +60,10 @@ find_file() { find "$workdir" -maxdepth 1 -iname "$1" \( -type f -o -type l \) -
 
 data=$(find_file quran.dat)
 arabic=$(find_file arab.dat)
+latin=$(find_file latin.dat)
 translation=
 if [ -z "$data" ] || [ -n "$reimport" ]; then translation=1; fi
-if [ -n "$translation" ] || [ -z "$arabic" ]; then
+if [ -n "$translation" ] || [ -z "$arabic" ] || [ -z "$latin" ]; then
   # The import is made apart and copied in under a name of its own, so that
   # a failure anywhere leaves the working directory as it was.
   if ! staging=$(mktemp -d 2>/dev/null); then
@@ -70,7 +72,8 @@ if [ -n "$translation" ] || [ -z "$arabic" ]; then
   fi
   partial=
   arabic_partial=
-  trap 'rm -rf -- "$staging"; rm -f -- ${partial:+"$partial"} ${arabic_partial:+"$arabic_partial"}' EXIT
+  latin_partial=
+  trap 'rm -rf -- "$staging"; rm -f -- ${partial:+"$partial"} ${arabic_partial:+"$arabic_partial"} ${latin_partial:+"$latin_partial"}' EXIT
   trap 'exit 130' INT TERM HUP
   if [ -n "$translation" ]; then
     if ! kalimora_real_text "$staging" "$build/tools/kalimora-import"; then
@@ -137,9 +140,24 @@ if [ -n "${staging:-}" ] && [ -f "$staging/ARAB.DAT" ] && { [ -n "$translation" 
     say "ARAB.DAT cannot be written into $(dirname -- "$arabic_target"); the reader starts without it"
   fi
 fi
+# The Latin reading is made from the package's Arabic, alike.
+if [ -n "${staging:-}" ] && [ -f "$staging/LATIN.DAT" ] && { [ -n "$translation" ] || [ -z "$latin" ]; }; then
+  latin_target=${latin:+$(readlink -f -- "$latin")}
+  latin_target=${latin_target:-$workdir/LATIN.DAT}
+  latin_partial=$(dirname -- "$latin_target")/.LATIN.DAT.$$
+  if cp -- "$staging/LATIN.DAT" "$latin_partial" 2>/dev/null &&
+    mv -f -T -- "$latin_partial" "$latin_target" 2>/dev/null; then
+    latin_partial=
+    index=$(find_file latin.lst)
+    [ -z "$index" ] || rm -f -- "$index"
+    echo "The Latin reading is in $latin_target"
+  else
+    say "LATIN.DAT cannot be written into $(dirname -- "$latin_target"); the reader starts without it"
+  fi
+fi
 if [ -n "${staging:-}" ]; then
   rm -rf -- "$staging"
-  rm -f -- ${partial:+"$partial"} ${arabic_partial:+"$arabic_partial"}
+  rm -f -- ${partial:+"$partial"} ${arabic_partial:+"$arabic_partial"} ${latin_partial:+"$latin_partial"}
   trap - EXIT INT TERM HUP
 fi
 # The help file is the program's, not the user's: always the current one.

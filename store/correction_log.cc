@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/file_names.h"
+#include "store/scripture.h"
 
 namespace store {
 namespace {
@@ -16,6 +17,14 @@ constexpr std::string_view kNewPrefix = "baru: ";
 constexpr std::string_view kVersePrefix = " QS. ";
 
 FixedCorrectionTime* fixed_time = nullptr;
+
+// What a verse line of the data file can be, so that putting a record's line
+// back never breaks the file's layout: no "#" to begin a surah, no NUL, and
+// room for its CR LF.
+bool IsVerseLine(std::string_view line) {
+  return !line.starts_with('#') && line.find('\0') == std::string_view::npos &&
+         line.size() + 2 <= static_cast<size_t>(kMaxLineBytes);
+}
 
 bool ParseNumber(std::string_view text, int& value) {
   if (text.empty() || text.size() > 3) return false;
@@ -74,10 +83,12 @@ std::vector<Correction> ParseCorrections(std::string_view bytes) {
     if (lf == std::string_view::npos) break;  // cut short: that record was never finished
     const std::string_view line = WithoutLineEnd(bytes.substr(0, lf + 1));
     bytes.remove_prefix(lf + 1);
-    if (next == Next::kOld && line.starts_with(kOldPrefix)) {
+    if (next == Next::kOld && line.starts_with(kOldPrefix) &&
+        IsVerseLine(line.substr(kOldPrefix.size()))) {
       record.old_line = std::string(line.substr(kOldPrefix.size()));
       next = Next::kNew;
-    } else if (next == Next::kNew && line.starts_with(kNewPrefix)) {
+    } else if (next == Next::kNew && line.starts_with(kNewPrefix) &&
+               IsVerseLine(line.substr(kNewPrefix.size()))) {
       record.new_line = std::string(line.substr(kNewPrefix.size()));
       next = Next::kBlank;
     } else if (next == Next::kBlank && line.empty()) {

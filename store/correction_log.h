@@ -16,8 +16,9 @@
 //
 // Reading takes every whole record, its blank line included, in file order
 // and passes over what is not one (a record cut by a kill, a line typed by
-// hand), so one broken record costs no other; a record appended after one
-// cut short begins on a line of its own.
+// hand, a verse line that the data file could not hold: one beginning with
+// "#", holding a NUL or too long), so one broken record costs no other; a
+// record appended after one cut short begins on a line of its own.
 
 #include <optional>
 #include <string>

@@ -221,13 +221,25 @@ std::vector<Unit> Units(std::string_view arabic, int& words, LatinReport& report
     }
   }
   // The vocative يَٰ stands before its noun as a word of its own: "yā ayyuhā".
+  // So do the conjunctions before a hamza.
   std::vector<int> original(units.size());
   for (size_t k = 0; k < units.size(); ++k) original[k] = units[k].word;
   int shift = 0;
   for (size_t k = 0; k < units.size(); ++k) {
     units[k].word = original[k] + shift;
     const bool word_start = k == 0 || original[k - 1] != original[k];
-    if (!word_start || units[k].base != kYeh || units[k].vowel != 'a') continue;
+    if (!word_start || units[k].vowel != 'a') continue;
+    // وَ and فَ before a word that begins with a hamza are words of their
+    // own, so the hamza begins its word: "wa iyyāka", "fa in".
+    if ((units[k].base == kWaw || units[k].base == kFeh) && k + 1 < units.size() &&
+        original[k + 1] == original[k] &&
+        (units[k + 1].base == kAlefHamza || units[k + 1].base == kAlefHamzaBelow ||
+         units[k + 1].base == kHamza) &&
+        (units[k + 1].vowel || units[k + 1].maddah)) {
+      ++shift;
+      continue;
+    }
+    if (units[k].base != kYeh) continue;
     size_t end = k + 1;
     if (!units[k].dagger) {
       if (end >= units.size() || original[end] != original[k] || !units[end].small_alef) continue;

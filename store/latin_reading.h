@@ -14,6 +14,13 @@
 // ي y, and the hamza ’ (in any seat: ء أ إ ؤ ئ, a letter or a tatweel
 // carrying U+0654 or U+0655), which is not written at the start of a word.
 //
+// The words are written as the Arabic writes them, the particles joined to
+// the word they begin ("walam yūlad"): whether a word's first وَ or فَ is the
+// conjunction the letters do not tell (وَلَدٗا is walad). Only before a
+// hamza with its vowel, where the conjunction is plain, does it stand alone,
+// so that the hamza begins its word: "wa iyyāka", "fa in". The vocative يَٰ
+// stands alone too: "yā ayyuhan-nās".
+//
 // Signs of this Uthmani text and how they are read:
 //   fatha, kasra, damma             a, i, u
 //   a, i, u before an unvowelled ا (or ى), ي, و, or a superscript alef

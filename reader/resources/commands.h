@@ -30,6 +30,9 @@ inline constexpr int kCmdHelp = 37;
 inline constexpr int kCmdCalendar = 38;
 inline constexpr int kCmdOtherProgram = 39;
 inline constexpr int kCmdArabicFont = 40;
+// The Latin pane between the Arabic and the verse, on and off; its font.
+inline constexpr int kCmdLatinPane = 41;
+inline constexpr int kCmdLatinFont = 42;
 // Night mode: the text areas light on dark.
 inline constexpr int kCmdNightMode = 56;
 // Going to a page of the printed mushaf or a hizb quarter (modeless).

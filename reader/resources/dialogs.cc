@@ -51,6 +51,9 @@ constexpr DialogControl kTemaControls[] = {
     {kCopyVerseId, kBorBtn, "&D", {137, 1, 33, 16}, WS_TABSTOP},
     {kRemoveReferenceId, kButton, "-", {177, 4, 12, 12}, BS_PUSHBUTTON | WS_TABSTOP},
     {kAddReferenceId, kButton, "+", {192, 4, 12, 12}, BS_PUSHBUTTON | WS_TABSTOP},
+    {kAllThemesId, kBorCheck, "Semua te&ma", {5, 83, 70, 10}, BS_AUTOCHECKBOX | WS_TABSTOP},
+    {kPrintThemesId, kButton, "&Cetak...", {110, 81, 46, 14}, BS_PUSHBUTTON | WS_TABSTOP},
+    {kExportThemesId, kButton, "&Ekspor...", {160, 81, 46, 14}, BS_PUSHBUTTON | WS_TABSTOP},
 };
 
 constexpr DialogControl kKoreksiControls[] = {
@@ -110,17 +113,19 @@ constexpr DialogControl kCariAyatControls[] = {
     {kGoToSpin, kScrollBar, "", {115, 5, 11, 22}, SBS_VERT | WS_TABSTOP | WS_GROUP},
 };
 
+// The table is wide enough for what each surah is beside its name.
 constexpr DialogControl kLnSuratControls[] = {
     {kSurahTableList,
      kListBox,
      "",
-     {4, 4, 74, 96},
+     {4, 4, 250, 96},
      LBS_NOTIFY | LBS_SORT | WS_BORDER | WS_VSCROLL | WS_TABSTOP},
-    {kButtonNomor, kBorBtn, "&N", {80, 7, 28, 14}, WS_TABSTOP | WS_GROUP},
-    {kButtonAbjad, kBorBtn, "&A", {80, 22, 28, 14}, WS_TABSTOP},
-    {kButtonInfo, kBorBtn, "&I", {81, 44, 25, 14}, WS_TABSTOP},
-    {kButtonBatal, kBorBtn, "&B", {81, 60, 27, 15}, WS_TABSTOP},
-    {kButtonOk, kBorBtn, "&O", {81, 76, 25, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP},
+    {kButtonNomor, kBorBtn, "&N", {256, 7, 28, 14}, WS_TABSTOP | WS_GROUP},
+    {kButtonAbjad, kBorBtn, "&A", {256, 22, 28, 14}, WS_TABSTOP},
+    {kButtonTurun, kBorBtn, "&T", {256, 37, 28, 14}, WS_TABSTOP},
+    {kButtonInfo, kBorBtn, "&I", {257, 55, 25, 14}, WS_TABSTOP},
+    {kButtonBatal, kBorBtn, "&B", {257, 70, 27, 15}, WS_TABSTOP},
+    {kButtonOk, kBorBtn, "&O", {257, 86, 25, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP},
 };
 
 constexpr DialogControl kTilawahControls[] = {
@@ -148,6 +153,40 @@ constexpr DialogControl kTilawahControls[] = {
     {kButtonBatal, kBorBtn, "&B", {52, 55, 27, 15}, WS_TABSTOP},
     {kButtonOk, kBorBtn, "&O", {92, 55, 26, 15}, BS_DEFPUSHBUTTON | WS_TABSTOP},
     {-1, kBorShade, "", {3, 4, 127, 48}, BSS_GROUP},
+};
+
+// The same with the Latin view beside the Arabic, a row lower, for a
+// reader that has LATIN.DAT.
+constexpr DialogControl kTilawahLatinControls[] = {
+    {-1, kStatic, "Nama &Surat:", {7, 8, 39, 8}, SS_LEFT},
+    {kRecitationSurahList,
+     kComboBox,
+     "",
+     {55, 7, 71, 72},
+     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
+    {-1, kStatic, "Buka dari &Ayat", {7, 24, 45, 8}, SS_LEFT},
+    {kRecitationFirstBox, kEdit, "", {61, 22, 16, 12}, WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP},
+    {-1, kStatic, "s/d", {81, 24, 11, 8}, SS_LEFT},
+    {kRecitationLastBox, kEdit, "", {96, 22, 16, 12}, WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP},
+    {kRecitationWideCheck,
+     kBorCheck,
+     "&window lebar",
+     {6, 39, 56, 8},
+     BS_AUTOCHECKBOX | WS_TABSTOP},
+    {kRecitationArabicCheck,
+     kBorCheck,
+     "&teks Arab",
+     {68, 39, 56, 8},
+     BS_AUTOCHECKBOX | WS_TABSTOP},
+    {kRecitationLatinCheck,
+     kBorCheck,
+     "teks &Latin",
+     {68, 50, 56, 8},
+     BS_AUTOCHECKBOX | WS_TABSTOP},
+    {kButtonInfo, kBorBtn, "&I", {11, 66, 25, 14}, WS_TABSTOP | WS_GROUP},
+    {kButtonBatal, kBorBtn, "&B", {52, 66, 27, 15}, WS_TABSTOP},
+    {kButtonOk, kBorBtn, "&O", {92, 66, 26, 15}, BS_DEFPUSHBUTTON | WS_TABSTOP},
+    {-1, kBorShade, "", {3, 4, 127, 59}, BSS_GROUP},
 };
 
 constexpr std::uint32_t kDialogFrame = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
@@ -255,11 +294,14 @@ const DialogTemplate kDlgHalaman{
     "DLG_HALAMAN", "Buka halaman", kDialogFrame | WS_VISIBLE, "", 0, {38, 48, 154, 48},
     DialogClass::kBorDlg, kHalamanControls};
 const DialogTemplate kDlgLnSurat{
-    "DLG_LNSURAT", "Tabel Nama Surat", kDialogFrame, "", 0, {46, 1, 111, 103},
+    "DLG_LNSURAT", "Tabel Nama Surat", kDialogFrame, "", 0, {46, 1, 287, 103},
     DialogClass::kBorDlg, kLnSuratControls};
 const DialogTemplate kDlgTilawah{
     "DLG_TILAWAH", "Tilawah al-Qur'an", kDialogFrame, "Arial", 8, {56, 36, 133, 75},
     DialogClass::kBorDlg, kTilawahControls};
+const DialogTemplate kDlgTilawahLatin{
+    "DLG_TILAWAH", "Tilawah al-Qur'an", kDialogFrame, "Arial", 8, {56, 36, 133, 86},
+    DialogClass::kBorDlg, kTilawahLatinControls};
 // clang-format on
 
 const DialogTemplate kDlgCariKata{"DLG_CARIKATA",
@@ -295,7 +337,7 @@ const DialogTemplate kDlgTema{"DLG_TEMA",
                               WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
                               "Arial",
                               8,
-                              {10, 121, 212, 80},
+                              {10, 121, 212, 98},
                               DialogClass::kBorDlg,
                               kTemaControls};
 

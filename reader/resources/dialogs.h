@@ -17,6 +17,7 @@ extern const platform::DialogTemplate kDlgCariAyat;
 extern const platform::DialogTemplate kDlgHalaman;
 extern const platform::DialogTemplate kDlgLnSurat;
 extern const platform::DialogTemplate kDlgTilawah;
+extern const platform::DialogTemplate kDlgTilawahLatin;
 
 // The theme dialog (modeless) and its confirmation before a theme is deleted.
 extern const platform::DialogTemplate kDlgTema;

@@ -163,10 +163,10 @@ const platform::StringTable& ReaderStrings() {
         {1323, "Nomor rubu' hizb harus\ndari 1 s/d %d."},
         {1324, "ayat %d:%d"},
         {1325, "Hizb %s, ayat %d:%d"},
-        {1326, "%s\n%s, %d ayat\nurutan turun ke-%d"},
+        {1326, "%s (%s)\n%s, %d ayat\nurutan turun ke-%d"},
         {1327, "Makkiyah"},
         {1328, "Madaniyah"},
-        {1329, "%s\t%s\t%d ayat\t%s"},
+        {1329, "%s\t%d ayat\t%s"},
         {1330,
          "File QURAN.DAT tidak disimpan, karena\ncatatan koreksi tidak bisa ditulis\n"
          "ke file KOREKSI.LOG:\n%s.\nTeks lama tetap utuh."},
@@ -182,6 +182,16 @@ const platform::StringTable& ReaderStrings() {
         {1337, "(rujukan ini tidak menunjuk ayat)"},
         {1338, "Riwayat koreksi"},
         {1339, "Daftar isi"},
+        {1310, "File: LATIN.DAT\ntidak bisa dibaca.\nTeks Latin tidak ditampilkan."},
+        {1311, "File: LATIN.LST\ntidak bisa ditulis.\nTeks Latin tidak ditampilkan."},
+        {1312,
+         "File LATIN.DAT tidak sesuai susunannya,\nteks Latin tidak ditampilkan.\n\n"
+         "Untuk memulihkannya, tutup KALIMORA lalu\njalankan perintah mulai KALIMORA dengan\n"
+         "--impor-ulang."},
+        {1313,
+         "Teks Latin belum ada: file LATIN.DAT\ntidak ketemu di folder kerja KALIMORA.\n\n"
+         "Teks Latin dibuat dari teks Arab oleh\nkalimora-import; jalankan lagi perintah\n"
+         "mulai KALIMORA, perintah itu menyiapkan\nfile itu."},
     };
     for (int s = 1; s <= store::kSurahCount; ++s) t.Add(1000 + s, store::SurahNameText(s));
     return t;

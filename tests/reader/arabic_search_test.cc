@@ -135,6 +135,11 @@ TEST(ArabicPatternTest, WhatIsArabicAndWhatTheHitFileCounts) {
   EXPECT_EQ(CompileSearchPattern("Ar-Rahman").folded, "arrahman");
   EXPECT_TRUE(CompileSearchPattern(" - ").empty());
   EXPECT_TRUE(CompileSearchPattern("ًٌٍ").empty()) << "signs alone";
+  // The scan passes over lines without the rarest letter a pattern needs.
+  EXPECT_EQ(RequiredLetters(CompileSearchPattern("صبر")), (std::vector<std::string>{"ص"}));
+  EXPECT_EQ(RequiredLetters(CompileSearchPattern("sabar")),
+            (std::vector<std::string>{"ث", "س", "ص"}));
+  EXPECT_TRUE(RequiredLetters(CompileSearchPattern("الله")).empty()) << "in most lines";
   // A pattern is cut before a whole character.
   EXPECT_EQ(CutUtf8("صبر", 5), "صب");
   EXPECT_EQ(CutUtf8("صبر", 6), "صبر");
@@ -251,6 +256,18 @@ TEST_F(ArabicSearchTest, VersesOnOneLineOneSurahAndNoHit) {
   EXPECT_EQ(ReadBytes("fundarab.lst"), "6\r\n");
   EXPECT_EQ(ReadBytes("tabelarab.lst"),
             "[ mencari kata: \"صبر\" ]\r\n\r\n[ jumlah temuan kata: 0 ]");
+}
+
+TEST_F(ArabicSearchTest, ALineLongerThanAReadAndALastLineWithoutItsEnd) {
+  std::string data = MakeDataFile([](int s, int v) -> std::string {
+    if (s == 2 && v == 1) return std::string(300 * 1024, ' ') + "صبر";
+    return "كذلك";
+  });
+  data += "صبر";  // after the CR LF of 114:6, a line the layout does not know
+  WriteBytes("arab.dat", data);
+  ASSERT_TRUE(arabic_.RebuildIndex(host_));
+  Search("صبر", true);
+  EXPECT_EQ(ReadBytes("fundarab.lst"), "6\r\n2,1,307200\r\n114,7,0\r\n");
 }
 
 TEST_F(ArabicSearchTest, AnEmptyPatternChangesNothing) {

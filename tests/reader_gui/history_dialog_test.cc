@@ -129,6 +129,25 @@ TEST_F(HistoryDialogTest, TheHistoryOutlivesARestartAndAnImport) {
   }
 }
 
+// The save dialog's Simpan with a log that cannot be written: the message
+// says why, the text stays as it was, and the edit stays in the box.
+TEST_F(HistoryDialogTest, ASaveWhoseRecordCannotBeWrittenIsRefusedWithItsMessage) {
+  StartReading();
+  window().ShowVerse(2, 255);
+  Command(kCmdEditMode);
+  window().verse_box().SetSel(0, 0);
+  window().verse_box().ReplaceSel("Allah: ");
+  std::filesystem::create_directory("KOREKSI.LOG");
+  WhenDialog("Simpan File", [](platform::Dialog& dialog) { ClickItem(dialog, kButtonSimpan); });
+  Command(kCmdSaveChanges);
+  EXPECT_EQ(ReadBytes("QURAN.DAT"), MakeDataFile());
+  ASSERT_EQ(boxes_.Calls().size(), 1u);
+  EXPECT_EQ(boxes_.Calls()[0].text.substr(0, 72),
+            "File QURAN.DAT tidak disimpan, karena\ncatatan koreksi tidak bisa ditulis");
+  EXPECT_TRUE(state().edit_mode);
+  EXPECT_EQ(Verse(), "Allah: 2:255 (QS. 2:255)\r\n");
+}
+
 TEST_F(HistoryDialogTest, ExportWritesTheHistoryAsText) {
   StartReading();
   Save(2, 255, "baru\r\n");

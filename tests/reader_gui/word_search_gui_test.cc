@@ -235,6 +235,8 @@ TEST_F(WordSearchGuiTest, TitleSurahBoxAndScrollBarFollowTheVerseAfterASearch) {
   expect_on(46, "at the next verse");
 
   window().ShowVerse(2, 255);
+  // Nothing is found: a continue dialog would stay open past the search
+  // dialog's one step, and fail the test.
   search("tiada", 1301);
   EXPECT_THAT(Verse(), testing::HasSubstr("2:255"));
   expect_on(255, "after a search without a hit");

@@ -187,14 +187,17 @@ TEST_F(RunScript, AFailureSaysWhatFailedAndLeavesNothingBehind) {
   }
 }
 
-TEST_F(RunScript, TheArabicComesWithTheTranslationAndJoinsATextThatStays) {
+TEST_F(RunScript, TheArabicAndTheLatinComeWithTheTranslationAndJoinATextThatStays) {
   WriteBytes(package_ + "/dist/quran_id.json", TranslationJson(true));
   const Result first = Run("");
   EXPECT_EQ(first.status, 1) << "no display";
   EXPECT_THAT(first.out, HasSubstr("The Arabic text is in " + work_ + "/ARAB.DAT\n"));
   EXPECT_THAT(ReadBytes(work_ + "/ARAB.DAT"),
               StartsWith("#1\r\n\u0642\u064F\u0644\u06E1 \u06DD\u0661\r\n"));
-  EXPECT_EQ(Entries(work_), (std::vector<std::string>{"ARAB.DAT", "QURAN.DAT", "kalimo.hlp"}));
+  EXPECT_THAT(first.out, HasSubstr("The Latin reading is in " + work_ + "/LATIN.DAT\n"));
+  EXPECT_THAT(ReadBytes(work_ + "/LATIN.DAT"), StartsWith("#1 Surat 1\r\nqul (1)\r\n"));
+  EXPECT_EQ(Entries(work_),
+            (std::vector<std::string>{"ARAB.DAT", "LATIN.DAT", "QURAN.DAT", "kalimo.hlp"}));
 
   // A text of the user's without the Arabic gets it, and stays as it is.
   const std::string arabic = ReadBytes(work_ + "/ARAB.DAT");
@@ -204,6 +207,12 @@ TEST_F(RunScript, TheArabicComesWithTheTranslationAndJoinsATextThatStays) {
   EXPECT_EQ(added.out, "The Arabic text is in " + work_ + "/ARAB.DAT\n");
   EXPECT_EQ(ReadBytes(work_ + "/ARAB.DAT"), arabic);
   EXPECT_EQ(ReadBytes(work_ + "/QURAN.DAT"), "corrected\r\n");
+  // And one without the Latin gets that alone.
+  const std::string latin = ReadBytes(work_ + "/LATIN.DAT");
+  fs::remove(work_ + "/LATIN.DAT");
+  const Result latin_added = Run("almanu");
+  EXPECT_EQ(latin_added.out, "The Latin reading is in " + work_ + "/LATIN.DAT\n");
+  EXPECT_EQ(ReadBytes(work_ + "/LATIN.DAT"), latin);
 
   // Imported again, the Arabic is made anew in its own name, its index gone.
   fs::rename(work_ + "/ARAB.DAT", work_ + "/arab.dat");
@@ -213,11 +222,13 @@ TEST_F(RunScript, TheArabicComesWithTheTranslationAndJoinsATextThatStays) {
   EXPECT_THAT(again.out, HasSubstr("The Arabic text is in " + work_ + "/arab.dat\n"));
   EXPECT_EQ(ReadBytes(work_ + "/arab.dat"), arabic);
   EXPECT_FALSE(fs::exists(work_ + "/ARAB.LST"));
+  EXPECT_THAT(again.out, HasSubstr("The Latin reading is in " + work_ + "/LATIN.DAT\n"));
   EXPECT_EQ(Entries(tmp_.path()), std::vector<std::string>{});
 
   // A package without the Arabic, or one that cannot be read, leaves the
   // text as it is and the reader without the Arabic.
   fs::remove(work_ + "/arab.dat");
+  fs::remove(work_ + "/LATIN.DAT");
   WriteBytes(package_ + "/dist/quran_id.json", TranslationJson(false));
   const Result without = Run("almanu");
   EXPECT_EQ(without.out, "");

@@ -71,6 +71,11 @@ TEST(CorrectionLogTest, WhatIsNotAWholeRecordIsPassedOver) {
       {"surah 0", "2027-01-01 08:30:00 QS. 0:1\r\nlama: a\r\nbaru: b\r\n\r\n", 0},
       {"a broken time", "2027-01-01 08.30.00 QS. 2:153\r\nlama: a\r\nbaru: b\r\n\r\n", 0},
       {"new before old", head + "baru: b\r\nlama: a\r\n\r\n", 0},
+      // Lines that put back would break the data file's layout.
+      {"an old line that begins a surah", head + "lama: # 2\r\nbaru: b\r\n\r\n", 0},
+      {"a new line with a NUL", head + "lama: a\r\nbaru: b" + std::string(1, '\0') + "\r\n\r\n", 0},
+      {"an old line longer than the data file takes",
+       head + "lama: " + std::string(1726, 'a') + "\r\nbaru: b\r\n\r\n", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

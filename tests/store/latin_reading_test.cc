@@ -57,6 +57,11 @@ TEST(LatinReadingTest, TheHamzaIsNotWrittenAtTheStartOfAWord) {
   // تَأۡخُذُونَ شَيۡءٌ إِنَّ أُمِرۡتُ أَكَلَ
   EXPECT_EQ(LatinReading("تَأۡخُذُونَ شَيۡءٌ إِنَّ أُمِرۡتُ أَكَلَ"),
             "ta\u2019khu\u017C\u016Bna syai\u2019un inna umirtu akal");
+  // وَ and فَ before a hamza with its vowel stand as words of their own; before
+  // a hamza without one they are part of the word.
+  EXPECT_EQ(LatinReading("وَإِنَّ فَأَوۡفُواْ فَأۡتُواْ"), "wa inna fa auf\u016B fa\u2019t\u016B");
+  // But a root's own letter is not a conjunction: فَآءُو.
+  EXPECT_EQ(LatinReading("فَآءُو قَالَ"), "f\u0101\u2019\u016B q\u0101l");
   // The hamza on a tatweel and on a small alef: شَيۡـٔٗا, فَٱدَّـٰرَ ٰٔتُمۡ.
   EXPECT_EQ(LatinReading("شَيۡـٔٗا قَالَ"), "syai\u2019an q\u0101l");
   EXPECT_EQ(LatinReading("فَٱدَّـٰرَ\u2009ٰٔتُمۡ"), "fadd\u0101ra\u2019tum");
@@ -157,10 +162,10 @@ TEST(LatinReadingTest, TheUthmaniSpellingIsReadAsItIsRecited) {
   // Not the Name: the pronoun after a lam, and ٱللَّهۡو.
   EXPECT_EQ(LatinReading("لَّهُۥ مَا"), "lah\u016B m\u0101");
   EXPECT_EQ(LatinReading("ٱللَّهۡوِ"), "al-lahw");
-  ExpectReadings({{"أَقِيمُواْ ٱلصَّلَوٰةَ وَءَاتُواْ ٱلزَّكَوٰةَ",
-                   "aq\u012Bmu\u1E63-\u1E63al\u0101ta wa\u2019\u0101tuz-zak\u0101h"},
-                  {"عَلَىٰ قَالَ", "\u2018al\u0101 q\u0101l"}},
-                 LatinRule::kUthmaniLong);
+  ExpectReadings(
+      {{"أَقِيمُواْ ٱلصَّلَوٰةَ وَءَاتُواْ ٱلزَّكَوٰةَ", "aq\u012Bmu\u1E63-\u1E63al\u0101ta wa \u0101tuz-zak\u0101h"},
+       {"عَلَىٰ قَالَ", "\u2018al\u0101 q\u0101l"}},
+      LatinRule::kUthmaniLong);
   ExpectReadings({{"قَالُواْ", "q\u0101l\u016B"},
                   {"أُوْلَـٰٓئِكَ هُمُ", "ul\u0101\u2019ika hum"},
                   // The alef under the upright zero is read only at the pause.
@@ -214,7 +219,7 @@ TEST(LatinReadingTest, WholeVersesReadByHand) {
       {"ٱلۡحَمۡدُ لِلَّهِ رَبِّ ٱلۡعَٰلَمِينَ", "al-\u1E25amdu lill\u0101hi rabbil-\u2018\u0101lam\u012Bn"},
       {"ٱلرَّحۡمَٰنِ ٱلرَّحِيمِ", "ar-ra\u1E25m\u0101nir-ra\u1E25\u012Bm"},
       {"مَٰلِكِ يَوۡمِ ٱلدِّينِ", "m\u0101liki yaumid-d\u012Bn"},
-      {"إِيَّاكَ نَعۡبُدُ وَإِيَّاكَ نَسۡتَعِينُ", "iyy\u0101ka na\u2018budu wa\u2019iyy\u0101ka nasta\u2018\u012Bn"},
+      {"إِيَّاكَ نَعۡبُدُ وَإِيَّاكَ نَسۡتَعِينُ", "iyy\u0101ka na\u2018budu wa iyy\u0101ka nasta\u2018\u012Bn"},
       {"ٱهۡدِنَا ٱلصِّرَٰطَ ٱلۡمُسۡتَقِيمَ", "ihdina\u1E63-\u1E63ir\u0101\u1E6Dal-mustaq\u012Bm"},
       {"صِرَٰطَ ٱلَّذِينَ أَنۡعَمۡتَ عَلَيۡهِمۡ غَيۡرِ ٱلۡمَغۡضُوبِ عَلَيۡهِمۡ وَلَا ٱلضَّآلِّينَ",
        "\u1E63ir\u0101\u1E6Dal-la\u017C\u012Bna an\u2018amta \u2018alaihim "

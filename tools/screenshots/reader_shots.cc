@@ -6,9 +6,12 @@
 // the save, re-index, info and set-parameter dialogs with the open-file
 // dialog, two help topics, a word search (its dialog, a hit with the
 // continue dialog, the result list), with ARAB.DAT in DIR verse 2:255 with
-// the Arabic pane in a taller window and the recitation of surah 112 in
-// Arabic, the history of three corrections, and the message shown while an
-// outside editor holds the text.
+// the Arabic pane in a taller window and in a widened one, the recitation of
+// surah 112 in Arabic, with LATIN.DAT too the verses of surahs 1 and 112 with
+// the three panes (each surah one picture of its verses side by side), the
+// word search in the desktop font DejaVu Sans at 10 and at 20 points bold,
+// the themes exported as PDF and HTML (tema-*), the history of three
+// corrections, and the message shown while an outside editor holds the text.
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -25,17 +28,22 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <tuple>
 #include <variant>
+#include <vector>
 
 #include "platform/gui/dialog.h"
+#include "platform/gui/font_chooser.h"
 #include "platform/gui/help_window.h"
 #include "platform/gui/shell.h"
 #include "reader/arabic_pane.h"
+#include "reader/latin_pane.h"
 #include "reader/launch.h"
 #include "reader/recitation_command.h"
 #include "reader/resources/buttons.h"
 #include "reader/resources/commands.h"
 #include "reader/start_up.h"
+#include "reader/theme_print.h"
 #include "reader/word_search.h"
 
 namespace {
@@ -179,6 +187,15 @@ int main(int argc, char** argv) {
     SaveTogether(window.window().Widget(), themes, out + "/kalimora-themes.png");
     themes->hide();
   }
+  // The themes exported: every theme with its contents page, and Sabar alone.
+  {
+    const reader::ThemeFiles files{"kalimo.ini", std::filesystem::current_path().string()};
+    reader::ExportThemeFiles(
+        (out + "/tema-semua").toStdString(),
+        reader::ThemeSectionsOf(reader.scripture(), files, {"Sabar", "Syukur"}));
+    reader::ExportThemeFiles((out + "/tema-sabar").toStdString(),
+                             reader::ThemeSectionsOf(reader.scripture(), files, {"Sabar"}));
+  }
 
   const auto command = [&window](int id) {
     window.window().Send(platform::Message::Command(id, platform::kFromMenu));
@@ -232,10 +249,47 @@ int main(int argc, char** argv) {
       window.window().Send(platform::Message::Command(reader::kCmdArabicPane, platform::kFromMenu));
     window.ShowVerse(2, 255);
     Save(window, out + "/kalimora-2-255-arab.png");
+    frame->resize(760, 560);  // widened by the user
+    window.ShowVerse(2, 255);
+    Save(window, out + "/kalimora-wide-arab.png");
     frame->resize(before.width(), 420);
     reader::ShowRecitation(window, 112, "Al-Ikhlaash", 1, 4, true);
     reader.state().recitation_mode = true;  // as the recitation command sets it
     Save(window, out + "/kalimora-recitation-112-arab.png");
+    window.window().Send(platform::Message::Command(reader::kCmdArabicPane, platform::kFromMenu));
+    frame->resize(before);
+  }
+
+  if (reader::ArabicText::Present() && reader::LatinPane::Present()) {
+    QWidget* frame = window.window().Widget();
+    const QSize before = frame->size();
+    frame->resize(before.width(), 470);
+    if (!window.arabic_pane().on())
+      window.window().Send(platform::Message::Command(reader::kCmdArabicPane, platform::kFromMenu));
+    if (!window.latin_pane().on())
+      window.window().Send(platform::Message::Command(reader::kCmdLatinPane, platform::kFromMenu));
+    for (const auto& [surah, verses, name] : {std::tuple{1, 7, "/kalimora-latin-1.png"},
+                                              std::tuple{112, 4, "/kalimora-latin-112.png"}}) {
+      std::vector<QImage> shots;
+      for (int verse = 1; verse <= verses; ++verse) {
+        window.ShowVerse(surah, verse);
+        QApplication::processEvents();
+        shots.push_back(frame->grab().toImage());
+      }
+      const int columns = 4;
+      const int rows = (verses + columns - 1) / columns;
+      const QSize cell = shots.front().size();
+      QImage sheet(cell.width() * columns + 4 * (columns - 1),
+                   cell.height() * rows + 4 * (rows - 1), QImage::Format_RGB32);
+      sheet.fill(Qt::white);
+      QPainter painter(&sheet);
+      for (int i = 0; i < verses; ++i)
+        painter.drawImage((i % columns) * (cell.width() + 4), (i / columns) * (cell.height() + 4),
+                          shots[static_cast<size_t>(i)]);
+      painter.end();
+      sheet.save(out + name);
+    }
+    window.window().Send(platform::Message::Command(reader::kCmdLatinPane, platform::kFromMenu));
     window.window().Send(platform::Message::Command(reader::kCmdArabicPane, platform::kFromMenu));
     frame->resize(before);
   }
@@ -255,6 +309,31 @@ int main(int argc, char** argv) {
   correct(2, 153, "Hai", "Wahai");
   GrabNextDialog(out + "/kalimora-history.png", reader::kButtonSelesai);
   command(reader::kCmdCorrectionHistory);
+
+  // The word search in larger desktop fonts: the dialog grows with them.
+  {
+    platform::FontChooserRecorder fonts;
+    struct Shot {
+      int height;
+      int weight;
+      const char* file;
+    };
+    QWidget* frame = window.window().Widget();
+    for (const Shot& shot : {Shot{-13, 400, "/kalimora-search-dialog-dejavu-10.png"},
+                             Shot{-27, 700, "/kalimora-search-dialog-dejavu-20-bold.png"}}) {
+      fonts.SetNextAnswer(platform::IDOK, [shot](platform::LogFont& record) {
+        record.face_name = "DejaVu Sans";
+        record.height = static_cast<std::int16_t>(shot.height);
+        record.weight = static_cast<std::int16_t>(shot.weight);
+      });
+      command(reader::kCmdDeskFont);
+      OnNextModal([frame, out, shot](platform::Dialog& search) {
+        SaveTogether(frame, &search, out + shot.file);
+        search.SendCommand(1300, platform::BN_CLICKED);
+      });
+      command(reader::kCmdWordSearch);
+    }
+  }
 
   reader.scripture().CloseDataFile();
   GrabNextModal(out + "/kalimora-1206.png");
