@@ -162,8 +162,10 @@ void LatinPane::LayOut() {
   if (verse_box == nullptr) return;
   const int top = kTextAreaTop;
   const int height = TextAreaHeight(window_.GetClientRect().bottom + kFrameExtra);
+  // The panes take the width the user gave the window.
+  const int width = window_.GetClientRect().right;
   if (reciting()) {
-    EnsureBox().setGeometry(0, top, kClientWidth, height);
+    EnsureBox().setGeometry(0, top, width, height);
     box_->show();
     return;
   }
@@ -174,10 +176,10 @@ void LatinPane::LayOut() {
   platform::TextView* arabic = arabic_.on() ? arabic_.box() : nullptr;
   const int arabic_height = arabic != nullptr ? height * 2 / 5 : 0;
   const int latin_height = arabic != nullptr ? height / 4 : height * 2 / 5;
-  if (arabic != nullptr) arabic->setGeometry(0, top, kClientWidth, arabic_height);
-  EnsureBox().setGeometry(0, top + arabic_height, kClientWidth, latin_height);
+  if (arabic != nullptr) arabic->setGeometry(0, top, width, arabic_height);
+  EnsureBox().setGeometry(0, top + arabic_height, width, latin_height);
   box_->show();
-  verse_box->SetGeometry(0, top + arabic_height + latin_height, kClientWidth,
+  verse_box->SetGeometry(0, top + arabic_height + latin_height, width,
                          height - arabic_height - latin_height);
 }
 

@@ -83,6 +83,7 @@ MainWindow::MainWindow(store::Scripture& scripture, ReaderState& state)
           *window_, *this, *arabic_pane_, [this] { return verse_box_.get(); },
           state.settings_path)),
       normal_width_(StoredWidth(state.settings_path)) {
+  status_bar_.SetWaitingPlace(state.resume_verse);
   arabic_pane_->SetLaidOut([this] { latin_pane_->LayOut(); });
   window_->SetIcon("ICON_0");
   window_->SetMenu(MainMenu());
@@ -510,6 +511,7 @@ void MainWindow::EnsureVerseBox() {
       window_->Widget(), kDlgFont);
   verse_box_->SetFont(box_font_);
   verse_box_->Widget()->show();
+  status_bar_.SetWaitingPlace(std::nullopt);
   // A place the data file lacks has said so; the reader then starts at 1:1.
   if (state_.resume_verse) ShowVerse(state_.resume_verse->surah, state_.resume_verse->verse);
   if (!shown_any_) ShowVerse(1, 1);

@@ -124,7 +124,7 @@ cd "$root"
 
 # In-process figures: the theme dialog's opening and the Arabic recitation.
 gbench() {  # build tool filter: "name value" lines, real time in ms
-  "$(tool "$1" "$2")" --benchmark_filter="$3" --benchmark_min_time=0.5s \
+  "$(tool "$1" "$2")" --benchmark_filter="$3" --benchmark_min_time=0.5 \
     --benchmark_format=json 2>/dev/null |
     python3 -c 'import json,sys
 for b in json.load(sys.stdin)["benchmarks"]:

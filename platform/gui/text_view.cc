@@ -184,7 +184,9 @@ void TextView::LayOut() {
   line_count_ = 0;
   laid_out_height_ = 0;
   // What is seen first: the lines down to the bottom of the view where it
-  // stands.
+  // stands, and at least the first piece, whose first line sets the step of
+  // the scroll bar (also for a view not yet given its size).
+  LayOutToLine(0);
   LayOutToHeight(verticalScrollBar()->value() + viewport()->height());
   QScrollBar* bar = verticalScrollBar();
   const int step =

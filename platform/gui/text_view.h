@@ -30,6 +30,7 @@
 
 #include <QAbstractScrollArea>
 #include <QFont>
+#include <QMargins>
 #include <QString>
 #include <QTextLayout>
 #include <memory>
@@ -60,6 +61,8 @@ class TextView : public QAbstractScrollArea {
   std::pair<int, int> Selection() const { return {selection_start_, selection_end_}; }
   // The height of the view that shows `lines` whole lines in its font.
   int HeightForLines(int lines) const;
+  // The room between the frame and the text at each edge.
+  QMargins TextMargins() const { return {side_, top_, side_, bottom_}; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

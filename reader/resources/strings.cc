@@ -94,6 +94,7 @@ const platform::StringTable& ReaderStrings() {
          "teks Latin tidak ditampilkan.\n\n"
          "Untuk memulihkannya, tutup KALIMORA lalu\njalankan perintah mulai KALIMORA dengan\n"
          "--impor-ulang."},
+        {1296, "Hal. %d"},
         {1280,
          "Teks ayat terlalu panjang: %d byte.\nSatu ayat paling banyak %d byte\n(dengan akhir "
          "barisnya). Perubahan\nbelum disimpan."},

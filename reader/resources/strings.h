@@ -74,6 +74,8 @@ inline constexpr int kStrHelpTitle = 1292;
 inline constexpr int kStrHelpFileGone = 1293;
 inline constexpr int kStrHelpTopicMissing = 1294;
 inline constexpr int kStrHelpFileUnreadable = 1279;
+// The status bar before the first verse: the page the reader left off at.
+inline constexpr int kStrWaitingPage = 1296;
 // The hit files of a search: not made, not written, gone before browsing.
 inline constexpr int kStrHitFilesNotCreated = 1270;
 inline constexpr int kStrHitFilesNotWritten = 1271;

@@ -327,7 +327,7 @@ TEST(InstalledTree, ProgramsOutsideAGraphicalSessionSayItInOneLine) {
 
 TEST(InstalledTree, ThePackageRecommendsQtsWaylandPlugin) {
   EXPECT_THAT(ReadBytes(KALIMORA_CPACK_CONFIG),
-              HasSubstr("set(CPACK_DEBIAN_PACKAGE_RECOMMENDS \"qt6-wayland\")"));
+              HasSubstr("set(CPACK_DEBIAN_PACKAGE_RECOMMENDS \"qt6-wayland, fonts-liberation\")"));
 }
 
 TEST(InstalledTree, InAWaylandSessionWithoutItsPluginTheProgramsNameThePackage) {

@@ -101,6 +101,7 @@ TEST_F(TextViewTest, ALongTextIsLaidOutInPiecesThatMakeTheLinesOfOneParagraph) {
   view.SetText(text);
   EXPECT_FALSE(view.LaidOutWhole()) << "only what the view shows at first";
 
+  const QMargins margins = view.TextMargins();
   QTextLayout whole(text, view.Font());
   QTextOption option;
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -110,7 +111,7 @@ TEST_F(TextViewTest, ALongTextIsLaidOutInPiecesThatMakeTheLinesOfOneParagraph) {
   qreal y = 0;
   whole.beginLayout();
   for (QTextLine line = whole.createLine(); line.isValid(); line = whole.createLine()) {
-    line.setLineWidth(view.viewport()->width() - 8);
+    line.setLineWidth(view.viewport()->width() - margins.left() - margins.right());
     line.setPosition(QPointF(0, y));
     y += line.height();
   }
@@ -124,13 +125,14 @@ TEST_F(TextViewTest, ALongTextIsLaidOutInPiecesThatMakeTheLinesOfOneParagraph) {
     expected.fill(view.palette().color(QPalette::Base));
     QPainter painter(&expected);
     painter.setPen(view.palette().color(QPalette::Text));
-    whole.draw(&painter, QPointF(4, 4 - view.verticalScrollBar()->value()));
+    whole.draw(&painter,
+               QPointF(margins.left(), margins.top() - view.verticalScrollBar()->value()));
     painter.end();
     EXPECT_EQ(view.viewport()->grab().toImage().convertToFormat(expected.format()), expected);
   }
   EXPECT_EQ(view.LineCount(), whole.lineCount());
-  EXPECT_EQ(view.verticalScrollBar()->maximum(),
-            static_cast<int>(std::ceil(y)) + 8 - view.viewport()->height());
+  EXPECT_EQ(view.verticalScrollBar()->maximum(), static_cast<int>(std::ceil(y)) + margins.top() +
+                                                     margins.bottom() - view.viewport()->height());
 
   // Once painted, the program lays out the rest by itself when idle.
   view.SetText(text + u' ');
