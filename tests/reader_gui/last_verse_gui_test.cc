@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QImage>
 #include <string>
 #include <utility>
@@ -12,11 +13,13 @@
 #include "tests/reader_gui/reader_fixture.h"
 #include "tests/store/data_file.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/wait_until.h"
 
 namespace reader {
 namespace {
 
 using testing_support::MakeDataFile;
+using testing_support::WaitUntil;
 using testing_support::WriteBytes;
 
 class LastVerseTest : public testing_support::ReaderFixture {
@@ -38,9 +41,10 @@ TEST_F(LastVerseTest, TheReaderOpensAgainWhereItWasClosed) {
   Start();
   EXPECT_FALSE(window().HasVerseBox());
   EXPECT_EQ(window().window().Title(), "KALIMORA versi 1.0");
-  const QImage waiting = NameField();
+  // The page stands on black where the program's name was.
+  EXPECT_TRUE(WaitUntil([&] { return NameField().pixelColor(1, 1) == QColor(Qt::black); }));
   Click(200, 120);
-  EXPECT_NE(NameField(), waiting);
+  EXPECT_NE(NameField().pixelColor(1, 1), QColor(Qt::black));
   EXPECT_EQ(Verse(), "2:255 (QS. 2:255)\r\n");
   EXPECT_EQ(Position(), "2:255");
   EXPECT_THAT(window().window().Title(), testing::StartsWith("Al-Baqarah \xB7 Juz "));
