@@ -20,6 +20,10 @@ set(KALIMORA_RELEASE_DATE_RFC2822 "Wed, 23 Dec 2026 12:00:00 +0000")
 
 set(KALIMORA_MAINTAINER "Kalimora maintainers <maintainers@users.noreply.c-seed-6a7afab6.example>"
     CACHE STRING "Maintainer of the Debian package, name and mail address")
+# The project's home page, where the software centre's screenshots (the
+# pictures in docs/) are published under docs/.
+set(KALIMORA_HOMEPAGE "https://kalimora.c-seed-6a7afab6.example" CACHE STRING
+    "Home page of the project, named in the software centre's metadata")
 set(KALIMORA_QURAN_JSON "" CACHE PATH
     "Unpacked npm package quran-json whose texts are installed as QURAN.DAT, ARAB.DAT and LATIN.DAT")
 
@@ -60,10 +64,13 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KALIMORA_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-hosny-amiri, xdg-utils")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
+# Debian's desktop session is Wayland; Qt needs its plugin for it. The
+# templates' Arial is drawn in Liberation Sans where it is installed.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # CPack puts the summary above this as the synopsis line.

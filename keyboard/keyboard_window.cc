@@ -131,11 +131,11 @@ void KeyboardWindow::OnCreate() {
                                                               .no_hide_selection = true});
   arabic_box_->SetGeometry(2, 2, 350, 70);
   QPlainTextEdit* arabic = arabic_box_->Editor();
-  // The text is already in drawing order; it starts at the left whatever
-  // direction its letters have.
+  // The text is already in drawing order, laid out left to right whatever
+  // direction its letters have, and set from the right as Arabic is read.
   QTextOption option = arabic->document()->defaultTextOption();
   option.setTextDirection(Qt::LeftToRight);
-  option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+  option.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
   arabic->document()->setDefaultTextOption(option);
   arabic->setLayoutDirection(Qt::LeftToRight);
   arabic->setContextMenuPolicy(Qt::NoContextMenu);

@@ -27,6 +27,29 @@ struct TwoByteTable {
 };
 constexpr TwoByteTable kTwoByte;
 
+// The symbol of the character that starts at a byte, by that byte and the
+// next, for first bytes below 0xE0: a continuation byte gives the dropped
+// symbol, so each byte can be looked up on its own.
+const std::array<uint8_t, 0xE0 * 256>& PairSymbols() {
+  static const auto* const table = [] {
+    auto* t = new std::array<uint8_t, 0xE0 * 256>{};
+    for (unsigned first = 0; first < 0xE0; ++first) {
+      for (unsigned second = 0; second < 256; ++second) {
+        uint8_t symbol = kOtherSign;
+        if (first < 0x80)
+          symbol = Classify(first);
+        else if (first < 0xC0)
+          symbol = kDropped;
+        else if (first >= 0xC2 && (second & 0xC0) == 0x80)
+          symbol = kTwoByte.symbols[(first - 0xC0) * 64 + (second & 0x3F)];
+        (*t)[(first << 8) | second] = symbol;
+      }
+    }
+    return t;
+  }();
+  return *table;
+}
+
 struct WordTable {
   std::array<bool, 256> word{};
   constexpr WordTable() {
@@ -70,6 +93,7 @@ char32_t DecodeAt(std::string_view s, size_t at, size_t& length) {
 }
 
 uint64_t Closure(uint64_t states, uint64_t optional) {
+  if ((states & optional) == 0) return states;
   for (;;) {
     const uint64_t more = states | ((states & optional) << 1);
     if (more == states) return states;
@@ -110,7 +134,39 @@ bool CanStart(const ArabicPattern& p, uint64_t first, uint8_t symbol) {
   return (p.accepts[symbol] & first) != 0 || (symbol == kWaw && (p.waw_alef & first) != 0);
 }
 
+// One pass over the bytes, each looked up by itself and its successor (no
+// byte waits for the length of the character before it), with or without
+// the places of the symbols.
+template <bool kStarts>
+size_t FoldBytes(std::string_view utf8, size_t n, char* symbols, uint32_t* starts) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
+  const std::array<uint8_t, 0xE0 * 256>& pairs = PairSymbols();
+  size_t kept = 0;
+  const auto put = [&](uint8_t symbol, size_t at) {
+    symbols[kept] = static_cast<char>(symbol);
+    if constexpr (kStarts) starts[kept] = static_cast<uint32_t>(at);
+    kept += symbol != kDropped;
+  };
+  const auto slow = [&](size_t at) {
+    size_t length;
+    return Classify(DecodeAt(utf8.substr(0, n), at, length));
+  };
+  size_t at = 0;
+  for (; at + 1 < n; ++at) {
+    const unsigned b = bytes[at];
+    put(b < 0xE0 ? pairs[(b << 8) | bytes[at + 1]] : slow(at), at);
+  }
+  if (at < n) put(bytes[at] < 0xE0 ? pairs[static_cast<unsigned>(bytes[at]) << 8] : slow(at), at);
+  return kept;
+}
+
 }  // namespace
+
+void ArabicPattern::Seal() {
+  const uint64_t first = Closure(1, optional);
+  for (int symbol = 0; symbol < 256; ++symbol)
+    can_start[symbol] = CanStart(*this, first, static_cast<uint8_t>(symbol));
+}
 
 bool IsWordSymbol(uint8_t symbol) { return kWords.word[symbol]; }
 
@@ -139,37 +195,62 @@ void AppendUtf8(char32_t c, std::string& out) {
   }
 }
 
-void FoldArabic(std::string_view utf8, FoldedText& out) {
+void FoldArabic(std::string_view utf8, FoldedText& out, bool with_starts) {
   size_t n = utf8.size();
   while (n > 0 && (utf8[n - 1] == '\n' || utf8[n - 1] == '\r')) --n;
   out.symbols.resize(n);
-  out.starts.resize(n + 1);
-  char* symbols = out.symbols.data();
-  uint32_t* starts = out.starts.data();
-  size_t kept = 0;
-  for (size_t at = 0; at < n;) {
-    const auto b = static_cast<unsigned char>(utf8[at]);
-    uint8_t symbol;
-    size_t length;
-    if (b < 0x80) {
-      symbol = b;
-      length = 1;
-    } else if (b >= 0xC2 && b < 0xE0 && at + 1 < n &&
-               (static_cast<unsigned char>(utf8[at + 1]) & 0xC0) == 0x80) {
-      symbol = kTwoByte.symbols[(b - 0xC0) * 64 + (utf8[at + 1] & 0x3F)];
-      length = 2;
-    } else {
-      symbol = Classify(DecodeAt(utf8.substr(0, n), at, length));
-    }
-    if (symbol != kDropped) {
-      symbols[kept] = static_cast<char>(symbol);
-      starts[kept++] = static_cast<uint32_t>(at);
-    }
-    at += length;
+  if (!with_starts) {
+    out.starts.clear();
+    out.symbols.resize(FoldBytes<false>(utf8, n, out.symbols.data(), nullptr));
+    return;
   }
+  out.starts.resize(n + 1);
+  const size_t kept = FoldBytes<true>(utf8, n, out.symbols.data(), out.starts.data());
   out.symbols.resize(kept);
-  starts[kept] = static_cast<uint32_t>(n);
+  out.starts[kept] = static_cast<uint32_t>(n);
   out.starts.resize(kept + 1);
+}
+
+std::vector<std::string> RequiredLetters(const ArabicPattern& pattern) {
+  // How often each letter stands in the text, in letters per thousand (the
+  // Qur'an's letter counts, rounded); a letter not listed counts 10.
+  static constexpr std::pair<char32_t, int> kShare[] = {
+      {0x0627, 110}, {0x0671, 40}, {0x0644, 120}, {0x0646, 80}, {0x0645, 75}, {0x0648, 65},
+      {0x064A, 60},  {0x0647, 50}, {0x0631, 35},  {0x0628, 35}, {0x062A, 35}, {0x0643, 30},
+      {0x0639, 25},  {0x0641, 20}, {0x0642, 20},  {0x0629, 15}, {0x0649, 15}, {0x0623, 15},
+      {0x0633, 15},  {0x062F, 15}, {0x0630, 12},  {0x062D, 12}, {0x0670, 20}, {0x0621, 8},
+      {0x062C, 9},   {0x062E, 6},  {0x0634, 5},   {0x0635, 5},  {0x0636, 5},  {0x0632, 4},
+      {0x062B, 4},   {0x0637, 3},  {0x063A, 3},   {0x0638, 2},  {0x0625, 8},  {0x0624, 2},
+      {0x0626, 3},   {0x0622, 2}};
+  std::vector<std::string> best;
+  int best_score = 1 << 30;
+  for (int token = 0; token < pattern.tokens; ++token) {
+    const uint64_t bit = uint64_t{1} << token;
+    if ((pattern.optional & bit) != 0 || (pattern.waw_alef & bit) != 0) continue;
+    std::vector<std::string> letters;
+    int score = 0;
+    bool usable = true;
+    for (int symbol = 0; symbol < 256 && usable; ++symbol) {
+      if ((pattern.accepts[symbol] & bit) == 0) continue;
+      if (symbol < 0x80 || symbol >= kOtherLetter) {
+        usable = false;
+        break;
+      }
+      const char32_t code = 0x0600 + static_cast<char32_t>(symbol - 0x80);
+      int share = 10;
+      for (const auto& [letter, per_mille] : kShare) share = letter == code ? per_mille : share;
+      score += share;
+      std::string utf8;
+      AppendUtf8(code, utf8);
+      letters.push_back(utf8);
+    }
+    if (usable && !letters.empty() && score < best_score) {
+      best_score = score;
+      best = letters;
+    }
+  }
+  // A letter in more than about every tenth word skips few lines.
+  return best_score <= 40 ? best : std::vector<std::string>{};
 }
 
 bool ArabicPattern::Add(std::string_view symbols, bool is_optional, bool takes_waw_alef) {
@@ -245,6 +326,7 @@ ArabicPattern CompileArabicPattern(std::string_view utf8) {
     }
     i = last;
   }
+  p.Seal();
   return p;
 }
 
@@ -252,9 +334,8 @@ bool FindOccurrence(const ArabicPattern& pattern, const FoldedText& text, size_t
                     bool whole_words, Occurrence& found) {
   if (pattern.empty()) return false;
   const std::string& t = text.symbols;
-  const uint64_t first = Closure(1, pattern.optional);
   for (size_t at = from; at < t.size(); ++at) {
-    if (!CanStart(pattern, first, static_cast<uint8_t>(t[at]))) continue;
+    if (!pattern.can_start[static_cast<uint8_t>(t[at])]) continue;
     if (whole_words && at > 0 && IsWordSymbol(static_cast<uint8_t>(t[at - 1]))) continue;
     if (const size_t end = MatchFrom(pattern, text, at, whole_words); end != 0) {
       found = {at, end};

@@ -48,7 +48,9 @@ struct FoldedText {
   std::string symbols;
   std::vector<uint32_t> starts;
 };
-void FoldArabic(std::string_view utf8, FoldedText& out);
+// Without `with_starts` only the symbols are made (starts is left empty),
+// for a line that is only scanned.
+void FoldArabic(std::string_view utf8, FoldedText& out, bool with_starts = true);
 
 // A row of at most kMaxTokens tokens. Token i takes the symbols whose
 // accepts[symbol] has bit i; an optional token may also match nothing, and a
@@ -66,6 +68,10 @@ struct ArabicPattern {
   // Adds a token taking `symbols`; false when the row is full.
   bool Add(std::string_view symbols, bool is_optional = false, bool takes_waw_alef = false);
   bool empty() const { return tokens == 0; }
+
+  // The symbols an occurrence may start with, after the last Add.
+  std::array<bool, 256> can_start{};
+  void Seal();
 };
 
 // The symbols an alef of the pattern takes.
@@ -94,6 +100,12 @@ bool FindOccurrence(const ArabicPattern& pattern, const FoldedText& text, size_t
 // finds a hit again; false when none starts there.
 bool OccurrenceAt(const ArabicPattern& pattern, const FoldedText& text, uint32_t offset,
                   bool whole_words, Occurrence& found);
+
+// The UTF-8 forms of the letters of which a line must hold at least one to
+// hold an occurrence: those of the pattern's least common letter that it
+// cannot do without, each two bytes long. Empty when no such letter stands
+// out.
+std::vector<std::string> RequiredLetters(const ArabicPattern& pattern);
 
 // Code points of a UTF-8 text; a byte that starts no character is taken as
 // U+FFFD.

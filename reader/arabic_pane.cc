@@ -170,8 +170,7 @@ void ArabicPane::LayOut() {
   const int width = window_.GetClientRect().right;
   const bool pane = view_ == View::kArabicRecitation || (view_ == View::kVerse && on_);
   const bool verses = view_ != View::kArabicRecitation && view_ != View::kLatinRecitation;
-  // The Arabic, in the larger face, takes three fifths beside the verse.
-  const int pane_height = !pane ? 0 : verses ? height * 3 / 5 : height;
+  const int pane_height = !pane ? 0 : verses ? PaneHeight(height, *verse_box) : height;
   if (pane) {
     EnsureBox().setGeometry(0, top, width, pane_height);
     box_->show();
@@ -186,6 +185,19 @@ void ArabicPane::LayOut() {
     window_.Client()->setFocus();
   verse_box->Widget()->setVisible(verses);
   if (laid_out_) laid_out_();
+}
+
+// The Arabic, in the larger face, takes about three fifths beside the verse,
+// in whole lines: as many as come nearest, two at least while the verse box
+// keeps two of its lines.
+int ArabicPane::PaneHeight(int area, platform::EditBox& verse_box) {
+  platform::TextView& box = EnsureBox();
+  const int line = std::max(1, box.HeightForLines(2) - box.HeightForLines(1));
+  const int chrome = box.HeightForLines(0);
+  const int lines = std::max(2, (area * 3 / 5 - chrome + line / 2) / line);
+  // An edit box keeps 4 pixels of margin and a 1-pixel border on each side.
+  const int verse_lines = 2 * verse_box.Widget()->fontMetrics().lineSpacing() + 2 * (4 + 1);
+  return std::max(0, std::min(box.HeightForLines(lines), area - verse_lines));
 }
 
 platform::TextView& ArabicPane::EnsureBox() {

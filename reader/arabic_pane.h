@@ -95,6 +95,7 @@ class ArabicPane {
  private:
   class Host;
   platform::TextView& EnsureBox();
+  int PaneHeight(int area, platform::EditBox& verse_box);
   void Check();
   void Store();
 
@@ -107,9 +108,9 @@ class ArabicPane {
   QFont font_;
   bool on_ = false;
   View view_ = View::kVerse;
-  std::function<void()> laid_out_;
   bool night_ = false;
   std::string shown_;  // the verse's Arabic in the pane, UTF-8
+  std::function<void()> laid_out_;
 };
 
 }  // namespace reader

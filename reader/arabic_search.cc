@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
 
 #include "platform/cp1252.h"
 #include "platform/profile.h"
@@ -34,7 +37,8 @@ class Run {
         options_(options),
         arabic_(arabic),
         screen_(screen),
-        pattern_(CompileSearchPattern(options.pattern)) {}
+        pattern_(CompileSearchPattern(options.pattern)),
+        required_(RequiredLetters(pattern_)) {}
 
   SearchResult Go(const HitFileNames& files) {
     SearchResult result;
@@ -46,20 +50,22 @@ class Run {
       screen_.ShowError(store::kArabicFiles.index_missing_message);
       return result;
     }
+    // As the translation's: the list first, then the hit file, each by a
+    // rename alone (no flush to the disk), since a start-up finds files
+    // that a power cut took missing or of another search and says so.
     bool began = false;
-    const bool replaced =
-        platform::ReplaceFile(files.hits,
-                              [&](platform::Stream& hits) {
-                                hits_file_ = &hits;
-                                return platform::ReplaceFile(files.list,
-                                                             [&](platform::Stream& list) {
-                                                               list_file_ = &list;
-                                                               began = true;
-                                                               return Search(*data, start, surah);
-                                                             },
-                                                             true, {});
-                              },
-                              false, {});
+    const auto fill_list = [&](platform::Stream& list) {
+      list_file_ = &list;
+      began = true;
+      return Search(*data, start, surah);
+    };
+    const auto fill_hits = [&](platform::Stream& hits) {
+      hits_file_ = &hits;
+      return platform::ReplaceFile(files.list, fill_list, true, {}, nullptr,
+                                   platform::Flush::kRenameOnly);
+    };
+    const bool replaced = platform::ReplaceFile(files.hits, fill_hits, false, {}, nullptr,
+                                                platform::Flush::kRenameOnly);
     hits_file_ = nullptr;
     list_file_ = nullptr;
     if (!began) {
@@ -71,6 +77,7 @@ class Run {
     screen_.EndSearch(list_mode_);
     result.hits = hits_;
     result.list_mode = list_mode_;
+    result.stopped = stopped_;
     if (!replaced) {
       result.end = SearchResult::End::kWriteFailed;
       screen_.ShowError(kStrHitFilesNotWritten);
@@ -96,73 +103,108 @@ class Run {
       screen_.ClearList();
       screen_.AppendToList(header);
     }
-    if (ok_ && data.Seek(start)) Scan(data, surah);
+    // The scan reads the file through a stream of its own, in large blocks,
+    // so that showing a hit (which reads the store's stream) leaves it
+    // where it is.
+    std::unique_ptr<platform::Stream> own = platform::OpenStream(data.path(), "rb");
+    if (own == nullptr) {
+      ok_ = false;
+    } else if (ok_ && own->Seek(start)) {
+      Scan(*own, surah);
+    }
     WriteList(FormatMessage(kStrListFooter, hits_));
     return ok_;
   }
 
   void Scan(platform::Stream& data, int surah) {
-    int verse = 0;
-    int listed_surah = 0;
-    int listed_verse = 0;
-    while (ok_ && data.GetLine(line_)) {
-      ++verse;
-      if (!line_.empty() && line_[0] == '#') {
-        screen_.ShowProgress(surah % 2 != 0 ? "BMP_CARI0" : "BMP_CARI1");
-        if (options_.surah != 0) return;
-        ++surah;
-        verse = 0;
-        screen_.SelectSurah(surah);
-        continue;
-      }
-      FoldArabic(line_, folded_);
-      bool first_of_line = true;
-      Occurrence hit;
-      for (size_t from = 0; FindOccurrence(pattern_, folded_, from, options_.whole_words, hit);
-           from = hit.start + 1) {
-        ++hits_;
-        const uint32_t offset = folded_.starts[hit.start];
-        WriteRecord(surah, verse, offset);
-        if (surah != listed_surah) {
-          listed_surah = surah;
-          listed_verse = 0;
-          const std::string name = ListName(surah);
-          char heading[160];
-          std::snprintf(heading, sizeof heading, "\n\n(%d) %s: ", surah, name.c_str());
-          WriteList(heading);
-          if (list_mode_) {
-            std::snprintf(heading, sizeof heading, "\r\r\n\r\r\n(%d) %s: ", surah, name.c_str());
-            screen_.AppendToList(heading);
-          }
+    // Lines are taken from a block read whole; the part of a line at its
+    // end moves to the front before the next read.
+    constexpr size_t kBlock = 256 * 1024;
+    std::vector<char> buffer(kBlock);
+    size_t held = 0;
+    surah_ = surah;
+    for (;;) {
+      if (held == buffer.size()) buffer.resize(buffer.size() * 2);  // a line longer than a block
+      const size_t got = data.Read(buffer.data() + held, buffer.size() - held);
+      const bool last = got < buffer.size() - held;
+      held += got;
+      const std::string_view text(buffer.data(), held);
+      size_t done = 0;
+      for (;;) {
+        size_t end = text.find('\n', done);
+        if (end == std::string_view::npos) {
+          if (!last || done == text.size()) break;
+          end = text.size() - 1;  // a last line without its line end
         }
-        if (verse != listed_verse) {
-          listed_verse = verse;
-          char entry[32];
-          char* end = PutNumber(entry, verse);
-          *end++ = ',';
-          *end++ = ' ';
-          const std::string_view text(entry, static_cast<size_t>(end - entry));
-          if (list_mode_) screen_.AppendToList(text);
-          WriteList(text);
-        }
-        if (!ok_) return;
-        if (!list_mode_ &&
-            !AskAboutHit(data, surah, verse, offset, folded_.starts[hit.end], first_of_line))
-          return;
-        first_of_line = false;
+        if (!Line(text.substr(done, end + 1 - done))) return;
+        done = end + 1;
       }
+      if (last) break;
+      std::memmove(buffer.data(), buffer.data() + done, held - done);
+      held -= done;
     }
     if (data.Failed()) ok_ = false;
   }
 
-  bool AskAboutHit(platform::Stream& data, int surah, int verse, uint32_t start, uint32_t end,
-                   bool first_of_line) {
-    const int64_t resume = data.Tell();
-    if (first_of_line) screen_.ShowVerse(surah, verse);
+  // One line of the file: false when the run ends here.
+  bool Line(std::string_view line) {
+    ++verse_;
+    if (!line.empty() && line[0] == '#') {
+      screen_.ShowProgress(surah_ % 2 != 0 ? "BMP_CARI0" : "BMP_CARI1");
+      if (options_.surah != 0) return false;
+      ++surah_;
+      verse_ = 0;
+      screen_.SelectSurah(surah_);
+      return true;
+    }
+    if (!MayHold(line)) return true;
+    FoldArabic(line, folded_, false);
+    bool first_of_line = true;
+    Occurrence hit;
+    for (size_t from = 0; FindOccurrence(pattern_, folded_, from, options_.whole_words, hit);
+         from = hit.start + 1) {
+      ++hits_;
+      // The places in the line are worked out for lines with hits only.
+      if (folded_.starts.empty()) FoldArabic(line, folded_, true);
+      const uint32_t offset = folded_.starts[hit.start];
+      WriteRecord(surah_, verse_, offset);
+      if (surah_ != listed_surah_) {
+        listed_surah_ = surah_;
+        listed_verse_ = 0;
+        const std::string name = ListName(surah_);
+        char heading[160];
+        std::snprintf(heading, sizeof heading, "\n\n(%d) %s: ", surah_, name.c_str());
+        WriteList(heading);
+        if (list_mode_) {
+          std::snprintf(heading, sizeof heading, "\r\r\n\r\r\n(%d) %s: ", surah_, name.c_str());
+          screen_.AppendToList(heading);
+        }
+      }
+      if (verse_ != listed_verse_) {
+        listed_verse_ = verse_;
+        char entry[32];
+        char* end = PutNumber(entry, verse_);
+        *end++ = ',';
+        *end++ = ' ';
+        const std::string_view text(entry, static_cast<size_t>(end - entry));
+        if (list_mode_) screen_.AppendToList(text);
+        WriteList(text);
+      }
+      if (!ok_) return false;
+      if (!list_mode_ && !AskAboutHit(offset, folded_.starts[hit.end], first_of_line)) return false;
+      first_of_line = false;
+    }
+    return true;
+  }
+
+  bool AskAboutHit(uint32_t start, uint32_t end, bool first_of_line) {
+    if (first_of_line) screen_.ShowVerse(surah_, verse_);
     screen_.SelectInVerse(static_cast<int>(start), static_cast<int>(end));
     const ContinueAnswer answer = screen_.AskContinue();
-    if (!data.Seek(resume)) ok_ = false;
-    if (answer == ContinueAnswer::kStop) return false;
+    if (answer == ContinueAnswer::kStop) {
+      stopped_ = true;
+      return false;
+    }
     if (answer == ContinueAnswer::kList) {
       list_mode_ = true;
       std::optional<std::string> so_far;
@@ -174,6 +216,22 @@ class Run {
       screen_.ShowListSoFar(*so_far);
     }
     return ok_;
+  }
+
+  // False when the line lacks every form of the pattern's rarest letter.
+  bool MayHold(std::string_view line) const {
+    if (required_.empty()) return true;
+    // Each form is two bytes: its last byte is sought, then its first.
+    const char* const begin = line.data();
+    const char* const end = begin + line.size();
+    for (const std::string& letter : required_) {
+      for (const char* at = begin + 1; at < end; ++at) {
+        at = static_cast<const char*>(std::memchr(at, letter[1], static_cast<size_t>(end - at)));
+        if (at == nullptr) break;
+        if (at[-1] == letter[0]) return true;
+      }
+    }
+    return false;
   }
 
   void WriteRecord(int surah, int verse, uint32_t offset) {
@@ -194,11 +252,17 @@ class Run {
   store::Scripture& arabic_;
   SearchScreen& screen_;
   ArabicPattern pattern_;
+  std::vector<std::string> required_;
   platform::Stream* hits_file_ = nullptr;
   platform::Stream* list_file_ = nullptr;
   int32_t hits_ = 0;
   bool ok_ = true;
-  std::string line_;
+  bool stopped_ = false;
+  // Where the scan is, and what the result list names last.
+  int surah_ = 0;
+  int verse_ = 0;
+  int listed_surah_ = 0;
+  int listed_verse_ = 0;
   FoldedText folded_;
 };
 

@@ -61,6 +61,7 @@ class ArabicSearchScreen : public SearchScreen {
   }
   void EndSearch(bool list_mode) override {
     if (list_mode) host_.verse_box().ScrollToTop();
+    host_.FollowCurrentVerse();
     platform::SetCursor(platform::Cursor::kArrow);
     host_.status_bar().Draw();
   }
@@ -87,7 +88,13 @@ bool ArabicOpen(ReaderHost& host) {
 void ArabicSearchCommand(ReaderHost& host, bool list_mode) {
   if (!ArabicOpen(host)) return;
   ArabicSearchScreen screen(host);
-  RunArabicSearch(list_mode, host.arabic_pane().text().store(), host.state(), screen);
+  const SearchResult run =
+      RunArabicSearch(list_mode, host.arabic_pane().text().store(), host.state(), screen);
+  // As the translation's: one hit at a time, the end says how many.
+  if (run.end == SearchResult::End::kFinished && !run.list_mode && !run.stopped) {
+    platform::MessageBox(host.owner(), FormatMessage(kStrSearchReachedEnd, run.hits),
+                         kCaptionNotice, platform::MB_OK | platform::MB_ICONASTERISK);
+  }
 }
 
 void StepArabicHit(ReaderHost& host, bool backward) {

@@ -57,7 +57,7 @@ void CorrectionHistoryDialog::ShowDetail() {
   }
   std::string text = "lama: " + FirstWords(row->record.old_line, kDetailChars) +
                      "\nbaru: " + FirstWords(row->record.new_line, kDetailChars);
-  if (!row->holds) text += "\n" + FormatMessage(kMsgRecordNotHeld);
+  if (!row->holds) text.append("\n").append(FormatMessage(kMsgRecordNotHeld));
   SetItemText(kHistoryDetailId, text);
 }
 

@@ -1,5 +1,9 @@
 #include "reader/editing.h"
 
+#include <sys/stat.h>
+
+#include <QPointer>
+#include <QWidget>
 #include <cerrno>
 #include <cstdio>
 #include <string>
@@ -9,6 +13,7 @@
 #include "platform/gui/menus.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/shell.h"
+#include "platform/gui/text_editor.h"
 #include "platform/profile.h"
 #include "reader/arabic_pane.h"
 #include "reader/latin_pane.h"
@@ -82,7 +87,14 @@ void CopyVerse(ReaderHost& host) {
   platform::EditBox& box = host.verse_box();
   const platform::Selection selection = box.GetSel();
   const bool whole = selection.start == selection.end;
-  if (whole) box.SetSel(0, -1);
+  if (whole) {
+    // The whole box without the line end after its last line: pasted into a
+    // chat or a document it adds no empty line.
+    const QString text = box.Text();
+    qsizetype end = text.size();
+    while (end > 0 && (text[end - 1] == u'\n' || text[end - 1] == u'\r')) --end;
+    box.SetSel(0, static_cast<int>(end));
+  }
   box.Copy();
   // The whole verse goes as it is shown: its Arabic and its Latin, when the
   // panes show them, each on a line before the translation.
@@ -102,7 +114,7 @@ bool SaveChanges(ReaderHost& host) {
   const SaveAnswer answer = RunSaveDialog(host.owner());
   if (!answer.save) return false;
   store::Scripture& scripture = host.scripture();
-  if (scripture.data_file() == nullptr) return false;  // the outside editor holds the text
+  if (host.DataFileBusy()) return false;  // the outside editor holds the text
   const std::string line = VerseLine(host);
   if (line.empty() || !scripture.SaveEditedVerse(line, answer.backup, host)) return false;
   if (scripture.RebuildIndex(host)) {
@@ -117,6 +129,36 @@ void Reindex(ReaderHost& host) {
   if (RunReindexDialog(host.owner())) host.scripture().RebuildIndex(host);
 }
 
+namespace {
+
+// What tells that an editor changed a file: its time and size.
+struct FileStamp {
+  long long seconds = -1, nanoseconds = 0, size = -1;
+  friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+FileStamp StampOf(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return {};
+  return {static_cast<long long>(info.st_mtim.tv_sec), static_cast<long long>(info.st_mtim.tv_nsec),
+          static_cast<long long>(info.st_size)};
+}
+
+// The editor the reader started has ended: the text is read again, through
+// a new index when the editor changed it.
+void EditorEnded(ReaderHost& host, const std::string& data_name, const FileStamp& before) {
+  store::Scripture& scripture = host.scripture();
+  if (StampOf(data_name) != before) {
+    if (!scripture.RebuildIndex(host)) return;
+  } else if (scripture.data_file() == nullptr && !scripture.OpenDataFile()) {
+    return;
+  }
+  const store::VerseRef current = scripture.current();
+  host.ShowVerse(current.surah, current.verse);
+}
+
+}  // namespace
+
 void OpenOutsideEditor(ReaderHost& host) {
   platform::SetCursor(platform::Cursor::kWait);
   store::Scripture& scripture = host.scripture();
@@ -125,15 +167,24 @@ void OpenOutsideEditor(ReaderHost& host) {
   const std::string data_name = scripture.data_file() != nullptr
                                     ? scripture.data_file()->path()
                                     : platform::ResolveName("quran.dat");
+  const FileStamp before = StampOf(data_name);
   scripture.CloseDataFile();
   const std::string editor = platform::GetPrivateProfileString(
       kDesktopSection, kEditorKey, kEditorDefault, kMessageBufferSize, host.state().settings_path);
-  if (platform::StartProgram(editor, data_name)) {
-    host.EnableMenus(platform::MF_GRAYED);
-  } else {
-    host.ShowMessage(kStrEditorMissing, kCaptionNotice, platform::MB_ICONHAND);
-  }
+  const QPointer<QWidget> owner = host.owner();
+  const std::optional<std::string> started =
+      platform::StartTextEditor(editor, data_name, [&host, owner, data_name, before] {
+        if (owner != nullptr) EditorEnded(host, data_name, before);
+      });
   platform::SetCursor(platform::Cursor::kArrow);
+  if (!started) {
+    // Nothing holds the text: the reader goes on with it.
+    scripture.OpenDataFile();
+    host.ShowMessage(kStrEditorMissing, kCaptionNotice, platform::MB_ICONHAND);
+    return;
+  }
+  platform::MessageBox(host.owner(), FormatMessage(kStrEditorStarted, *started), kCaptionNotice,
+                       platform::MB_OK | platform::MB_ICONINFORMATION);
 }
 
 void ShowSaveProblem(ReaderHost& host, const store::SaveProblem& problem) {

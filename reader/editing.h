@@ -7,8 +7,12 @@
 //   command 28 ⇒ SaveChanges: "&S" ⇒ the box's text made one verse line,
 //                SaveEditedVerse and RebuildIndex; true when saved
 //   command 29 ⇒ Reindex: only "&O" rebuilds (Enter is "&B")
-//   command 31 ⇒ OpenOutsideEditor: QURAN.DAT closed, NamaFileEditor started
-//                on it; the navigation grayed, or message 1220
+//   command 31 ⇒ OpenOutsideEditor: QURAN.DAT closed and a graphical editor
+//                started on it (NamaFileEditor; "write.exe" is this desktop's,
+//                text_editor.h), message 1359 names it; while it runs every
+//                command that reads the text says message 1206, and when it
+//                ends the text is opened again, through a new index when it
+//                changed. No editor: message 1220, the text stays open
 
 #include <string>
 

@@ -163,6 +163,7 @@ void LatinPane::LayOut() {
   if (verse_box == nullptr) return;
   const int top = kTextAreaTop;
   const int height = TextAreaHeight(window_.GetClientRect().bottom + kFrameExtra);
+  // The panes take the width the user gave the window.
   const int width = window_.GetClientRect().right;
   if (reciting()) {
     EnsureBox().setGeometry(0, top, width, height);

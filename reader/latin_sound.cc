@@ -221,6 +221,7 @@ ArabicPattern CompileLatinSound(std::string_view latin) {
   }
   for (const char32_t c : normal) AppendUtf8(c, p.folded);
   while (!p.folded.empty() && p.folded.back() == ' ') p.folded.pop_back();
+  p.Seal();
   return p;
 }
 

@@ -40,6 +40,7 @@
 #include "reader/settings_keys.h"
 #include "reader/setup_dialog.h"
 #include "reader/stepping.h"
+#include "reader/surah_table.h"
 #include "reader/surah_table_dialog.h"
 #include "reader/theme_dialog.h"
 #include "reader/word_search_command.h"
@@ -82,6 +83,7 @@ MainWindow::MainWindow(store::Scripture& scripture, ReaderState& state)
           *window_, *this, *arabic_pane_, [this] { return verse_box_.get(); },
           state.settings_path)),
       normal_width_(StoredWidth(state.settings_path)) {
+  status_bar_.SetWaitingPlace(state.resume_verse);
   arabic_pane_->SetLaidOut([this] { latin_pane_->LayOut(); });
   window_->SetIcon("ICON_0");
   window_->SetMenu(MainMenu());
@@ -103,7 +105,16 @@ bool MainWindow::OnMessage(const Message& message) {
     case platform::WM_KEYDOWN: OnKeyDown(message.code); return true;
     case platform::WM_LBUTTONDOWN: OnClick(message.point); return true;
     case platform::WM_HSCROLL:
-      if (message.id == kVerseScrollBarId) StepVerse(message.code, message.position);
+      if (message.id != kVerseScrollBarId) return true;
+      if (scripture_.data_file() == nullptr) {
+        // Once for each use of the bar: not for the steps of a drag, nor for
+        // the end of a scroll.
+        if (message.code != platform::SB_THUMBTRACK && message.code != platform::SB_ENDSCROLL)
+          DataFileBusy();
+        scroll_bar_->SetPos(scripture_.current().verse);
+        return true;
+      }
+      StepVerse(message.code, message.position);
       return true;
     case platform::WM_COMMAND: OnCommand(message.id, message.code); return true;
     case platform::WM_DESTROY: platform::PostQuitMessage(0); return true;
@@ -243,6 +254,20 @@ void MainWindow::OnCommand(int id, int code) {
     ShowVerse(start.surah, start.verse);
     return;
   }
+  // While the outside editor holds the text, the commands that read it say
+  // so rather than fail in silence.
+  switch (id) {
+    case kCmdEditMode:
+      if (!state_.edit_mode && DataFileBusy()) return;
+      break;
+    case kCmdGoToVerse:
+    case kCmdThemes:
+    case kCmdRecitation:
+    case kCmdSurahTable:
+      if (DataFileBusy()) return;
+      break;
+    default: break;
+  }
   switch (id) {
     case kSurahBoxId: OnSurahBox(code); break;
     case kCmdEditMode:
@@ -293,17 +318,17 @@ void MainWindow::OnCommand(int id, int code) {
       ShowVerse(scripture_.current().surah, scripture_.current().verse);
       break;
     case kCmdArabicFont: arabic_pane_->ChooseFont(); break;
+    case kCmdNightMode:
+      SetNightMode(!night_);
+      platform::WritePrivateProfileString(kDesktopSection, kNightModeKey, night_ ? "1" : "0",
+                                          state_.settings_path);
+      break;
     case kCmdLatinPane:
       if (DataFileBusy()) break;
       latin_pane_->Toggle();
       ShowVerse(scripture_.current().surah, scripture_.current().verse);
       break;
     case kCmdLatinFont: latin_pane_->ChooseFont(); break;
-    case kCmdNightMode:
-      SetNightMode(!night_);
-      platform::WritePrivateProfileString(kDesktopSection, kNightModeKey, night_ ? "1" : "0",
-                                          state_.settings_path);
-      break;
     default: break;  // 11 … 19 and ids not in the table
   }
 }
@@ -442,10 +467,14 @@ void MainWindow::TitleSurah(int surah, std::string_view title) {
   titled_surah_ = surah;
   window_->SetTitle(title);
   scroll_bar_->SetRange(1, store::VerseCount(surah));
-  surah_box_->SetCurSel(surah - 1);
+  SelectSurahBox(surah);
 }
 
-void MainWindow::SelectSurahBox(int surah) { surah_box_->SetCurSel(surah - 1); }
+// The box's tool tip tells what the surah it names is.
+void MainWindow::SelectSurahBox(int surah) {
+  surah_box_->SetCurSel(surah - 1);
+  surah_box_->setToolTip(platform::ToQString(SurahTip(surah)));
+}
 
 void MainWindow::SetScrollBarVerse(int verse) { scroll_bar_->SetPos(verse); }
 
@@ -483,6 +512,7 @@ void MainWindow::EnsureVerseBox() {
       window_->Widget(), kDlgFont);
   verse_box_->SetFont(box_font_);
   verse_box_->Widget()->show();
+  status_bar_.SetWaitingPlace(std::nullopt);
   // A place the data file lacks has said so; the reader then starts at 1:1.
   if (state_.resume_verse) ShowVerse(state_.resume_verse->surah, state_.resume_verse->verse);
   if (!shown_any_) ShowVerse(1, 1);

@@ -32,7 +32,10 @@ std::string RecitationPiece(int verse, std::string_view line) {
     end = line.size();
     while (end > 0 && (line[end - 1] == '\n' || line[end - 1] == '\r')) --end;
   }
-  std::string piece = "(" + std::to_string(verse) + ") ";
+  const std::string number = std::to_string(verse);
+  std::string piece;
+  piece.reserve(number.size() + 3 + end + kBreaks.size());
+  piece.append("(").append(number).append(") ");
   piece.append(line.substr(0, end));
   piece.append(kBreaks);
   return piece;

@@ -36,6 +36,10 @@ inline constexpr char kArabicRecitationKey[] = "TilawahArab";
 inline constexpr char kArabicPaneKey[] = "TeksArab";
 // [Data]: the verse shown last, as "s:v" (last_verse.h), kept at exit.
 inline constexpr char kLastVerseKey[] = "AyatTerakhir";
+// [Data]: the main window's client width in pixels, kept at exit once the
+// user has made it wider than its 421 pixels; without it the window opens
+// 421 wide.
+inline constexpr char kWindowWidthKey[] = "LebarWindow";
 // [Data]: the Latin pane, and the recitation view in Latin ("1" or "0").
 inline constexpr char kLatinPaneKey[] = "TeksLatin";
 inline constexpr char kLatinRecitationKey[] = "TilawahLatin";
@@ -44,10 +48,6 @@ inline constexpr char kLatinRecitationKey[] = "TilawahLatin";
 inline constexpr char kLatinFontSuffix[] = "_LatinFont";
 inline constexpr int kLatinFontHeight = -15;
 inline constexpr char kLatinFontFace[] = "DejaVu Sans";
-// [Data]: the main window's client width in pixels, kept at exit once the
-// user has made it wider than its 421 pixels; without it the window opens
-// 421 wide.
-inline constexpr char kWindowWidthKey[] = "LebarWindow";
 
 // [Desktop]: the outside editor, the other program and the theme file, with
 // the values they have until the set-parameter dialog stores others.

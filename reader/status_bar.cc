@@ -30,6 +30,9 @@ void StatusBar::Draw() {
   }
   if (state_.recitation_mode) {
     BlankForRecitation();
+  } else if (waiting_) {
+    dc.BlitBitmap(30, h - 59, "BMP_BLACK");
+    dc.CentredText(54, h - 59, FormatMessage(kStrWaitingPage, store::PageOf(*waiting_)));
   } else if (store::IsSajdah(current)) {
     // Over the program's name: the verse calls for the prostration of
     // recitation.

@@ -10,9 +10,13 @@
 //   (84, H-60)   the progress picture of a search or a recitation
 //   recitation   BMP_BLACK over the hit field (238) and the position (345)
 //   (54, H-59)   "Sajdah" centred on BMP_BLACK at (30, H-59), over the
-//                program's name, while a verse of prostration is shown
+//                program's name, while a verse of prostration is shown;
+//                before the first verse is shown, "Hal. n" there names the
+//                page of the verse the reader left off at (AyatTerakhir)
 //
 // The status bar's hot-spots are in hot_spots.h.
+
+#include <optional>
 
 #include "platform/gui/window.h"
 #include "reader/reader_state.h"
@@ -31,6 +35,9 @@ class StatusBar {
   void ShowProgress(const char* bitmap);
   // A recitation is on screen: its hit and position fields blanked.
   void BlankForRecitation();
+  // Until the first verse is shown, the page of the verse the reader left
+  // off at, where the program's name stands.
+  void SetWaitingPlace(std::optional<store::VerseRef> verse) { waiting_ = verse; }
 
  private:
   int OuterHeight() const;
@@ -38,6 +45,7 @@ class StatusBar {
   platform::Window& window_;
   store::Scripture& scripture_;
   const ReaderState& state_;
+  std::optional<store::VerseRef> waiting_;
 };
 
 }  // namespace reader

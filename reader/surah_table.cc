@@ -1,6 +1,10 @@
 #include "reader/surah_table.h"
 
+#include <array>
+
 #include "platform/case_blind.h"
+#include "reader/resources/strings.h"
+#include "store/mushaf.h"
 
 namespace reader {
 namespace {
@@ -36,6 +40,35 @@ int SurahOfEntry(std::string_view entry) {
   if (entry.find('.') != std::string_view::npos) return 0;
   const std::size_t blank = entry.rfind(' ');
   return Number(entry.substr(blank == std::string_view::npos ? 0 : blank + 1));
+}
+
+std::string FactsColumns(int surah) {
+  const store::SurahFacts* facts = store::FactsOf(surah);
+  if (facts == nullptr) return "";
+  return FormatMessage(kStrSurahColumns,
+                       FormatMessage(facts->makkiyah ? kStrMakkiyah : kStrMadaniyah),
+                       facts->verse_count, facts->meaning);
+}
+
+std::string SurahTip(int surah) {
+  const store::SurahFacts* facts = store::FactsOf(surah);
+  if (facts == nullptr) return "";
+  const std::string_view text = store::SurahNameText(surah);
+  return FormatMessage(kStrSurahTip, text.substr(text.rfind(' ') + 1), facts->meaning,
+                       FormatMessage(facts->makkiyah ? kStrMakkiyah : kStrMadaniyah),
+                       facts->verse_count, facts->revelation_order);
+}
+
+int RevealedSurah(int n) {
+  static const std::array<int, store::kSurahCount> surahs = [] {
+    std::array<int, store::kSurahCount> order{};
+    for (int s = 1; s <= store::kSurahCount; ++s) {
+      const int place = store::FactsOf(s)->revelation_order;
+      if (place >= 1 && place <= store::kSurahCount) order[place - 1] = s;
+    }
+    return order;
+  }();
+  return n >= 1 && n <= store::kSurahCount ? surahs[n - 1] : 0;
 }
 
 int SurahTableOrder(std::string_view a, std::string_view b) {

@@ -16,6 +16,14 @@
 //   SurahOfEntry("2. Al-Baqarah")   ⇒ 2   (the number before the point)
 //   SurahOfEntry("Naas,an   114")   ⇒ 114 (the number after the last blank)
 //   SurahOfEntry("")                ⇒ 0   (no surah)
+//
+// Beside each entry stand, in columns apart by tabs, what the surah is
+// (store/mushaf.h):
+//   FactsColumns(2) ⇒ "Madaniyah\t286 ayat\tSapi Betina"
+// and the surah box's tool tip says the same with the order of revelation:
+//   SurahTip(96) ⇒ "Al-'Alaq (Segumpal Darah)\nMakkiyah, 19 ayat\nurutan turun ke-1"
+// The third listing is in the order of revelation: RevealedSurah(1) ⇒ 96,
+// RevealedSurah(114) ⇒ 110.
 
 #include <string>
 #include <string_view>
@@ -24,6 +32,11 @@ namespace reader {
 
 std::string AlphabeticEntry(std::string_view name_text, int surah);
 int SurahOfEntry(std::string_view entry);
+
+std::string FactsColumns(int surah);  // "" outside 1..114
+std::string SurahTip(int surah);      // "" outside 1..114
+// The surah revealed `n`-th, n in 1..114; 0 otherwise.
+int RevealedSurah(int n);
 
 // The order of the alphabetic listing, as strcmp answers: letters compare
 // without regard to case, and apostrophes are passed over, so that a name

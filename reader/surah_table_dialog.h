@@ -1,10 +1,12 @@
 #pragma once
 // The surah name table DLG_LNSURAT, procedure LISTNAMASURAT, run modally by
-// command 25: the 114 surah names in number order or by their main word
-// (surah_table.h), to go to the first verse of the one chosen.
+// command 25: the 114 surah names in number order, by their main word or in
+// the order of revelation (surah_table.h), each with what the surah is in
+// columns beside it, to go to the first verse of the one chosen.
 //
 //   opened, 1307 (Nomor)  ⇒ the numeric listing, "1. Al-Faatihah" selected
 //   1306 (Abjad)          ⇒ the alphabetic listing, its first entry selected
+//   1310 (Turun)          ⇒ the order of revelation, "96. Al-'Alaq" selected
 //   1301 (OK), a double click on an entry
 //                         ⇒ ShowVerse(surah of the entry, 1), closes
 //   1300 (Batal), Esc     ⇒ closes
@@ -29,6 +31,9 @@ class SurahTableDialog : public platform::DialogProcedure {
  private:
   void NumericListing();
   void AlphabeticListing();
+  void RevelationListing();
+  // The columns as wide as their widest entry in the list's font.
+  void FitColumns();
   void Go();
 
   ReaderHost& host_;

@@ -1,11 +1,16 @@
 #include "reader/theme_dialog.h"
 
+#include <QWidget>
+#include <algorithm>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "platform/case_blind.h"
 #include "platform/gui/file_chooser.h"
+#include "platform/gui/list_controls.h"
 #include "platform/gui/message_box.h"
+#include "platform/gui/qt_text.h"
 #include "platform/gui/shell.h"
 #include "reader/combo_lists.h"
 #include "reader/correction_history.h"
@@ -41,6 +46,13 @@ ThemeDialog::ThemeDialog(ReaderHost& host)
 bool ThemeDialog::OnInitDialog() {
   SetItemFont(kThemeListId, host_.desk_font());
   SetItemFont(kReferenceListId, host_.desk_font());
+  ItemList(kReferenceListId)->SetCollation(CompareReferencesInTextOrder);
+  for (const auto& [id, tip] : {std::pair{kAddThemeId, kStrTipAddTheme},
+                                {kDeleteThemeId, kStrTipDeleteTheme},
+                                {kAddReferenceId, kStrTipAddReference},
+                                {kRemoveReferenceId, kStrTipRemoveReference}}) {
+    Item(id)->setToolTip(platform::ToQString(FormatMessage(tip)));
+  }
   for (const std::string& name : ReadThemeNames(files_, *this)) {
     ComboAddString(kThemeListId, name);
   }
@@ -194,6 +206,11 @@ void ThemeDialog::RemoveReference() {
     ComboGetLBText(kReferenceListId, i, item);
     kept.push_back(std::move(item));
   }
+  // The list shows the references in the order of the text; the file keeps
+  // them in the order of their letters, as it always had them.
+  std::stable_sort(kept.begin(), kept.end(), [](const std::string& a, const std::string& b) {
+    return CompareReferenceText(a, b) < 0;
+  });
   if (RewriteThemeSection(files_, *this, ThemeField(), false, kept) != Rewrite::kDone) {
     // The file keeps the reference: so does the list.
     FillReferences(loaded_theme_);

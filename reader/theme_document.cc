@@ -111,7 +111,7 @@ std::vector<ThemeSection> CollectThemes(const ThemeFiles& files,
           // The source line stands under the verse: the line's own copy of it
           // at its end goes.
           std::string_view translation = *text;
-          const std::string source = " " + SourceLine(*verse);
+          const std::string source = std::string(" ").append(SourceLine(*verse));
           if (translation.ends_with(source)) translation.remove_suffix(source.size());
           entry.translation = platform::Cp1252ToUtf8(translation);
           entry.arabic = line_of(sources.arabic, *verse);

@@ -70,7 +70,7 @@ void TellUnread(ThemeHost& host, const std::string& path, bool too_large) {
   if (too_large) {
     host.ShowThemeMessage(kMsgThemeFileTooLarge, path);
   } else {
-    host.ShowThemeMessage(kMsgThemeFileMissing, UpperCaseAscii(path));
+    host.ShowThemeMessage(kMsgThemeFileMissing, path);
   }
 }
 
@@ -157,10 +157,23 @@ std::string_view TrimBlanks(std::string_view text) {
   return text;
 }
 
-std::string UpperCaseAscii(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) c = platform::UpperAscii(c);
-  return upper;
+int CompareReferenceText(std::string_view a, std::string_view b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const unsigned char x = platform::FoldCase(static_cast<unsigned char>(a[i]));
+    const unsigned char y = platform::FoldCase(static_cast<unsigned char>(b[i]));
+    if (x != y) return x < y ? -1 : 1;
+  }
+  if (a.size() == b.size()) return 0;
+  return a.size() < b.size() ? -1 : 1;
+}
+
+int CompareReferencesInTextOrder(std::string_view a, std::string_view b) {
+  const ReferenceNumbers x = ParseThemeReference(a);
+  const ReferenceNumbers y = ParseThemeReference(b);
+  if (x.surah != y.surah) return x.surah < y.surah ? -1 : 1;
+  if (x.verse != y.verse) return x.verse < y.verse ? -1 : 1;
+  return CompareReferenceText(a, b);
 }
 
 bool IsAcceptableThemeName(std::string_view name) {

@@ -32,7 +32,7 @@
 namespace reader {
 
 // Messages of the theme file (string-table numbers), each with one "%s".
-inline constexpr int kMsgThemeFileMissing = 1214;       // the path, upper-cased
+inline constexpr int kMsgThemeFileMissing = 1214;       // the path
 inline constexpr int kMsgThemeFileNotWritten = 1250;    // the theme file's path
 inline constexpr int kMsgThemeBackupNotWritten = 1251;  // the backup's path
 inline constexpr int kMsgThemeFileTooLarge = 1278;      // the path; over kMaxProfileBytes
@@ -99,8 +99,13 @@ Rewrite RewriteThemeSection(const ThemeFiles& files, ThemeHost& host, const std:
 // "]", no line break and no NUL, and does not begin with "=".
 bool IsAcceptableThemeName(std::string_view name);
 
-// The letters a to z as A to Z, all other bytes unchanged.
-std::string UpperCaseAscii(std::string_view text);
+// The order in which the theme dialog shows references, as strcmp answers:
+// by surah and then verse as ParseThemeReference reads them ("2:45" before
+// "2:153"), and as CompareReferenceText where the numbers are the same.
+int CompareReferencesInTextOrder(std::string_view a, std::string_view b);
+// Bytes with the letters in one case (Windows-1252), as a sorted list
+// orders its items: the order in which a theme's references are written.
+int CompareReferenceText(std::string_view a, std::string_view b);
 
 // Blanks and tabs around `text` dropped.
 std::string_view TrimBlanks(std::string_view text);

@@ -159,7 +159,7 @@ ExportResult ExportThemeFiles(const std::string& chosen,
     if (stem.size() > end.size() &&
         platform::SameIgnoringAsciiCase(std::string_view(stem).substr(stem.size() - end.size()),
                                         end)) {
-      stem.resize(stem.size() - end.size());
+      stem.erase(stem.size() - end.size());
       break;
     }
   }

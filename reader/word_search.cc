@@ -107,7 +107,7 @@ class Run {
   bool Search(platform::Stream& data, int32_t start, int surah) {
     hits_file_->SetBuffer(kOutputBuffer);
     list_file_->SetBuffer(kOutputBuffer);
-    hits_out_.reserve(kOutputBuffer + 64);
+    hits_out_ = std::make_unique<char[]>(kOutputBuffer);
     list_out_.reserve(kOutputBuffer + 128);
     char number[32];
     char* end = PutNumber(number, static_cast<int64_t>(pattern_.size()));
@@ -251,29 +251,32 @@ class Run {
     return ok_;
   }
 
+  // A hit record, formatted straight into the gathered bytes.
   void WriteRecord(int surah, int verse, int offset) {
-    char record[48];
-    char* end = PutNumber(record, surah);
+    if (hits_used_ + kRecordRoom > kOutputBuffer) FlushHits();
+    char* const start = hits_out_.get() + hits_used_;
+    char* end = PutNumber(start, surah);
     *end++ = ',';
     end = PutNumber(end, verse);
     *end++ = ',';
     end = PutNumber(end, offset);
     *end++ = '\r';
     *end++ = '\n';
-    WriteHits(record, static_cast<size_t>(end - record));
+    hits_used_ += static_cast<size_t>(end - start);
   }
 
   void WriteHits(const char* bytes, size_t size) {
-    hits_out_.append(bytes, size);
-    if (hits_out_.size() >= kOutputBuffer) FlushHits();
+    if (hits_used_ + size > kOutputBuffer) FlushHits();
+    std::memcpy(hits_out_.get() + hits_used_, bytes, size);
+    hits_used_ += size;
   }
   void WriteList(std::string_view text) {
     list_out_.append(text);
     if (list_out_.size() >= kOutputBuffer) FlushList();
   }
   void FlushHits() {
-    ok_ = hits_file_->Write(hits_out_) && ok_;
-    hits_out_.clear();
+    ok_ = hits_file_->Write(std::string_view(hits_out_.get(), hits_used_)) && ok_;
+    hits_used_ = 0;
   }
   void FlushList() {
     ok_ = list_file_->Write(list_out_) && ok_;
@@ -298,7 +301,9 @@ class Run {
   size_t block_end_ = 0;
   bool block_eof_ = false;
   // What is written to the files, gathered and handed on in large pieces.
-  std::string hits_out_;
+  static constexpr size_t kRecordRoom = 3 * 24 + 4;  // three numbers, their commas, CR LF
+  std::unique_ptr<char[]> hits_out_;
+  size_t hits_used_ = 0;
   std::string list_out_;
 };
 

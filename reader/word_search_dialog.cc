@@ -100,7 +100,7 @@ WordSearchDialog::~WordSearchDialog() = default;
 // where the search itself takes at most its own length and 1..114 only.
 bool WordSearchDialog::OnInitDialog() {
   for (int id : {kSearchPatternBox, kSearchWholeText, kSearchOneSurah, kSearchFoldCase,
-                 kSearchWholeWords, kSearchSurahList})
+                 kSearchWholeWords, kSearchSurahList, kSearchArabic, kSearchArabicKeys})
     SetItemFont(id, desk_font_);
   if (platform::GetPrivateProfileInt(kDataSection, kWholeWordsKey, 0, settings_path_) != 0)
     CheckButton(kSearchWholeWords, platform::BST_CHECKED);

@@ -22,5 +22,6 @@ KALIMORA_BUILD_PACKAGES=(g++ clang-format cmake ninja-build pkg-config libgtest-
   python3 desktop-file-utils appstream xdg-utils poppler-utils)
 # What scripts/package.sh needs to make and check the Debian package.
 KALIMORA_PACKAGE_PACKAGES=(dpkg-dev file lintian)
-# For scripts/bench_search.sh, which times whole processes side by side.
-KALIMORA_BENCH_PACKAGES=(hyperfine time)
+# For scripts/bench_search.sh and scripts/bench_table.sh, which time whole
+# processes side by side (jq is the import's reference).
+KALIMORA_BENCH_PACKAGES=(hyperfine time jq)

@@ -23,8 +23,13 @@ find platform store reader calendar keyboard tools tests bench packaging fuzz \(
   | xargs -0 clang-format --dry-run -Werror
 
 echo "== build =="
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Warning-free in the tests' build and in the optimised build of the run
+# command, whose compiler passes find other things.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALIMORA_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"
+cmake -S . -B build-werror-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKALIMORA_BENCH=OFF \
+  -DKALIMORA_WERROR=ON >/dev/null
+cmake --build build-werror-release -j "$jobs" --target kalimora almanu zukel kalimora-import
 if kalimora_real_text build/real-text build/tools/kalimora-import; then
   export KALIMORA_REAL_TEXT=$PWD/build/real-text KALIMORA_QURAN_JSON
 else

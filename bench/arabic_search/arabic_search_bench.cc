@@ -53,6 +53,7 @@ BENCHMARK_CAPTURE(BM_ArabicListMode, allah, "الله", false)->Unit(benchmark::
 BENCHMARK_CAPTURE(BM_ArabicListMode, allah_whole, "الله", true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ArabicListMode, alef, "ا", false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ArabicListMode, rahman_signs, "ٱلرَّحۡمَٰنِ", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ArabicListMode, rare, "ظظظ", false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ArabicListMode, latin_sabar, "sabar", false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ArabicListMode, latin_alamin_whole, "'alamin", true)
     ->Unit(benchmark::kMillisecond);

@@ -133,17 +133,33 @@ void BM_PaneOverPlain(benchmark::State& state) {
 BENCHMARK(BM_PaneOverPlain)->Unit(benchmark::kMillisecond);
 
 // The recitation view of the whole of surah 2 in Arabic, one paragraph of
-// some 106 KB laid out at once, painted, beside the translation's view.
+// some 106 KB, painted, beside the translation's view: arabic 1 until its
+// first screen is painted (the pane lays out what it shows), arabic 2 until
+// the rest is laid out too, as the pane does a frame later whenever the
+// program is idle.
 void BM_RecitationSurah2(benchmark::State& state) {
   Reader& reader = *Shared().reader;
   const bool arabic = state.range(0) != 0;
   for (auto _ : state) {
     ShowRecitation(reader.main_window(), 2, "Al-Baqarah", 1, 286, arabic);
+    // The turn of the event loop that paints it (and may begin to lay out
+    // the rest of the Arabic).
     QApplication::processEvents();
+    platform::TextView* pane = reader.main_window().arabic_pane().box();
+    // The rest of the Arabic, laid out while the program is idle: timed for
+    // arabic 2, and out of the next run's way for arabic 1.
+    if (state.range(0) == 1) state.PauseTiming();
+    while (arabic && pane != nullptr && !pane->LaidOutWhole()) QApplication::processEvents();
+    if (state.range(0) == 1) state.ResumeTiming();
   }
   reader.main_window().ShowVerse(2, 1);
 }
-BENCHMARK(BM_RecitationSurah2)->ArgName("arabic")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecitationSurah2)
+    ->ArgName("arabic")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace reader

@@ -64,6 +64,11 @@ QString PictureButton::PictureTitle() const { return rest_.text(QStringLiteral("
 
 void PictureButton::ActivateMnemonic() { Notify(BN_CLICKED); }
 
+QSize PictureButton::ContentShortfall() const {
+  if (rest_.isNull()) return {0, 0};
+  return rest_.deviceIndependentSize().toSize() - size();
+}
+
 QSize PictureButton::sizeHint() const {
   if (!rest_.isNull()) return rest_.deviceIndependentSize().toSize();
   return QSize(fontMetrics().horizontalAdvance(ToQString(text_)) + 12, fontMetrics().height() + 8);
@@ -164,13 +169,13 @@ QSize CheckControl::sizeHint() const {
                std::max(box.height(), fontMetrics().height()));
 }
 
-bool CheckControl::TextFits() const {
+QSize CheckControl::ContentShortfall() const {
   // The text stands 5 pixels right of the box, which stands 1 from the edge.
   const int text =
       fontMetrics()
           .boundingRect(QRect(), Qt::TextShowMnemonic | Qt::TextSingleLine, ToQString(text_))
           .width();
-  return IndicatorRect().width() + 6 + text <= width();
+  return {IndicatorRect().width() + 6 + text - width(), 0};
 }
 
 bool CheckControl::hitButton(const QPoint& pos) const { return rect().contains(pos); }

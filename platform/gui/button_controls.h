@@ -34,6 +34,9 @@ class PictureButton : public QAbstractButton, public Control {
   // The word the picture carries (its title), for screen readers.
   QString PictureTitle() const;
   QSize sizeHint() const override;
+  // False when its picture is larger than the button, which then draws it
+  // smaller.
+  QSize ContentShortfall() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -76,7 +79,7 @@ class CheckControl : public QAbstractButton, public Control {
   // The rectangle of the box or diamond.
   QRect IndicatorRect() const;
   QSize sizeHint() const override;
-  bool TextFits() const override;
+  QSize ContentShortfall() const override;
   // What a click does: an automatic one changes its state, then BN_CLICKED.
   void Clicked();
 

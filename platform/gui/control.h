@@ -16,6 +16,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QSize>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -74,8 +75,14 @@ class Control {
   // Statics and frames never take the focus; a static's mnemonic moves the
   // focus to the next control.
   virtual bool TakesFocus() const { return true; }
-  // False when the control's text needs more room than it was placed in.
-  virtual bool TextFits() const { return true; }
+  // How much wider and taller the control must be to show its text or
+  // picture whole; nothing (0, 0) when it does. A wrapped text that needs
+  // more lines than fit asks for more width.
+  virtual QSize ContentShortfall() const { return {0, 0}; }
+  bool ContentFits() const {
+    const QSize shortfall = ContentShortfall();
+    return shortfall.width() <= 0 && shortfall.height() <= 0;
+  }
   // The letter after the single "&" in the text, upper-cased; 0 when none.
   char Mnemonic() const;
   // What the control's mnemonic does: click a button, focus anything else.

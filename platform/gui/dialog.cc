@@ -22,9 +22,9 @@
 namespace platform {
 namespace {
 
-// How many pixels of average width a dialog takes on at most so that its
-// texts fit.
-constexpr int kMaxWiderUnits = 3;
+// How many pixels of average width or height a dialog's units take on at
+// most so that its texts and pictures fit.
+constexpr int kMaxGrownUnits = 3;
 
 bool IsButtonLike(const Control* control) {
   if (control == nullptr) return false;
@@ -178,6 +178,13 @@ void DialogItems::SetItemFont(int id, const QFont& font) {
   if (widget == nullptr) return;
   widget->setFont(font);
   items_dialog_->FitUnitsToFonts();
+}
+
+void DialogItems::SetSampleFont(int id, const QFont& font) {
+  Control* control = ItemControl(id);
+  if (control == nullptr) return;
+  items_dialog_->MarkSample(control);
+  control->widget()->setFont(font);
 }
 
 void DialogItems::LimitText(int id, int max_chars) {
@@ -382,7 +389,8 @@ void Dialog::LayOut() {
     order_[i]->Place(DluToPixels(template_.controls[i].rect, units_));
   const QSize size = DluToPixels(template_.rect, units_).size();
   setFixedSize(size);
-  QPoint position = wanted_position_;
+  // A dialog on the screen stays where the user has it.
+  QPoint position = isVisible() ? pos() : wanted_position_;
   // Never out of reach: an owner near the screen's edge, or a dialog grown
   // with its font, would push it off.
   QWidget* owner = parentWidget();
@@ -398,22 +406,28 @@ void Dialog::FitUnitsToFonts() {
   DialogBaseUnits units = BaseUnitsOf(font_);
   for (Control* control : order_) {
     const QFont& font = control->widget()->font();
-    if (font == font_) continue;
+    if (font == font_ || samples_.count(control) != 0) continue;
     const DialogBaseUnits own = BaseUnitsOf(font);
     units = {std::max(units.x, own.x), std::max(units.y, own.y)};
   }
-  const auto all_fit = [this] {
-    return std::all_of(order_.begin(), order_.end(),
-                       [](const Control* control) { return control->TextFits(); });
-  };
   if (units != units_) {
     units_ = units;
     LayOut();
   }
   // A text that the font's average letters would hold but its own letters
-  // do not: a little wider, a pixel of average width at a time.
-  for (int wider = 0; wider < kMaxWiderUnits && !all_fit(); ++wider) {
-    ++units_.x;
+  // do not, or a button's picture: a pixel more of average width or of
+  // height at a time, on the axis that lacks room.
+  for (int step = 0; step < kMaxGrownUnits; ++step) {
+    bool wider = false, taller = false;
+    for (const Control* control : order_) {
+      if (samples_.count(control) != 0) continue;
+      const QSize shortfall = control->ContentShortfall();
+      wider = wider || shortfall.width() > 0;
+      taller = taller || shortfall.height() > 0;
+    }
+    if (!wider && !taller) break;
+    if (wider) ++units_.x;
+    if (taller) ++units_.y;
     LayOut();
   }
 }

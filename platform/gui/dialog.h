@@ -32,13 +32,13 @@
 // The dialog's units come from the fonts its controls really use: the
 // template's font, and any larger font a control is given (SetItemFont) makes
 // larger units, so the whole dialog grows with the font (each axis by the
-// largest of the fonts) and no label is cut. Where a control's text still
-// needs more room (words of wide letters), the units grow by a pixel of width
-// at a time, three at most:
+// largest of the fonts) and no label is cut. Where a control's text or
+// picture still needs more room (words of wide letters, a button's picture),
+// the units grow by a pixel of width or of height at a time, three at most:
 //
-//   Arial 8 (11 px, units 6 × 13), list 70 given a 20-point bold font
-//   (units 17 × 33)                         ⇒ every control and the frame
-//                                             laid out in units 17 × 33
+//   Arial 8 (11 px, units 6 × 12), list 70 given DejaVu Sans 20 points
+//   bold (27 px, units about 19 × 31)       ⇒ every control and the frame
+//                                             laid out in those units
 //
 // Controls are reached by id, with the original's returns:
 //
@@ -58,6 +58,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -107,6 +108,9 @@ class DialogItems {
   void Show(int id, bool on);
   void Focus(int id);
   void SetItemFont(int id, const QFont& font);
+  // Shows `font` in control `id` as a sample of it (the font chooser's):
+  // neither the font nor the text it shows sizes the dialog.
+  void SetSampleFont(int id, const QFont& font);
   void LimitText(int id, int max_chars);  // edits and combo boxes' fields; 0: no limit
 
   int ComboAddString(int id, std::string_view text);
@@ -214,6 +218,7 @@ class Dialog : public QDialog, public DialogItems {
   // controls uses, a little wider where a text still does not fit, and lays
   // the dialog out again when they changed.
   void FitUnitsToFonts();
+  void MarkSample(const Control* control) { samples_.insert(control); }
 
   void reject() override;  // the cancel command, not an end
   void accept() override {}
@@ -235,7 +240,8 @@ class Dialog : public QDialog, public DialogItems {
   DialogOptions options_;
   DialogBaseUnits units_;
   QFont font_;
-  QPoint wanted_position_;  // the template's place, before it is kept on screen
+  QPoint wanted_position_;            // the template's place, before it is kept on screen
+  std::set<const Control*> samples_;  // controls that show a font as a sample
   std::vector<std::unique_ptr<Control>> owned_controls_;
   std::vector<Control*> order_;
   std::vector<int> groups_;

@@ -17,27 +17,31 @@ namespace {
 FileChooserRecorder* g_chooser_recorder = nullptr;
 
 // Executable files stay usable under an "*.exe" type, which the file system
-// model would gray: programs here have no extension.
+// model would gray: programs here have no extension. Under "*.*" every file
+// is shown and usable, as that pattern meant on the old desktop, also a name
+// without a point (which the model's "*.*" would leave out).
 class ProgramsToo : public QSortFilterProxyModel {
  public:
+  enum class Mode { kPattern, kProgramsToo, kEveryFile };
   explicit ProgramsToo(QObject* parent) : QSortFilterProxyModel(parent) {}
-  void set_active(bool active) {
-    active_ = active;
+  void set_mode(Mode mode) {
+    mode_ = mode;
     // Grayed rather than hidden, so that the programs can be found.
     if (auto* model = qobject_cast<QFileSystemModel*>(sourceModel()))
-      model->setNameFilterDisables(active);
+      model->setNameFilterDisables(mode != Mode::kPattern);
     invalidate();
   }
 
   Qt::ItemFlags flags(const QModelIndex& index) const override {
     Qt::ItemFlags flags = QSortFilterProxyModel::flags(index);
-    if (active_ && IsProgram(mapToSource(index))) flags |= Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (mode_ == Mode::kEveryFile || (mode_ == Mode::kProgramsToo && IsProgram(mapToSource(index))))
+      flags |= Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     return flags;
   }
 
  protected:
   bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
-    if (!active_) return true;
+    if (mode_ != Mode::kProgramsToo) return true;
     const QModelIndex index = sourceModel()->index(row, 0, parent);
     auto* model = static_cast<QFileSystemModel*>(sourceModel());
     // What the name filter grays and is no program: left out.
@@ -51,7 +55,7 @@ class ProgramsToo : public QSortFilterProxyModel {
     const QFileInfo info = model->fileInfo(source);
     return info.isFile() && info.isExecutable();
   }
-  bool active_ = false;
+  Mode mode_ = Mode::kPattern;
 };
 
 class FileDialog : public QFileDialog {
@@ -75,8 +79,11 @@ class FileDialog : public QFileDialog {
   const OpenFileRequest& request_;
 };
 
-bool IsExePattern(const std::string& pattern) {
-  return QString::fromStdString(pattern).compare(QStringLiteral("*.exe"), Qt::CaseInsensitive) == 0;
+ProgramsToo::Mode ModeOf(const std::string& pattern) {
+  if (pattern == "*.*") return ProgramsToo::Mode::kEveryFile;
+  if (QString::fromStdString(pattern).compare(QStringLiteral("*.exe"), Qt::CaseInsensitive) == 0)
+    return ProgramsToo::Mode::kProgramsToo;
+  return ProgramsToo::Mode::kPattern;
 }
 
 }  // namespace
@@ -120,7 +127,8 @@ std::optional<std::string> GetOpenFileName(QWidget* owner, const OpenFileRequest
   dialog.setProxyModel(programs);
   const auto follow = [&request, programs, &filters](const QString& filter) {
     const auto at = filters.indexOf(filter);
-    programs->set_active(at >= 0 && IsExePattern(request.types[static_cast<size_t>(at)].pattern));
+    programs->set_mode(at >= 0 ? ModeOf(request.types[static_cast<size_t>(at)].pattern)
+                               : ProgramsToo::Mode::kPattern);
   };
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
   if (request.type_index >= 1 && request.type_index <= filters.size()) {

@@ -13,7 +13,8 @@
 //
 // The directory of the chosen path must exist (the file need not); the
 // process's current directory is the same afterwards. A type whose pattern
-// is "*.exe" also offers this desktop's programs, which have no extension.
+// is "*.exe" also offers this desktop's programs, which have no extension;
+// "*.*" offers every file, names without a point too.
 // Texts are Windows-1252; paths are in the file system's encoding.
 //
 //   FileChooserRecorder chooser;           // from here on no dialog shows

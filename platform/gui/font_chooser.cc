@@ -107,8 +107,7 @@ class FontChooserProcedure : public DialogProcedure {
   void UpdateSample() {
     LogFont sample = record_;
     if (!Chosen(sample)) return;
-    // Only the sample shows the font: the chooser keeps its own units.
-    if (QWidget* shown = Item(kFontSample)) shown->setFont(FontFromLogFont(sample));
+    SetSampleFont(kFontSample, FontFromLogFont(sample));
     Show(kFontSample, true);
   }
 

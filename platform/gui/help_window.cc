@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPointer>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <utility>
@@ -101,6 +104,35 @@ QPointer<HelpWindow>& Current() {
   return window;
 }
 
+// Where a new help window stands: beside the window that asked for it, on
+// the side with more room, or over the middle of the screen without one;
+// always whole on the screen, made smaller where the screen is.
+void PlaceBeside(QWidget* help, QWidget* owner) {
+  QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const QRect room = screen->availableGeometry();
+  // A window not yet shown has no frame yet: the owner's tells how large
+  // the desktop makes it.
+  const QWidget* asking = owner != nullptr ? owner->window() : nullptr;
+  const QSize frame = asking != nullptr && asking->isVisible()
+                          ? asking->frameGeometry().size() - asking->geometry().size()
+                          : QSize(0, 0);
+  help->resize(help->size().boundedTo(room.size() - frame));
+  const QSize size = help->size() + frame;
+  QPoint at = room.center() - QPoint(size.width() / 2, size.height() / 2);
+  if (asking != nullptr && asking->isVisible()) {
+    const QRect beside = asking->frameGeometry();
+    const int top = std::clamp(beside.top(), room.top(), room.bottom() + 1 - size.height());
+    // On the side with more room: beside the window where it fits, else at
+    // the screen's edge, over as little of the window as may be.
+    const bool right = room.right() - beside.right() >= beside.left() - room.left();
+    at = QPoint(right ? beside.right() + 1 : beside.left() - size.width(), top);
+  }
+  at.setX(std::clamp(at.x(), room.left(), room.right() + 1 - size.width()));
+  at.setY(std::clamp(at.y(), room.top(), room.bottom() + 1 - size.height()));
+  help->move(at);
+}
+
 std::string WithNumber(const std::string& pattern, int number) {
   char text[256];
   std::snprintf(text, sizeof text, pattern.c_str(), number);
@@ -141,6 +173,7 @@ HelpViewer HelpWindowViewer(HelpWindowOptions options) {
       // Of its own, not owned by the asking dialog: it stays when that goes.
       window = new HelpWindow(options);
       QObject::connect(qApp, &QCoreApplication::aboutToQuit, window.data(), &QWidget::close);
+      PlaceBeside(window, owner);
     }
     window->set_topics(std::move(topics));
     window->set_folder(QFileInfo(file).absolutePath());

@@ -1,7 +1,10 @@
 #include "platform/gui/list_controls.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <algorithm>
 #include <string>
 
@@ -158,6 +161,64 @@ int ItemListControl::SelectString(int start, std::string_view prefix) {
 // ---------------------------------------------------------------------------
 // ListBoxControl
 
+namespace {
+
+// Draws an item's fields between its tabs at the stops, each cut short
+// before the next stop.
+class TabStopDelegate : public QStyledItemDelegate {
+ public:
+  TabStopDelegate(std::vector<int> stops, QObject* parent)
+      : QStyledItemDelegate(parent), stops_(std::move(stops)) {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    const QStringList fields = item.text.split(QLatin1Char('\t'));
+    item.text.clear();
+    const QWidget* view = item.widget;
+    QStyle* style = view ? view->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, view);
+    const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &item, view);
+    painter->save();
+    painter->setFont(item.font);
+    const bool selected = (item.state & QStyle::State_Selected) != 0;
+    painter->setPen(item.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+      const int left = area.left() + (i == 0 ? 0 : Stop(i - 1));
+      const int right = i + 1 < fields.size() ? area.left() + Stop(i) - 4 : area.right();
+      if (right <= left) continue;
+      const QRect cell(left, area.top(), right - left, area.height());
+      painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter,
+                        item.fontMetrics.elidedText(fields[i], Qt::ElideRight, cell.width()));
+    }
+    painter->restore();
+  }
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    const QStringList fields = index.data(Qt::DisplayRole).toString().split(QLatin1Char('\t'));
+    const int last = Stop(static_cast<int>(fields.size()) - 2);
+    size.setWidth(
+        std::max(size.width(), last + option.fontMetrics.horizontalAdvance(fields.back()) + 8));
+    return size;
+  }
+
+ private:
+  // Stop n; stops past the last one follow it at the last distance.
+  int Stop(int n) const {
+    if (n < 0 || stops_.empty()) return 0;
+    const int count = static_cast<int>(stops_.size());
+    if (n < count) return stops_[n];
+    const int step = count > 1 ? stops_[count - 1] - stops_[count - 2] : stops_[0];
+    return stops_[count - 1] + (n - count + 1) * step;
+  }
+
+  std::vector<int> stops_;
+};
+
+}  // namespace
+
 ListBoxControl::ListBoxControl(const DialogControl& entry, const ControlEnvironment& env,
                                QWidget* parent)
     : QListWidget(parent), ItemListControl(entry, env) {
@@ -171,6 +232,29 @@ ListBoxControl::ListBoxControl(const DialogControl& entry, const ControlEnvironm
 }
 
 std::string ListBoxControl::Text() const { return ItemText(RawSelection()); }
+
+void ListBoxControl::SetItemColumns(int index, std::string_view cp1252) {
+  QListWidgetItem* entry = item(index);
+  if (entry == nullptr) return;
+  QString shown = ToQString(RawItem(index));
+  if (!cp1252.empty()) shown += QLatin1Char('\t') + ToQString(cp1252);
+  entry->setText(shown);
+  // A column cut short by a large font is there whole in the tip.
+  entry->setToolTip(
+      cp1252.empty() ? QString() : QString(shown).replace(QLatin1Char('\t'), QStringLiteral("  ")));
+}
+
+QString ListBoxControl::ShownRow(int index) const {
+  const QListWidgetItem* entry = item(index);
+  return entry ? entry->text() : QString();
+}
+
+void ListBoxControl::SetTabStops(std::vector<int> stops) {
+  QAbstractItemDelegate* old = itemDelegate();
+  setItemDelegate(new TabStopDelegate(std::move(stops), this));
+  if (old != nullptr && old->parent() == this) old->deleteLater();
+  viewport()->update();
+}
 
 int ListBoxControl::RawCount() const { return count(); }
 

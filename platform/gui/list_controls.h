@@ -26,6 +26,7 @@
 #include <QWidget>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/gui/control.h"
 
@@ -155,6 +156,15 @@ class ListBoxControl : public QListWidget, public ItemListControl {
   std::string Text() const override;  // the selected item
   void SetText(std::string_view) override {}
   bool WantsChars() const override { return true; }
+  // Columns shown beside item `index`, apart by tabs, which its text (what
+  // GetText, FindString and the sorting see) does not hold; the text after
+  // the n-th tab of the row starts `stops[n - 1]` pixels from its left.
+  //   AddString("2. Al-Baqarah") ⇒ 1; SetItemColumns(1, "Madaniyah\t286 ayat");
+  //   SetTabStops({120, 200})
+  void SetItemColumns(int index, std::string_view cp1252);
+  void SetTabStops(std::vector<int> stops);
+  // The row as it shows, columns and all.
+  QString ShownRow(int index) const;
 
  protected:
   int RawCount() const override;

@@ -82,10 +82,12 @@ int MessageBox(QWidget* owner, std::string_view text, std::string_view caption, 
   }
   if (ids.size() == 1) box.setEscapeButton(default_button);
   box.setDefaultButton(default_button);
-  // Over the owner's window, or the middle of the screen without one,
-  // whatever the window manager would choose.
+  // Over the owner's window, or the middle of the screen without one or while
+  // it is not on the screen yet (a message during start-up), whatever the
+  // window manager would choose.
   box.adjustSize();
-  const QWidget* over = owner != nullptr ? owner->window() : nullptr;
+  const QWidget* over =
+      owner != nullptr && owner->window()->isVisible() ? owner->window() : nullptr;
   const QRect area = over != nullptr           ? over->frameGeometry()
                      : box.screen() != nullptr ? box.screen()->availableGeometry()
                                                : QRect();

@@ -47,12 +47,24 @@ void HoldMessage(QtMsgType type, const QMessageLogContext&, const QString& messa
     held_messages.append({type, message});
     return;
   }
-  const char* display = EnvValue("WAYLAND_DISPLAY");
-  if (display == nullptr) display = EnvValue("DISPLAY");
-  std::string line = program_name + ": layar grafis " + (display ? display : "") +
-                     " tidak dapat dibuka; jalankan dari sesi desktop";
-  if (!held_messages.isEmpty()) {
-    line += " (" + held_messages.front().second.section('\n', 0, 0).toStdString() + ")";
+  const char* wayland = EnvValue("WAYLAND_DISPLAY");
+  const char* display = wayland != nullptr ? wayland : EnvValue("DISPLAY");
+  bool no_wayland_plugin = false;
+  for (const auto& held : held_messages)
+    no_wayland_plugin |=
+        held.second.contains(QStringLiteral("find the Qt platform plugin \"wayland\""));
+  std::string line;
+  if (wayland != nullptr && no_wayland_plugin) {
+    // A Wayland session without Qt's part for it: the package names it. (A
+    // plugin that is there but cannot reach the compositor is "found".)
+    line = program_name + ": sesi desktop Wayland " + wayland +
+           " ada, tetapi plugin Qt \"wayland\" tidak terpasang; pasang paket qt6-wayland "
+           "(sudo apt install qt6-wayland)";
+  } else {
+    line = program_name + ": layar grafis " + (display ? display : "") +
+           " tidak dapat dibuka; jalankan dari sesi desktop";
+    if (!held_messages.isEmpty())
+      line += " (" + held_messages.front().second.section('\n', 0, 0).toStdString() + ")";
   }
   std::fprintf(stderr, "%s\n", line.c_str());
   std::fflush(stderr);

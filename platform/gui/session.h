@@ -7,7 +7,9 @@
 // Qt aborts a program that finds no display to open. Started outside a
 // graphical session (neither DISPLAY nor WAYLAND_DISPLAY set, or the display
 // named there cannot be opened), StartApplication writes one line to standard
-// error instead, "kalimora: ...", and returns null. A platform chosen on
+// error instead, "kalimora: ...", and returns null; in a Wayland session
+// whose platform plugin Qt lacks, the line names the package that brings it
+// (qt6-wayland). A platform chosen on
 // purpose (QT_QPA_PLATFORM, -platform) is left to Qt as it is.
 //
 // desktop_id names the program's desktop entry, without ".desktop", so that

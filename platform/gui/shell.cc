@@ -116,6 +116,24 @@ ProgramStartRecorder::ProgramStartRecorder() : previous_(g_start_recorder) {
 }
 ProgramStartRecorder::~ProgramStartRecorder() { g_start_recorder = previous_; }
 
+void ProgramStartRecorder::EndEditor() {
+  std::function<void()> ended = std::move(editor_ended_);
+  editor_ended_ = nullptr;
+  if (ended) ended();
+}
+
+namespace shell_detail {
+
+std::optional<bool> RecordEditorStart(std::string_view program, std::string_view file,
+                                      std::function<void()>& ended) {
+  if (g_start_recorder == nullptr) return std::nullopt;
+  g_start_recorder->calls_.push_back({std::string(program), std::string(file), {}});
+  if (g_start_recorder->result_) g_start_recorder->editor_ended_ = std::move(ended);
+  return g_start_recorder->result_;
+}
+
+}  // namespace shell_detail
+
 bool ShowHelp(QWidget* owner, std::string_view file, int command, int topic) {
   HelpRequest request{std::string(file), command, command == HELP_CONTEXT ? topic : 0,
                       owner != nullptr};

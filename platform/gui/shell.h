@@ -27,6 +27,7 @@
 //   ⇒ help.Calls()[0].topic == 1303
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,13 @@ bool StartProgram(std::string_view program, std::string_view argument,
 // encoding), or "" when there is none.
 std::string FindProgram(std::string_view program, std::string_view directory = {});
 
+namespace shell_detail {
+// Under a ProgramStartRecorder: the editor's start recorded, `ended` kept
+// for EndEditor, and the recorder's answer; without one, nothing.
+std::optional<bool> RecordEditorStart(std::string_view program, std::string_view file,
+                                      std::function<void()>& ended);
+}  // namespace shell_detail
+
 struct ProgramStart {
   std::string program;
   std::string argument;
@@ -58,12 +66,17 @@ class ProgramStartRecorder {
 
   void SetResult(bool started) { result_ = started; }
   const std::vector<ProgramStart>& Calls() const { return calls_; }
+  // Ends the outside editor last started (text_editor.h), if it still runs.
+  void EndEditor();
 
  private:
   friend bool StartProgram(std::string_view, std::string_view, std::string_view);
+  friend std::optional<bool> shell_detail::RecordEditorStart(std::string_view, std::string_view,
+                                                             std::function<void()>&);
   ProgramStartRecorder* previous_;
   bool result_ = true;
   std::vector<ProgramStart> calls_;
+  std::function<void()> editor_ended_;
 };
 
 inline constexpr int HELP_CONTEXT = 0x0001;

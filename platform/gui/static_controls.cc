@@ -113,15 +113,16 @@ void StaticControl::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) Layout();
 }
 
-bool StaticControl::TextFits() const {
-  if ((control_style() & SS_TYPEMASK) == SS_ICON) return true;
+QSize StaticControl::ContentShortfall() const {
+  if ((control_style() & SS_TYPEMASK) == SS_ICON) return {0, 0};
   if (placed_.height() < 2 * fontMetrics().lineSpacing() && text_.find('\n') == std::string::npos)
-    return true;
+    return {0, 0};
   const int flags = Qt::TextWordWrap | Qt::TextExpandTabs |
                     ((control_style() & SS_NOPREFIX) ? 0 : Qt::TextShowMnemonic);
   const QString text = screen_text_.isEmpty() ? BreaksToScreen(text_) : screen_text_;
-  return fontMetrics().boundingRect(QRect(0, 0, width(), 1 << 20), flags, text).height() <=
-         height();
+  const bool fits =
+      fontMetrics().boundingRect(QRect(0, 0, width(), 1 << 20), flags, text).height() <= height();
+  return {fits ? 0 : 1, 0};
 }
 
 void StaticControl::Layout() {

@@ -49,7 +49,7 @@ class StaticControl : public QWidget, public Control {
   bool TakesFocus() const override { return false; }
   // An icon makes its control as large as it is; a one-line text widens its
   // control; a text of more lines must fit the height it was given.
-  bool TextFits() const override;
+  QSize ContentShortfall() const override;
   // Shows `text`, which Windows-1252 need not hold (a sample in Arabic), in
   // place of the control's text; an empty one shows the control's text again.
   void SetScreenText(const QString& text);

@@ -16,5 +16,6 @@ inline constexpr int kButtonAbjad = 1306;    // alphabetic
 inline constexpr int kButtonNomor = 1307;    // numeric
 inline constexpr int kButtonCari = 1308;     // browse
 inline constexpr int kButtonSelesai = 1309;  // finish
+inline constexpr int kButtonTurun = 1310;    // in the order of revelation
 
 }  // namespace reader

@@ -113,17 +113,19 @@ constexpr DialogControl kCariAyatControls[] = {
     {kGoToSpin, kScrollBar, "", {115, 5, 11, 22}, SBS_VERT | WS_TABSTOP | WS_GROUP},
 };
 
+// The table is wide enough for what each surah is beside its name.
 constexpr DialogControl kLnSuratControls[] = {
     {kSurahTableList,
      kListBox,
      "",
-     {4, 4, 74, 96},
+     {4, 4, 250, 96},
      LBS_NOTIFY | LBS_SORT | WS_BORDER | WS_VSCROLL | WS_TABSTOP},
-    {kButtonNomor, kBorBtn, "&N", {80, 7, 28, 14}, WS_TABSTOP | WS_GROUP},
-    {kButtonAbjad, kBorBtn, "&A", {80, 22, 28, 14}, WS_TABSTOP},
-    {kButtonInfo, kBorBtn, "&I", {81, 44, 25, 14}, WS_TABSTOP},
-    {kButtonBatal, kBorBtn, "&B", {81, 60, 27, 15}, WS_TABSTOP},
-    {kButtonOk, kBorBtn, "&O", {81, 76, 25, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP},
+    {kButtonNomor, kBorBtn, "&N", {256, 7, 28, 14}, WS_TABSTOP | WS_GROUP},
+    {kButtonAbjad, kBorBtn, "&A", {256, 22, 28, 14}, WS_TABSTOP},
+    {kButtonTurun, kBorBtn, "&T", {256, 37, 28, 14}, WS_TABSTOP},
+    {kButtonInfo, kBorBtn, "&I", {257, 55, 25, 14}, WS_TABSTOP},
+    {kButtonBatal, kBorBtn, "&B", {257, 70, 27, 15}, WS_TABSTOP},
+    {kButtonOk, kBorBtn, "&O", {257, 86, 25, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP},
 };
 
 constexpr DialogControl kTilawahControls[] = {
@@ -292,7 +294,7 @@ const DialogTemplate kDlgHalaman{
     "DLG_HALAMAN", "Buka halaman", kDialogFrame | WS_VISIBLE, "", 0, {38, 48, 154, 48},
     DialogClass::kBorDlg, kHalamanControls};
 const DialogTemplate kDlgLnSurat{
-    "DLG_LNSURAT", "Tabel Nama Surat", kDialogFrame, "", 0, {46, 1, 111, 103},
+    "DLG_LNSURAT", "Tabel Nama Surat", kDialogFrame, "", 0, {46, 1, 287, 103},
     DialogClass::kBorDlg, kLnSuratControls};
 const DialogTemplate kDlgTilawah{
     "DLG_TILAWAH", "Tilawah al-Qur'an", kDialogFrame, "Arial", 8, {56, 36, 133, 75},

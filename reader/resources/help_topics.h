@@ -14,6 +14,6 @@ inline constexpr int kHelpThemes = 1306;
 inline constexpr int kHelpSetup = 1307;
 inline constexpr int kHelpRecitation = 1308;
 inline constexpr int kHelpSurahTable = 1309;
-inline constexpr int kHelpArabicSearch = 1313;
+inline constexpr int kHelpArabicSearch = 1316;
 
 }  // namespace reader

@@ -77,8 +77,8 @@ const std::vector<platform::Accelerator>& HotKeys() {
       {platform::VK_F9, FVIRTKEY, kCmdCalendar},
       {platform::VK_F10, FVIRTKEY, kCmdHelp},
       {platform::VK_F11, FVIRTKEY, kCmdArabicPane},
-      {platform::VK_F12, FVIRTKEY, kCmdLatinPane},
       {'G', FVIRTKEY | platform::FCONTROL, kCmdGoToPage},
+      {platform::VK_F12, FVIRTKEY, kCmdLatinPane},
       // The menu promises Alt+F4; it closes the reader also where the desktop
       // gives the key no meaning.
       {platform::VK_F4, FVIRTKEY | FALT, kCmdExit},

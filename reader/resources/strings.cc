@@ -94,6 +94,7 @@ const platform::StringTable& ReaderStrings() {
          "teks Latin tidak ditampilkan.\n\n"
          "Untuk memulihkannya, tutup KALIMORA lalu\njalankan perintah mulai KALIMORA dengan\n"
          "--impor-ulang."},
+        {1296, "Hal. %d"},
         {1280,
          "Teks ayat terlalu panjang: %d byte.\nSatu ayat paling banyak %d byte\n(dengan akhir "
          "barisnya). Perubahan\nbelum disimpan."},
@@ -132,6 +133,13 @@ const platform::StringTable& ReaderStrings() {
         {1274,
          "Pengaturan KALIMORA tidak bisa disimpan\ndi file kalimo.ini (disk penuh?) "
          "di folder:\n%s"},
+        {1359,
+         "File QURAN.DAT dibuka di editor %s.\n\nSetelah editor itu ditutup, KALIMORA\n"
+         "membaca file itu lagi sendiri."},
+        {1355, "Tema baru: nama yang ditulis di atas"},
+        {1356, "Hapus tema ini dengan semua ayatnya"},
+        {1357, "Tambah ayat yang ditulis (surat:ayat) ke tema ini"},
+        {1358, "Hapus ayat ini dari tema"},
         {1370, "Pencarian sudah sampai akhir.\nJumlah temuan kata: %d"},
         {1262, "File: ARAB.DAT\ntidak bisa dibaca.\nTeks Arab tidak ditampilkan."},
         {1263, "File: ARAB.LST\ntidak bisa ditulis.\nTeks Arab tidak ditampilkan."},
@@ -142,16 +150,6 @@ const platform::StringTable& ReaderStrings() {
         {1265,
          "Teks Arab belum ada: file ARAB.DAT\ntidak ketemu di folder kerja KALIMORA.\n\n"
          "Jalankan lagi perintah mulai KALIMORA;\nperintah itu menyiapkan file itu."},
-        {1310, "File: LATIN.DAT\ntidak bisa dibaca.\nTeks Latin tidak ditampilkan."},
-        {1311, "File: LATIN.LST\ntidak bisa ditulis.\nTeks Latin tidak ditampilkan."},
-        {1312,
-         "File LATIN.DAT tidak sesuai susunannya,\nteks Latin tidak ditampilkan.\n\n"
-         "Untuk memulihkannya, tutup KALIMORA lalu\njalankan perintah mulai KALIMORA dengan\n"
-         "--impor-ulang."},
-        {1313,
-         "Teks Latin belum ada: file LATIN.DAT\ntidak ketemu di folder kerja KALIMORA.\n\n"
-         "Teks Latin dibuat dari teks Arab oleh\nkalimora-import; jalankan lagi perintah\n"
-         "mulai KALIMORA, perintah itu menyiapkan\nfile itu."},
         {1360, "Temuan pertama"},
         {1361, "Temuan sebelumnya"},
         {1362, "Temuan berikutnya"},
@@ -166,10 +164,10 @@ const platform::StringTable& ReaderStrings() {
         {1323, "Nomor rubu' hizb harus\ndari 1 s/d %d."},
         {1324, "ayat %d:%d"},
         {1325, "Hizb %s, ayat %d:%d"},
-        {1326, "%s\n%s, %d ayat\nurutan turun ke-%d"},
+        {1326, "%s (%s)\n%s, %d ayat\nurutan turun ke-%d"},
         {1327, "Makkiyah"},
         {1328, "Madaniyah"},
-        {1329, "%s\t%s\t%d ayat\t%s"},
+        {1329, "%s\t%d ayat\t%s"},
         {1330,
          "File QURAN.DAT tidak disimpan, karena\ncatatan koreksi tidak bisa ditulis\n"
          "ke file KOREKSI.LOG:\n%s.\nTeks lama tetap utuh."},
@@ -185,6 +183,16 @@ const platform::StringTable& ReaderStrings() {
         {1337, "(rujukan ini tidak menunjuk ayat)"},
         {1338, "Riwayat koreksi"},
         {1339, "Daftar isi"},
+        {1310, "File: LATIN.DAT\ntidak bisa dibaca.\nTeks Latin tidak ditampilkan."},
+        {1311, "File: LATIN.LST\ntidak bisa ditulis.\nTeks Latin tidak ditampilkan."},
+        {1312,
+         "File LATIN.DAT tidak sesuai susunannya,\nteks Latin tidak ditampilkan.\n\n"
+         "Untuk memulihkannya, tutup KALIMORA lalu\njalankan perintah mulai KALIMORA dengan\n"
+         "--impor-ulang."},
+        {1313,
+         "Teks Latin belum ada: file LATIN.DAT\ntidak ketemu di folder kerja KALIMORA.\n\n"
+         "Teks Latin dibuat dari teks Arab oleh\nkalimora-import; jalankan lagi perintah\n"
+         "mulai KALIMORA, perintah itu menyiapkan\nfile itu."},
     };
     for (int s = 1; s <= store::kSurahCount; ++s) t.Add(1000 + s, store::SurahNameText(s));
     return t;

@@ -45,6 +45,13 @@ inline constexpr int kStrReferenceNotWritten = 1253;
 inline constexpr int kStrNoThemeChosen = 1254;
 inline constexpr int kStrThemeExists = 1255;
 inline constexpr int kStrReferenceExists = 1256;
+// The outside editor that was started, by its name.
+inline constexpr int kStrEditorStarted = 1359;
+// The theme dialog's tool tips of its + and - buttons.
+inline constexpr int kStrTipAddTheme = 1355;
+inline constexpr int kStrTipDeleteTheme = 1356;
+inline constexpr int kStrTipAddReference = 1357;
+inline constexpr int kStrTipRemoveReference = 1358;
 // The recitation dialog's range boxes.
 inline constexpr int kStrRecitationBackwards = 1215;
 inline constexpr int kStrRecitationNoVerse = 1260;
@@ -67,6 +74,8 @@ inline constexpr int kStrHelpTitle = 1292;
 inline constexpr int kStrHelpFileGone = 1293;
 inline constexpr int kStrHelpTopicMissing = 1294;
 inline constexpr int kStrHelpFileUnreadable = 1279;
+// The status bar before the first verse: the page the reader left off at.
+inline constexpr int kStrWaitingPage = 1296;
 // The hit files of a search: not made, not written, gone before browsing.
 inline constexpr int kStrHitFilesNotCreated = 1270;
 inline constexpr int kStrHitFilesNotWritten = 1271;

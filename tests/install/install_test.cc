@@ -1,8 +1,9 @@
 // The installed tree, as the desktop sees it: every file where the desktop
 // looks for it, the menu entries and the metadata accepted by the desktop's
 // own validators, the menu entries' commands starting the programs, the
-// launcher's first-start preparation, and the one line a program says when
-// there is no graphical session.
+// launcher's first-start preparation, the one line a program says when
+// there is no graphical session or no Qt plugin for the Wayland session, and
+// the programs in a headless Wayland session.
 //
 // The tree is installed by the CTest fixture "kalimora_installed" into
 // KALIMORA_INSTALL_PREFIX before these tests run.
@@ -42,17 +43,18 @@ using testing_support::WriteBytes;
 const std::string kPrefix = KALIMORA_INSTALL_PREFIX;
 
 struct Program {
-  std::string binary;  // in bin/
-  std::string id;      // desktop entry, metadata and icon name
+  std::string binary;     // in bin/
+  std::string id;         // desktop entry and icon name
+  std::string component;  // the software centre's id and metadata name
   // The class in WM_CLASS of the program's window under X11, as Qt sets it:
   // the program's file name.
   std::string wm_class;
 };
 
 const Program kPrograms[] = {
-    {"kalimora", "org.kalimora.Kalimora", "kalimora"},
-    {"almanu", "org.kalimora.Almanu", "almanu"},
-    {"zukel", "org.kalimora.Zukel", "zukel"},
+    {"kalimora", "org.kalimora.Kalimora", "org.kalimora.kalimora", "kalimora"},
+    {"almanu", "org.kalimora.Almanu", "org.kalimora.almanu", "almanu"},
+    {"zukel", "org.kalimora.Zukel", "org.kalimora.zukel", "zukel"},
 };
 
 constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
@@ -170,9 +172,12 @@ TEST(InstalledTree, PutsEveryFileWhereTheDesktopLooks) {
     EXPECT_EQ(keys["StartupWMClass"], program.wm_class);
     EXPECT_THAT(keys["Exec"],
                 StartsWith(kPrefix + "/share/kalimora/kalimora-start " + program.binary));
+    // A file handed over by a file manager would be passed on only to be
+    // refused beside an existing text: the entries take none.
+    EXPECT_THAT(keys["Exec"], Not(HasSubstr("%")));
     const std::string metainfo =
-        ReadBytes(kPrefix + "/share/metainfo/" + program.id + ".metainfo.xml");
-    EXPECT_THAT(metainfo, HasSubstr("<id>" + program.id + "</id>"));
+        ReadBytes(kPrefix + "/share/metainfo/" + program.component + ".metainfo.xml");
+    EXPECT_THAT(metainfo, HasSubstr("<id>" + program.component + "</id>"));
     EXPECT_THAT(metainfo, HasSubstr("<launchable type=\"desktop-id\">" + program.id +
                                     ".desktop</launchable>"));
     EXPECT_THAT(metainfo, HasSubstr("<binary>" + program.binary + "</binary>"));
@@ -193,9 +198,28 @@ TEST(InstalledTree, MenuEntriesPassDesktopFileValidate) {
 TEST(InstalledTree, MetadataPassesAppstreamValidate) {
   ASSERT_TRUE(ToolPresent("appstreamcli")) << "apt-get install appstream";
   for (const Program& program : kPrograms) {
-    const std::string path = kPrefix + "/share/metainfo/" + program.id + ".metainfo.xml";
-    const Result result = RunShell("appstreamcli validate --no-net " + Quoted(path));
-    EXPECT_EQ(result.status, 0) << program.id << "\n" << result.out << result.err;
+    SCOPED_TRACE(program.component);
+    const std::string path = kPrefix + "/share/metainfo/" + program.component + ".metainfo.xml";
+    const Result result = RunShell("appstreamcli validate --pedantic --no-net " + Quoted(path));
+    EXPECT_EQ(result.status, 0) << result.out << result.err;
+    // Not even a pedantic remark.
+    EXPECT_THAT(result.out + result.err, Not(HasSubstr("P: "))) << result.out;
+
+    // The licence, and screenshots that are pictures of docs/.
+    const std::string metainfo = ReadBytes(path);
+    EXPECT_THAT(metainfo, HasSubstr("<project_license>MIT</project_license>"));
+    EXPECT_THAT(metainfo, HasSubstr("<url type=\"homepage\">https://"));
+    int pictures = 0;
+    for (std::size_t at = metainfo.find("<image>"); at != std::string::npos;
+         at = metainfo.find("<image>", at + 1)) {
+      const std::size_t end = metainfo.find("</image>", at);
+      const std::string url = metainfo.substr(at + 7, end - at - 7);
+      const std::string name = url.substr(url.rfind('/') + 1);
+      EXPECT_THAT(url, StartsWith("https://")) << url;
+      EXPECT_TRUE(fs::exists(std::string(KALIMORA_SOURCE_DIR) + "/docs/" + name)) << url;
+      ++pictures;
+    }
+    EXPECT_GE(pictures, 1);
   }
 }
 
@@ -301,6 +325,80 @@ TEST(InstalledTree, ProgramsOutsideAGraphicalSessionSayItInOneLine) {
   }
 }
 
+TEST(InstalledTree, ThePackageRecommendsQtsWaylandPlugin) {
+  EXPECT_THAT(ReadBytes(KALIMORA_CPACK_CONFIG),
+              HasSubstr("set(CPACK_DEBIAN_PACKAGE_RECOMMENDS \"qt6-wayland, fonts-liberation\")"));
+}
+
+TEST(InstalledTree, InAWaylandSessionWithoutItsPluginTheProgramsNameThePackage) {
+  // A qt.conf beside a copy of each program points Qt at plugins that are not
+  // there, as on a desktop without qt6-wayland.
+  TempDir copy;
+  WriteBytes(copy / "qt.conf", "[Paths]\nPlugins=" + (copy / "no-plugins") + "\n");
+  for (const Program& program : kPrograms) {
+    SCOPED_TRACE(program.binary);
+    fs::copy_file(kPrefix + "/bin/" + program.binary, copy / program.binary);
+    const Result result = RunShell(
+        "env -u DISPLAY -u QT_QPA_PLATFORM XDG_SESSION_TYPE=wayland "
+        "WAYLAND_DISPLAY=wayland-kalimora-test " +
+        Quoted(copy / program.binary));
+    EXPECT_EQ(result.status, 1);
+    const std::vector<std::string> lines = Lines(result.err);
+    ASSERT_EQ(lines.size(), 1u) << result.err;
+    EXPECT_THAT(lines[0], StartsWith(program.binary + ": sesi desktop Wayland"));
+    EXPECT_THAT(lines[0], HasSubstr("pasang paket qt6-wayland"));
+  }
+}
+
+// The three programs in a Wayland session of their own: a headless weston.
+TEST(InstalledTree, TheProgramsRunUnderAHeadlessWeston) {
+  if (!ToolPresent("weston")) GTEST_SKIP() << "apt-get install weston";
+  TempDir scratch;
+  const std::string runtime = scratch / "runtime";
+  ASSERT_EQ(::mkdir(runtime.c_str(), 0700), 0);
+  const std::string env = "env -u DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR=" + Quoted(runtime) +
+                          " WAYLAND_DISPLAY=wayland-kalimora ";
+  // With the plugin, a session whose compositor is not there is not told to
+  // install it.
+  if (RunShell("ls /usr/lib/*/qt6/plugins/platforms/libqwayland-*.so").status == 0) {
+    const Result gone = RunShell(env + Quoted(kPrefix + "/bin/kalimora"));
+    EXPECT_EQ(gone.status, 1);
+    EXPECT_THAT(gone.err, HasSubstr("tidak dapat dibuka"));
+    EXPECT_THAT(gone.err, Not(HasSubstr("qt6-wayland")));
+  }
+  const Result weston =
+      RunShell("XDG_RUNTIME_DIR=" + Quoted(runtime) +
+               " weston --backend=headless-backend.so --socket=wayland-kalimora --idle-time=0 "
+               ">" +
+               Quoted(scratch / "weston.log") + " 2>&1 & echo $!");
+  const pid_t compositor = std::atoi(weston.out.c_str());
+  ASSERT_GT(compositor, 0);
+  struct Stop {
+    pid_t pid;
+    ~Stop() { ::kill(pid, SIGTERM); }
+  } stop{compositor};
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!fs::exists(runtime + "/wayland-kalimora") && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ASSERT_TRUE(fs::exists(runtime + "/wayland-kalimora")) << ReadBytes(scratch / "weston.log");
+
+  const std::string work = scratch / "work";
+  fs::create_directories(work);
+  WriteBytes(work + "/QURAN.DAT", testing_support::MakeDataFile());
+  WriteBytes(work + "/kalimo.hlp", ReadBytes(kPrefix + "/share/kalimora/kalimo.hlp"));
+  for (const Program& program : kPrograms) {
+    SCOPED_TRACE(program.binary);
+    // Still running after 3 s: timeout ends it with 124.
+    const Result result = RunShell("cd " + Quoted(work) + " && " + env + "timeout 3 " +
+                                   Quoted(kPrefix + "/bin/" + program.binary));
+    if (result.err.find("qt6-wayland") != std::string::npos)
+      GTEST_SKIP() << "apt-get install qt6-wayland";
+    EXPECT_EQ(result.status, 124) << result.err;
+    EXPECT_EQ(result.err, "");
+  }
+  EXPECT_TRUE(HasFileInAnyCase(work, "WOSRT.LST"));
+}
+
 // The launcher on its own: a copy of the installed one beside stand-in
 // programs that write down where they were started.
 class Launcher : public ::testing::Test {
@@ -397,6 +495,66 @@ TEST_F(Launcher, TheInstalledArabicAndLatinGoIntoEveryWorkingDirectoryWithoutThe
   EXPECT_FALSE(fs::exists(work_ + "/ARAB.DAT"));
   EXPECT_EQ(ReadBytes(work_ + "/latin.dat"), "latin\r\n");
   EXPECT_FALSE(fs::exists(work_ + "/LATIN.LST"));
+}
+
+TEST_F(Launcher, TheHelpAndTheTextsOfANewPackageReachTheUserUnlessTheUserChangedThem) {
+  InstallText("installed\r\n");
+  const std::string installed_help = tree_ / "share/kalimora/kalimo.hlp";
+  WriteBytes(installed_help, "help 2\r\n");
+  WriteBytes(tree_ / "share/kalimora/ARAB.DAT", "arabic 2\r\n");
+  const auto long_ago = fs::file_time_type::clock::now() - std::chrono::hours(24 * 365);
+  const auto later = fs::file_time_type::clock::now() + std::chrono::hours(1);
+  const struct {
+    const char* name;
+    const char* file;  // the working directory's, "" for none
+    const char* bytes;
+    bool older;         // than the installed one
+    const char* reads;  // what the reader finds
+    bool linked, kept;
+  } kCases[] = {
+      {"no help yet", "", "", false, "help 2\r\n", true, false},
+      {"an older package's copy", "kalimo.hlp", "help 1\r\n", true, "help 2\r\n", true, true},
+      {"a copy with the same bytes", "kalimo.hlp", "help 2\r\n", true, "help 2\r\n", true, false},
+      {"one the user changed", "KALIMO.HLP", "my notes\r\n", false, "my notes\r\n", false, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(work_);
+    fs::create_directories(work_);
+    const std::string file = work_ + "/" + (*c.file ? c.file : "kalimo.hlp");
+    if (*c.file) {
+      WriteBytes(file, c.bytes);
+      fs::last_write_time(file, c.older ? long_ago : later);
+    }
+    const Result result = Start("KALIMORA_HOME=" + Quoted(work_), "kalimora");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(ReadBytes(file), c.reads);
+    EXPECT_EQ(fs::is_symlink(file), c.linked);
+    std::vector<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(work_)) {
+      const std::string name = entry.path().filename().string();
+      if (name.rfind("kalimo-", 0) == 0) {
+        EXPECT_THAT(name, ::testing::MatchesRegex("kalimo-[0-9]{8}-[0-9]{6}\\.hlp"));
+        EXPECT_EQ(ReadBytes(entry.path()), c.bytes);
+        kept.push_back(name);
+      }
+    }
+    EXPECT_EQ(kept.size(), c.kept ? 1u : 0u);
+    EXPECT_EQ(Lines(result.err).size(), c.kept ? 1u : 0u) << result.err;
+    if (c.kept) {
+      EXPECT_THAT(result.err, HasSubstr("yang lama disimpan sebagai " + work_ + "/"));
+    }
+    // The Arabic text of the package is read where it is installed.
+    EXPECT_EQ(ReadBytes(work_ + "/ARAB.DAT"), "arabic 2\r\n");
+  }
+
+  // A later package: its help is what the reader finds, at once.
+  fs::remove_all(work_);
+  ASSERT_EQ(Start("KALIMORA_HOME=" + Quoted(work_), "kalimora").status, 0);
+  WriteBytes(installed_help, "help 3\r\n");
+  WriteBytes(tree_ / "share/kalimora/ARAB.DAT", "arabic 3\r\n");
+  EXPECT_EQ(ReadBytes(work_ + "/kalimo.hlp"), "help 3\r\n");
+  EXPECT_EQ(ReadBytes(work_ + "/ARAB.DAT"), "arabic 3\r\n");
 }
 
 TEST_F(Launcher, ATextFileInAnyCaseCountsAsThere) {

@@ -181,6 +181,29 @@ TEST_F(KeyboardTest, AtFirstStartTheArabicReadsAsLargeAsTheTypedText) {
   EXPECT_TRUE(opened);
 }
 
+// The columns of the box's page from its left edge to the first dark pixel
+// and from the last one to its right edge.
+std::pair<int, int> InkGaps(platform::EditBox* box) {
+  const QImage page = box->Editor()->viewport()->grab().toImage();
+  int left = page.width(), right = -1;
+  for (int y = 0; y < page.height(); ++y) {
+    for (int x = 0; x < page.width(); ++x) {
+      if (qGray(page.pixel(x, y)) >= 128) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  }
+  return {left, page.width() - 1 - right};
+}
+
+TEST_F(KeyboardTest, TheArabicIsSetFromTheRight) {
+  Start();
+  Type(kTyped);
+  const auto [left, right] = InkGaps(window().arabic_box());
+  EXPECT_LT(right, 12) << "from the right edge";
+  EXPECT_GT(left, window().arabic_box()->Editor()->viewport()->width() / 2);
+}
+
 TEST_F(KeyboardTest, AStoredArabicFaceIsKeptAndItsMissingLigaturesAreSplit) {
   const std::string record =
       "[Fonts]\r\nNama=DejaVu Sans\r\nTinggi=-20\r\nLebar=0\r\nBobot=400\r\nMiring=0\r\n"
@@ -360,6 +383,8 @@ TEST_F(KeyboardTest, CancellingTheFontChooserChangesNothing) {
         dynamic_cast<platform::StaticControl*>(dialog.FindControl(platform::kFontSample));
     ASSERT_NE(sample, nullptr);
     EXPECT_EQ(sample->screen_text(), QString::fromUtf16(platform::kArabicFontSample));
+    EXPECT_EQ(dialog.base_units(), platform::BaseUnitsOf(platform::DialogFont("Helv", 8)))
+        << "the sample's font does not size the chooser";
     EXPECT_FALSE(dialog.Item(platform::kFontSizeList)
                      ->geometry()
                      .intersects(dialog.Item(kSampleFrame)->geometry()));

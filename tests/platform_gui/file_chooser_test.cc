@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <utility>
 
 #include "platform/gui/message_box.h"
 
@@ -97,27 +98,32 @@ TEST_F(FileChooserTest, ANewNameGetsTheDefaultExtensionInTheCaptionedDialog) {
   EXPECT_EQ(QDir::currentPath(), cwd_);
 }
 
+// "*.exe" offers the programs, which have no extension here, and "*.*"
+// every file, also one without a point in its name.
 TEST_F(FileChooserTest, ProgramsWithoutExtensionAreOfferedAndComeBackAsTheyAreNamed) {
-  bool program_usable = false, text_shown = true;
-  WhenOpen([&](QFileDialog& dialog) {
-    auto* view = dialog.findChild<QAbstractItemView*>("treeView");
-    ASSERT_NE(view, nullptr);
-    QAbstractItemModel* model = view->model();
-    (void)QTest::qWaitFor([&] { return model->rowCount(view->rootIndex()) >= 1; }, 3000);
-    text_shown = false;
-    for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
-      const QModelIndex index = model->index(row, 0, view->rootIndex());
-      if (index.data().toString() == "editor")
-        program_usable = (model->flags(index) & Qt::ItemIsEnabled) != 0;
-      if (index.data().toString() == "catatan.txt") text_shown = true;
-    }
-    Type(dialog, "editor");
-  });
-  const auto path = GetOpenFileName(nullptr, Request(dir_.path(), 1, "exe"));
-  EXPECT_TRUE(program_usable);
-  EXPECT_FALSE(text_shown);
-  ASSERT_TRUE(path.has_value());
-  EXPECT_EQ(*path, dir_.filePath("editor").toStdString());
+  for (const auto& [type, text_wanted] : {std::pair{1, false}, {2, false}, {4, true}}) {
+    SCOPED_TRACE(type);
+    bool program_usable = false, text_shown = !text_wanted;
+    WhenOpen([&](QFileDialog& dialog) {
+      auto* view = dialog.findChild<QAbstractItemView*>("treeView");
+      ASSERT_NE(view, nullptr);
+      QAbstractItemModel* model = view->model();
+      (void)QTest::qWaitFor([&] { return model->rowCount(view->rootIndex()) >= 1; }, 3000);
+      text_shown = false;
+      for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+        const QModelIndex index = model->index(row, 0, view->rootIndex());
+        if (index.data().toString() == "editor")
+          program_usable = (model->flags(index) & Qt::ItemIsEnabled) != 0;
+        if (index.data().toString() == "catatan.txt") text_shown = true;
+      }
+      Type(dialog, "editor");
+    });
+    const auto path = GetOpenFileName(nullptr, Request(dir_.path(), type, "exe"));
+    EXPECT_TRUE(program_usable);
+    EXPECT_EQ(text_shown, text_wanted);
+    ASSERT_TRUE(path.has_value());
+    EXPECT_EQ(*path, dir_.filePath("editor").toStdString());
+  }
 }
 
 TEST_F(FileChooserTest, AMissingDirectoryIsRefusedAndCancelGivesNothing) {

@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QScreen>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "platform/gui/message_box.h"
+#include "tests/support/qt_printers.h"
 #include "tests/support/temp_dir.h"
 
 namespace platform {
@@ -131,6 +133,32 @@ TEST_F(HelpWindowTest, AHelpFileThatIsNoFileOrTooLargeIsRefusedWithItsMessage) {
     EXPECT_EQ(boxes_.Calls()[i].text, "File kalimo.hlp tidak terbaca");
   }
   ::alarm(0);
+}
+
+TEST_F(HelpWindowTest, TheWindowOpensBesideItsOwnerAndWholeOnTheScreen) {
+  QWidget owner;
+  owner.setGeometry(20, 20, 200, 200);
+  owner.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+  const QRect screen = owner.screen()->availableGeometry();
+  ASSERT_TRUE(ShowHelp(&owner, "kalimo.hlp", HELP_INDEX, 0));
+  QWidget* help = HelpBrowser()->window();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+  EXPECT_TRUE(screen.contains(help->frameGeometry()))
+      << ::testing::PrintToString(help->frameGeometry());
+  EXPECT_FALSE(help->frameGeometry().intersects(owner.frameGeometry()));
+  EXPECT_EQ(help->frameGeometry().left(), owner.frameGeometry().right() + 1);
+
+  // An owner at the right edge: the help stands at its left.
+  ShowHelp(nullptr, "kalimo.hlp", HELP_QUIT, 0);
+  QApplication::processEvents();
+  owner.move(screen.right() - owner.frameGeometry().width(), 20);
+  ASSERT_TRUE(ShowHelp(&owner, "kalimo.hlp", HELP_INDEX, 0));
+  help = HelpBrowser()->window();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+  EXPECT_TRUE(screen.contains(help->frameGeometry()))
+      << ::testing::PrintToString(help->frameGeometry());
+  EXPECT_FALSE(help->frameGeometry().intersects(owner.frameGeometry()));
 }
 
 }  // namespace

@@ -101,9 +101,12 @@ TEST(MessageBoxTest, ABoxStandsOverItsOwnerOrTheMiddleOfTheScreen) {
   owner.setGeometry(40, 30, 420, 260);
   owner.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+  // An owner not yet shown, as the main window while the reader starts.
+  QWidget hidden;
+  hidden.setGeometry(0, 0, 420, 260);
   const QRect screen = owner.screen()->availableGeometry();
-  for (QWidget* over : {&owner, static_cast<QWidget*>(nullptr)}) {
-    const QPoint expected = over != nullptr ? owner.frameGeometry().center() : screen.center();
+  for (QWidget* over : {&owner, static_cast<QWidget*>(nullptr), &hidden}) {
+    const QPoint expected = over == &owner ? owner.frameGeometry().center() : screen.center();
     QPoint centre;
     WhenShown([&](QMessageBox* box) {
       centre = box->geometry().center();
@@ -111,8 +114,11 @@ TEST(MessageBoxTest, ABoxStandsOverItsOwnerOrTheMiddleOfTheScreen) {
     });
     MessageBox(over, "Fungsi ini belum tersedia\ndalam versi ini.", "Informasi", MB_OK);
     EXPECT_LE((centre - expected).manhattanLength(), 8)
-        << (over != nullptr ? "owned" : "no owner") << ": centre " << centre.x() << ","
-        << centre.y() << ", expected " << expected.x() << "," << expected.y();
+        << (over == &owner    ? "owned"
+            : over == nullptr ? "no owner"
+                              : "hidden owner")
+        << ": centre " << centre.x() << "," << centre.y() << ", expected " << expected.x() << ","
+        << expected.y();
   }
 }
 

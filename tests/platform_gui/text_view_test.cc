@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextLayout>
 #include <QWidget>
+#include <cmath>
 
 #include "tests/support/qt_printers.h"
 
@@ -80,6 +83,62 @@ TEST_F(TextViewTest, RightToLeftTextStartsAtTheRightEdgeWithTheScrollBarOnTheLef
   EXPECT_GT(end, view.viewport()->width() - 20);
   EXPECT_LT(view.verticalScrollBar()->geometry().right(), view.viewport()->geometry().left());
   EXPECT_EQ(view.LineCount(), 1);
+}
+
+TEST_F(TextViewTest, ALongTextIsLaidOutInPiecesThatMakeTheLinesOfOneParagraph) {
+  // Words of many lengths, with the marks and digits of the Arabic text.
+  const QStringList words = {QString::fromUtf8("\xD9\x82\xD9\x8F\xD9\x84\xDB\xA1"),
+                             QString::fromUtf8("\xD9\x87\xD9\x8F\xD9\x88\xD9\x8E"),
+                             QString::fromUtf8("\xD9\xB1\xD9\x84\xD9\x84\xD9\x91\xD9\x8E"
+                                               "\xD9\x87\xD9\x8F"),
+                             QString::fromUtf8("\xDB\x9D\xD9\xA1\xD9\xA2"), QStringLiteral("kata")};
+  QString text;
+  for (int i = 0; i < 4000; ++i) text += words[(i * 7 + i / 5) % words.size()] + u' ';
+  QFont font("Amiri Quran");
+  font.setPixelSize(22);
+  view.SetFont(font);
+  view.SetRightToLeft(true);
+  view.SetText(text);
+  EXPECT_FALSE(view.LaidOutWhole()) << "only what the view shows at first";
+
+  const QMargins margins = view.TextMargins();
+  QTextLayout whole(text, view.Font());
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  option.setTextDirection(Qt::RightToLeft);
+  option.setAlignment(Qt::AlignRight);
+  whole.setTextOption(option);
+  qreal y = 0;
+  whole.beginLayout();
+  for (QTextLine line = whole.createLine(); line.isValid(); line = whole.createLine()) {
+    line.setLineWidth(view.viewport()->width() - margins.left() - margins.right());
+    line.setPosition(QPointF(0, y));
+    y += line.height();
+  }
+  whole.endLayout();
+
+  // The top, the middle and the end, before and after the rest is there.
+  for (const int scroll : {0, whole.lineCount() / 2, whole.lineCount()}) {
+    SCOPED_TRACE(scroll);
+    view.LineScroll(scroll - view.FirstVisibleLine());
+    QImage expected(view.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    expected.fill(view.palette().color(QPalette::Base));
+    QPainter painter(&expected);
+    painter.setPen(view.palette().color(QPalette::Text));
+    whole.draw(&painter,
+               QPointF(margins.left(), margins.top() - view.verticalScrollBar()->value()));
+    painter.end();
+    EXPECT_EQ(view.viewport()->grab().toImage().convertToFormat(expected.format()), expected);
+  }
+  EXPECT_EQ(view.LineCount(), whole.lineCount());
+  EXPECT_EQ(view.verticalScrollBar()->maximum(), static_cast<int>(std::ceil(y)) + margins.top() +
+                                                     margins.bottom() - view.viewport()->height());
+
+  // Once painted, the program lays out the rest by itself when idle.
+  view.SetText(text + u' ');
+  EXPECT_FALSE(view.LaidOutWhole());
+  view.viewport()->repaint();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return view.LaidOutWhole(); }));
 }
 
 }  // namespace

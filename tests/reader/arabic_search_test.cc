@@ -135,6 +135,11 @@ TEST(ArabicPatternTest, WhatIsArabicAndWhatTheHitFileCounts) {
   EXPECT_EQ(CompileSearchPattern("Ar-Rahman").folded, "arrahman");
   EXPECT_TRUE(CompileSearchPattern(" - ").empty());
   EXPECT_TRUE(CompileSearchPattern("ًٌٍ").empty()) << "signs alone";
+  // The scan passes over lines without the rarest letter a pattern needs.
+  EXPECT_EQ(RequiredLetters(CompileSearchPattern("صبر")), (std::vector<std::string>{"ص"}));
+  EXPECT_EQ(RequiredLetters(CompileSearchPattern("sabar")),
+            (std::vector<std::string>{"ث", "س", "ص"}));
+  EXPECT_TRUE(RequiredLetters(CompileSearchPattern("الله")).empty()) << "in most lines";
   // A pattern is cut before a whole character.
   EXPECT_EQ(CutUtf8("صبر", 5), "صب");
   EXPECT_EQ(CutUtf8("صبر", 6), "صبر");
@@ -178,7 +183,9 @@ class ArabicSearchTest : public ::testing::Test {
             return "بِسۡمِ ٱللَّهِ ٱلرَّحۡمَٰنِ ٱلرَّحِيمِ ۝١";
           if (s == 1 && v == 3) return "ٱلرَّحۡمَٰنِ ٱلرَّحِيمِ ۝٣";
           if (s == 80 && v == 40)
-            return "وَوُجُوهٞ ۝٤٠ تَرۡهَقُهَا قَتَرَةٌ ۝٤١ أُوْلَٰٓئِكَ هُمُ "
+            return "وَوُجُوهٞ ۝٤٠ تَرۡهَقُهَا قَتَرَةٌ ۝٤١ "
+                   "أُوْلَٰٓئِكَ "
+                   "هُمُ "
                    "ٱلۡكَفَرَةُ "
                    "ٱلۡفَجَرَةُ "
                    "۝٤٢";
@@ -233,6 +240,7 @@ TEST_F(ArabicSearchTest, InteractiveModeSelectsTheOccurrenceAsWritten) {
   screen_.answers = {ContinueAnswer::kGoOn, ContinueAnswer::kStop};
   const SearchResult result = Search("rahman", false, 0, false);
   EXPECT_EQ(result.hits, 2);
+  EXPECT_TRUE(result.stopped);
   // "رَّحۡمَٰنِ" inside ٱلرَّحۡمَٰنِ of 1:1 starts at byte 32 and ends at 52.
   EXPECT_EQ(screen_.events, (std::vector<std::string>{"1:1", "32-52", "1:3", "4-24"}));
   EXPECT_EQ(ReadBytes("fundarab.lst"), "6\r\n1,1,32\r\n1,3,4\r\n");
@@ -249,6 +257,18 @@ TEST_F(ArabicSearchTest, VersesOnOneLineOneSurahAndNoHit) {
   EXPECT_EQ(ReadBytes("fundarab.lst"), "6\r\n");
   EXPECT_EQ(ReadBytes("tabelarab.lst"),
             "[ mencari kata: \"صبر\" ]\r\n\r\n[ jumlah temuan kata: 0 ]");
+}
+
+TEST_F(ArabicSearchTest, ALineLongerThanAReadAndALastLineWithoutItsEnd) {
+  std::string data = MakeDataFile([](int s, int v) -> std::string {
+    if (s == 2 && v == 1) return std::string(300 * 1024, ' ') + "صبر";
+    return "كذلك";
+  });
+  data += "صبر";  // after the CR LF of 114:6, a line the layout does not know
+  WriteBytes("arab.dat", data);
+  ASSERT_TRUE(arabic_.RebuildIndex(host_));
+  Search("صبر", true);
+  EXPECT_EQ(ReadBytes("fundarab.lst"), "6\r\n2,1,307200\r\n114,7,0\r\n");
 }
 
 TEST_F(ArabicSearchTest, AnEmptyPatternChangesNothing) {

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <string>
 
@@ -17,8 +18,13 @@ TEST(HelpContentTest, EveryTopicTheReaderOpensAndEveryLinkIsThere) {
   ASSERT_TRUE(in) << KALIMORA_HELP_FILE;
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   const auto topics = platform::HelpTopics(text);
-  for (int topic : {0, 1301, 1302, 1303, 1304, 1305, 1306, 1307, 1308, 1309, 1313})
+  for (int topic : {0, 1301, 1302, 1303, 1304, 1305, 1306, 1307, 1308, 1309, 1313, 1316})
     EXPECT_TRUE(topics.contains(topic)) << topic;
+  // A number given twice would hide the later topic: the first one wins.
+  const std::regex header("(^|\n)\\[([0-9]+)\\]");
+  std::map<int, int> headers;
+  for (std::sregex_iterator at(text.begin(), text.end(), header), end; at != end; ++at)
+    EXPECT_EQ(++headers[std::stoi((*at)[2].str())], 1) << "topic " << (*at)[2] << " twice";
   const std::regex link("href=\"([^\"]*)\"");
   for (const auto& [number, html] : topics) {
     EXPECT_NE(html.find("<h1>"), std::string::npos) << number;

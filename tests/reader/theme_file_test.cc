@@ -157,11 +157,11 @@ TEST_F(ThemeFileTest, NamesAndReferencesOfFilesWrittenByThisProgramAndByHand) {
   EXPECT_THAT(References("Sabr"), IsEmpty());
 }
 
-TEST_F(ThemeFileTest, AMissingFileIsReportedWithItsPathInCapitals) {
+TEST_F(ThemeFileTest, AMissingFileIsReportedWithItsPathAsItIs) {
   EXPECT_THAT(Names(), IsEmpty());
   EXPECT_EQ(Drop("Sabar"), Rewrite::kMissing);
   EXPECT_EQ(RewriteKeeping("Sabar", {"2:153"}), Rewrite::kMissing);
-  const Shown missing{1214, UpperCaseAscii(dir_ / "tema.tma")};
+  const Shown missing{1214, dir_ / "tema.tma"};
   EXPECT_THAT(host_.shown, ElementsAre(missing, missing, missing));
   EXPECT_FALSE(std::filesystem::exists(Path("tema.tma")));
   EXPECT_FALSE(std::filesystem::exists(Path("tema.bak")));
@@ -170,8 +170,25 @@ TEST_F(ThemeFileTest, AMissingFileIsReportedWithItsPathInCapitals) {
   host_.shown.clear();
   SetThemeSetting("");
   EXPECT_THAT(Names(), IsEmpty());
-  EXPECT_THAT(host_.shown, ElementsAre(Shown{1214, UpperCaseAscii(dir_.path() + "/")}));
-  EXPECT_EQ(UpperCaseAscii("/home/ani/tema-\xe9.tma"), "/HOME/ANI/TEMA-\xe9.TMA");
+  EXPECT_THAT(host_.shown, ElementsAre(Shown{1214, dir_.path() + "/"}));
+}
+
+TEST(ReferenceOrderTest, ReferencesStandInTheOrderOfTheTextAndAreWrittenByTheirLetters) {
+  const struct {
+    const char* a;
+    const char* b;
+    int text_order;
+    int letters;
+  } cases[] = {
+      {"2:45", "2:153", -1, 1}, {"2:153", "10:5", -1, 1}, {"3:7", "2:286", 1, 1},
+      {"2:5", "2:05", 1, 1},    {"2:5", "2:5", 0, 0},     {"Al-Baqarah", "1:1", -1, 1},
+      {"x2:5", "X2:5", 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.a) + " against " + c.b);
+    EXPECT_EQ(CompareReferencesInTextOrder(c.a, c.b), c.text_order);
+    EXPECT_EQ(CompareReferenceText(c.a, c.b), c.letters);
+  }
 }
 
 // A theme file that has run away (or a name that leads to a device or a
@@ -198,7 +215,7 @@ TEST_F(ThemeFileTest, AFileOverTheSizeBoundOrNoFileIsNotReadAndNotWritten) {
   ::alarm(20);
   EXPECT_THAT(Names(), IsEmpty());
   ::alarm(0);
-  EXPECT_THAT(host_.shown, ElementsAre(Shown{1214, UpperCaseAscii(Path("fifo.tma"))}));
+  EXPECT_THAT(host_.shown, ElementsAre(Shown{1214, Path("fifo.tma")}));
 }
 
 TEST_F(ThemeFileTest, TheFirstReferenceCreatesTheFileAndEachThemeComesAtTheEnd) {

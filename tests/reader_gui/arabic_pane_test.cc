@@ -147,9 +147,10 @@ TEST_F(ArabicPaneTest, TheKeyAndTheMenuItemToggleThePaneAndTheChoiceSurvivesARes
   EXPECT_TRUE(Ticked());
   EXPECT_EQ(Setting("Data", "TeksArab"), "1");
   const int area = H() - 111;
-  EXPECT_EQ(pane().box()->geometry(), QRect(0, 33, kClientWidth, area * 3 / 5));
+  const int pane_height = pane().box()->HeightForLines(2);  // two whole lines in this window
+  EXPECT_EQ(pane().box()->geometry(), QRect(0, 33, kClientWidth, pane_height));
   EXPECT_EQ(window().verse_box().Widget()->geometry(),
-            QRect(0, 33 + area * 3 / 5, kClientWidth, area - area * 3 / 5));
+            QRect(0, 33 + pane_height, kClientWidth, area - pane_height));
   EXPECT_EQ(window().verse_box().TextCp1252(), "2:255 (QS. 2:255)\r\n");
   // Right to left, in the Qur'an face at 18 points.
   EXPECT_EQ(pane().box()->layoutDirection(), Qt::RightToLeft);
@@ -303,11 +304,10 @@ TEST_F(ArabicPaneTest, CopyTakesTheArabicWithTheVerseAndAListHidesThePane) {
   StartReading();
   window().ShowVerse(2, 255);
   Key(Qt::Key_F3);
-  EXPECT_EQ(platform::ClipboardText().toStdString(), "2:255 (QS. 2:255)\r\n");
+  EXPECT_EQ(platform::ClipboardText().toStdString(), "2:255 (QS. 2:255)");
   Key(Qt::Key_F11);
   Key(Qt::Key_F3);
-  EXPECT_EQ(platform::ClipboardText().toStdString(),
-            ArabicLine(2, 255) + "\r\n2:255 (QS. 2:255)\r\n");
+  EXPECT_EQ(platform::ClipboardText().toStdString(), ArabicLine(2, 255) + "\r\n2:255 (QS. 2:255)");
   // A part the user chose goes alone.
   window().verse_box().SetSel(0, 5);
   Key(Qt::Key_F3);
@@ -320,7 +320,7 @@ TEST_F(ArabicPaneTest, CopyTakesTheArabicWithTheVerseAndAListHidesThePane) {
   EXPECT_EQ(Shown(), "<hidden>");
   EXPECT_EQ(window().verse_box().Widget()->geometry(), QRect(0, 33, kClientWidth, H() - 111));
   Key(Qt::Key_F3);
-  EXPECT_EQ(platform::ClipboardText().toStdString(), "[ mencari kata: \"x\" ]\r\n");
+  EXPECT_EQ(platform::ClipboardText().toStdString(), "[ mencari kata: \"x\" ]");
   Key(Qt::Key_Right);
   EXPECT_EQ(Shown(), ArabicLine(2, 256));
 }
@@ -369,6 +369,56 @@ TEST_F(ArabicPaneTest, TheArabicFontChooserShowsArabicInFacesThatHaveIt) {
     for (const QChar letter : sample)
       EXPECT_TRUE(letter == ' ' || raw.supportsCharacter(letter)) << face.toStdString();
   }
+}
+
+// A line of words with marks high above and low below their letters.
+std::string MarkedLine(int, int) {
+  std::string line;
+  for (int i = 0; i < 12; ++i) line += "\xD9\x84\xD9\x91\xD9\x8E\xD9\xB0\xD9\x93 \xD8\xA8\xD9\x8D ";
+  return line;
+}
+
+// True when no ink stands in the rows `rows` and the columns `columns` of
+// the picture.
+bool Blank(const QImage& picture, int rows_from, int rows_to, int columns_from, int columns_to) {
+  const QRgb paper = picture.pixel(picture.width() / 2, picture.height() - 1);
+  for (int y = rows_from; y < rows_to; ++y)
+    for (int x = columns_from; x < columns_to; ++x)
+      if (picture.pixel(x, y) != paper) return false;
+  return true;
+}
+
+TEST_F(ArabicPaneTest, ThePaneShowsWholeLinesWithItsMarksInsideAndGrowsWithTheWindow) {
+  WriteBytes("ARAB.DAT", MakeDataFile(MarkedLine));
+  WriteBytes("kalimo.ini", "[Data]\r\nTeksArab=1\r\n");
+  StartReading();
+  platform::TextView* box = pane().box();
+  ASSERT_NE(box, nullptr);
+  const auto lines_shown = [&] {
+    int lines = 0;
+    while (box->HeightForLines(lines + 1) <= box->height()) ++lines;
+    return lines;
+  };
+  const auto check = [&](const char* window_size) {
+    SCOPED_TRACE(window_size);
+    QApplication::processEvents();
+    EXPECT_EQ(box->height(), box->HeightForLines(lines_shown())) << "whole lines only";
+    EXPECT_GE(lines_shown(), 2);
+    const QImage picture = box->viewport()->grab().toImage();
+    EXPECT_TRUE(Blank(picture, 0, 2, 0, picture.width())) << "a mark cut at the top";
+    EXPECT_TRUE(Blank(picture, 0, picture.height(), picture.width() - 6, picture.width()))
+        << "text against the right border";
+    // The verse box keeps two lines of its own below it.
+    EXPECT_GE(window().verse_box().Widget()->height(),
+              2 * window().verse_box().Widget()->fontMetrics().lineSpacing());
+  };
+  check("as it opens");
+  EXPECT_EQ(lines_shown(), 2);
+  QWidget* frame = window().window().Widget();
+  frame->resize(700, frame->height() + 200);
+  check("wider and taller");
+  EXPECT_EQ(box->width(), 700);
+  EXPECT_GE(lines_shown(), 4);
 }
 
 }  // namespace

@@ -85,6 +85,8 @@ TEST_F(ArabicSearchGuiTest, ALatinSpellingListsTheArabicHitsInFilesOfTheirOwn) {
   ModalScript search({[&](Dialog& d) {
     EXPECT_TRUE(d.IsEnabled(kArabicCheck));
     EXPECT_FALSE(d.IsEnabled(kZukelCheck)) << "only for the Arabic";
+    EXPECT_EQ(d.Item(kArabicCheck)->font(), window().desk_font()) << "as the other choices";
+    EXPECT_EQ(d.Item(kZukelCheck)->font(), window().desk_font());
     ClickCheck(d, kArabicCheck);
     EXPECT_TRUE(d.IsEnabled(kZukelCheck));
     QTest::mouseClick(d.Item(50), Qt::LeftButton);
@@ -181,6 +183,31 @@ TEST_F(ArabicSearchGuiTest, PastedArabicTurnsTheChoiceOnAndEachHitIsSelectedInTh
   EXPECT_EQ(Verse().substr(0, 17), "[ mencari kata: \"");
   EXPECT_NE(Verse().find("(2) Al-Baqarah: 153, "), std::string::npos);
   EXPECT_TRUE(boxes_.Calls().empty());
+}
+
+TEST_F(ArabicSearchGuiTest, AnInteractiveSearchThatReachesTheEndSaysHowManyItFound) {
+  StartReading();
+  ModalScript script({
+      [&](Dialog& d) {
+        ClickCheck(d, kArabicCheck);
+        QTest::mouseClick(d.Item(50), Qt::LeftButton);
+        QTest::keyClicks(d.Item(50), "rahman");
+        ClickButton(d, 1301);
+      },
+      [&](Dialog& d) {
+        EXPECT_EQ(Position(), "1:1");
+        ClickButton(d, 1301);
+      },
+      [&](Dialog& d) {
+        EXPECT_EQ(Position(), "1:3");
+        ClickButton(d, 1301);
+      },
+  });
+  Key(Qt::Key_F2);
+  ASSERT_EQ(script.played(), 3u);
+  ASSERT_EQ(boxes_.Calls().size(), 1u);
+  EXPECT_EQ(boxes_.Calls()[0].text, "Pencarian sudah sampai akhir.\nJumlah temuan kata: 2");
+  EXPECT_EQ(PaneSelection(), "رَّحۡمَٰنِ") << "the last hit stays selected";
 }
 
 TEST_F(ArabicSearchGuiTest, ZukelsKeysTypeArabicLettersByTheirPlace) {

@@ -31,7 +31,7 @@ std::vector<std::string> Faults(platform::Dialog& dialog) {
   };
   for (Control* control : dialog.controls()) {
     QWidget* widget = control->widget();
-    if (!control->TextFits()) faults.push_back(name(control) + " is cut");
+    if (!control->ContentFits()) faults.push_back(name(control) + " is cut");
     if (auto* combo = dynamic_cast<QComboBox*>(widget)) {
       QStyleOptionComboBox option;
       option.initFrom(combo);
@@ -99,10 +99,14 @@ TEST_P(DialogFitTest, EveryDialogShowsItsTextsWhole) {
     window().window().Send(platform::Message::Command(modal.command, platform::kFromMenu));
     EXPECT_EQ(faults, std::vector<std::string>());
   }
-  Command(kCmdGoToVerse);
-  platform::Dialog* go_to = Modeless("DLG_CARIAYAT");
-  ASSERT_NE(go_to, nullptr);
-  EXPECT_EQ(Faults(*go_to), std::vector<std::string>());
+  for (const auto& [command, name] :
+       {std::pair{kCmdGoToVerse, "DLG_CARIAYAT"}, std::pair{kCmdThemes, "DLG_TEMA"}}) {
+    SCOPED_TRACE(name);
+    Command(command);
+    platform::Dialog* modeless = Modeless(name);
+    ASSERT_NE(modeless, nullptr);
+    EXPECT_EQ(Faults(*modeless), std::vector<std::string>());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(DeskFonts, DialogFitTest,

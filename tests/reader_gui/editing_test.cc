@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStyle>
 #include <filesystem>
 
 #include "platform/gui/button_controls.h"
@@ -11,6 +13,8 @@
 #include "platform/gui/shell.h"
 #include "reader/resources/commands.h"
 #include "tests/reader_gui/reader_fixture.h"
+#include "tests/support/scroll_bar_parts.h"
+#include "tests/support/wait_until.h"
 
 namespace reader {
 namespace {
@@ -79,7 +83,7 @@ TEST_F(EditingTest, CopyTakesTheSelectionOrTheWholeBoxAndLeavesNothingSelected) 
   Start();
   Click(200, 120);
   Key(Qt::Key_F3);
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), "1:1 (QS. 1:1)\r\n");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "1:1 (QS. 1:1)") << "without the line end";
   EXPECT_EQ(window().verse_box().GetSel().start, window().verse_box().GetSel().end);
 
   window().verse_box().SetSel(4, 7);
@@ -179,46 +183,85 @@ TEST_F(EditingTest, TheReindexDialogRebuildsOnlyWithOk) {
   EXPECT_EQ(help.Calls()[0].topic, 1305);
 }
 
-TEST_F(EditingTest, AMissingEditorLeavesTheDataFileClosedUntilAReindex) {
+TEST_F(EditingTest, AMissingEditorIsToldAndTheTextStaysOpen) {
   WriteBytes("kalimo.ini", "[Desktop]\r\nNamaFileEditor=tidak-ada-editor\r\n");
-  Start();
-  Click(200, 120);
+  StartReading();
   Command(kCmdOpenEditor);
   ASSERT_EQ(boxes_.Calls().size(), 1u);
   EXPECT_EQ(boxes_.Calls()[0].text.substr(0, 25), "File Editor tidak ketemu!");
   EXPECT_EQ(boxes_.Calls()[0].Icon(), platform::MB_ICONSTOP);
-  EXPECT_EQ(reader_->scripture().data_file(), nullptr);
-  EXPECT_TRUE(Menu().IsEnabled(kCmdGoToVerse));
-  for (int i = 0; i < 2; ++i) {
-    Click(400, H() - 53);
-    ASSERT_EQ(boxes_.Calls().size(), 2u + i);
-    EXPECT_EQ(boxes_.Calls().back().text.substr(0, 30), "1.Anda tutup dulu program Edit");
-  }
-  WhenDialog("Aktualisasi File", [](platform::Dialog& dialog) { ClickItem(dialog, 1301); });
-  Command(kCmdReindex);
+  EXPECT_NE(reader_->scripture().data_file(), nullptr);
   Click(400, H() - 53);
-  EXPECT_EQ(boxes_.Calls().size(), 3u);
+  EXPECT_EQ(boxes_.Calls().size(), 1u);
   EXPECT_EQ(Verse(), "1:2 (QS. 1:2)\r\n");
 }
 
-TEST_F(EditingTest, AStartedEditorGetsTheDataFileByItsOwnNameAndGraysNavigation) {
-  Start();
-  Click(200, 120);
+// While the editor runs, every command that reads the text says why it
+// cannot, the scroll bar once for each use; the end of the editor lifts the
+// lock by itself.
+TEST_F(EditingTest, TheStartedEditorIsNamedAndWhileItRunsEveryLockedCommandSaysWhy) {
+  StartReading();
   platform::ProgramStartRecorder starts;
   Command(kCmdOpenEditor);
   ASSERT_EQ(starts.Calls().size(), 1u);
   EXPECT_EQ(starts.Calls()[0].program, "write.exe");
   EXPECT_EQ(starts.Calls()[0].argument, "QURAN.DAT");
   EXPECT_EQ(reader_->scripture().data_file(), nullptr);
+  ASSERT_EQ(boxes_.Calls().size(), 1u);
+  EXPECT_EQ(boxes_.Calls()[0].text.substr(0, 41), "File QURAN.DAT dibuka di editor write.exe");
+  EXPECT_EQ(boxes_.Calls()[0].Icon(), platform::MB_ICONINFORMATION);
+  boxes_.Clear();
+
+  const auto says_why = [&](const char* what) {
+    SCOPED_TRACE(what);
+    ASSERT_EQ(boxes_.Calls().size(), 1u);
+    EXPECT_EQ(boxes_.Calls()[0].text.substr(0, 30), "1.Anda tutup dulu program Edit");
+    boxes_.Clear();
+  };
   for (int id :
-       {kCmdGoToVerse, kCmdWordSearch, kCmdEditMode, kCmdThemes, kCmdRecitation, kCmdSurahTable})
-    EXPECT_FALSE(Menu().IsEnabled(id)) << id;
-  EXPECT_TRUE(Menu().IsEnabled(kCmdReindex));
-  EXPECT_TRUE(boxes_.Calls().empty());
-  // A save while the editor holds the text does nothing.
+       {kCmdGoToVerse, kCmdWordSearch, kCmdEditMode, kCmdThemes, kCmdRecitation, kCmdSurahTable}) {
+    EXPECT_TRUE(Menu().IsEnabled(id)) << id;
+    Command(id);
+    says_why(std::to_string(id).c_str());
+  }
+  Click(400, H() - 53);
+  says_why("the status bar's arrow");
+  QScrollBar* bar = window().scroll_bar();
+  QTest::mouseClick(bar, Qt::LeftButton, {},
+                    testing_support::ScrollBarPart(bar, QStyle::SC_ScrollBarAddLine).center());
+  says_why("the scroll bar's arrow");
+  EXPECT_EQ(bar->value(), 1);
+  // A save while the editor holds the text writes nothing.
   WhenDialog("Simpan File", [](platform::Dialog& dialog) { ClickItem(dialog, 1305); });
   window().window().Send(platform::Message::Command(kCmdSaveChanges, platform::kFromMenu));
+  says_why("a save");
   EXPECT_EQ(ReadBytes("QURAN.DAT"), MakeDataFile());
+
+  starts.EndEditor();
+  EXPECT_NE(reader_->scripture().data_file(), nullptr);
+  Click(400, H() - 53);
+  EXPECT_EQ(Verse(), "1:2 (QS. 1:2)\r\n");
+  EXPECT_TRUE(boxes_.Calls().empty());
+}
+
+// A real editor, started on the file as its one argument: when it ends
+// having changed the text, the text is indexed again and shown as it is now.
+TEST_F(EditingTest, AnEditorThatEndsLiftsTheLockAndAChangedTextIsIndexedAgain) {
+  WriteBytes("ubah", "#!/bin/sh\n/bin/sleep 0.2\n/bin/sed -i 's/1:1 (QS/1:1 (QS baru/' \"$1\"\n");
+  std::filesystem::permissions("ubah", std::filesystem::perms::owner_all);
+  WriteBytes("kalimo.ini", "[Desktop]\r\nNamaFileEditor=" + dir_.path() + "/ubah\r\n");
+  StartReading();
+  window().ShowVerse(2, 5);
+  Command(kCmdOpenEditor);
+  ASSERT_EQ(boxes_.Calls().size(), 1u);
+  EXPECT_EQ(boxes_.Calls()[0].text.substr(0, 36), "File QURAN.DAT dibuka di editor ubah");
+  ASSERT_TRUE(testing_support::WaitUntil([&] { return reader_->scripture().data_file(); }));
+  EXPECT_EQ(Verse(), "2:5 (QS. 2:5)\r\n");
+  window().ShowVerse(1, 1);
+  EXPECT_EQ(Verse(), "1:1 (QS baru. 1:1)\r\n");
+  window().ShowVerse(114, 6);
+  EXPECT_EQ(Verse(), "114:6 (QS. 114:6)\r\n") << "the index follows the longer line";
+  EXPECT_EQ(boxes_.Calls().size(), 1u);
 }
 
 }  // namespace

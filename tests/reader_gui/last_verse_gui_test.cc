@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
 #include <string>
 #include <utility>
 
@@ -11,14 +13,20 @@
 #include "tests/reader_gui/reader_fixture.h"
 #include "tests/store/data_file.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/wait_until.h"
 
 namespace reader {
 namespace {
 
 using testing_support::MakeDataFile;
+using testing_support::WaitUntil;
 using testing_support::WriteBytes;
 
-class LastVerseTest : public testing_support::ReaderFixture {};
+class LastVerseTest : public testing_support::ReaderFixture {
+ protected:
+  // The status bar's field of the program's name.
+  QImage NameField() { return window().window().Dc().Image().copy(30, H() - 59, 48, 13); }
+};
 
 TEST_F(LastVerseTest, TheReaderOpensAgainWhereItWasClosed) {
   StartReading();
@@ -28,11 +36,15 @@ TEST_F(LastVerseTest, TheReaderOpensAgainWhereItWasClosed) {
   reader_.reset();
   EXPECT_EQ(Setting("Data", "AyatTerakhir"), "2:255");
 
-  // The title picture first, as always; the first click shows 2:255.
+  // The title picture first, as always, with the page of the place on the
+  // status bar; the first click shows 2:255 and the program's name again.
   Start();
   EXPECT_FALSE(window().HasVerseBox());
   EXPECT_EQ(window().window().Title(), "KALIMORA versi 1.0");
+  // The page stands on black where the program's name was.
+  EXPECT_TRUE(WaitUntil([&] { return NameField().pixelColor(1, 1) == QColor(Qt::black); }));
   Click(200, 120);
+  EXPECT_NE(NameField().pixelColor(1, 1), QColor(Qt::black));
   EXPECT_EQ(Verse(), "2:255 (QS. 2:255)\r\n");
   EXPECT_EQ(Position(), "2:255");
   EXPECT_THAT(window().window().Title(), testing::StartsWith("Al-Baqarah \xB7 Juz "));

@@ -89,8 +89,6 @@ class LatinPaneTest : public testing_support::ReaderFixture {
     return item != nullptr && item->isChecked();
   }
   QRect VerseBox() { return window().verse_box().Widget()->geometry(); }
-  // The client width: a recitation widens the window to the screen's.
-  int Wide() { return window().window().GetClientRect().right; }
 };
 
 TEST_F(LatinPaneTest, WithoutLatinDatTheReaderIsAsItWas) {
@@ -181,7 +179,9 @@ TEST_F(LatinPaneTest, TheKeyAndTheMenuItemToggleThePaneBetweenTheArabicAndTheVer
   EXPECT_EQ(Shown(), "<hidden>");
   EXPECT_FALSE(Ticked());
   EXPECT_EQ(Setting("Data", "TeksLatin"), "0");
-  EXPECT_EQ(arabic.box()->geometry(), QRect(0, 33, kClientWidth, area * 3 / 5));
+  // The Arabic alone above the verse again, in the whole lines it takes.
+  EXPECT_EQ(arabic.box()->geometry().top(), 33);
+  EXPECT_EQ(VerseBox().top(), arabic.box()->geometry().bottom() + 1);
   EXPECT_EQ(Position(), "2:255");
 
   // The choice survives a restart, which opens where the reader was.
@@ -261,12 +261,11 @@ TEST_F(LatinPaneTest, CopyTakesWhatIsShownInItsOrder) {
   window().ShowVerse(2, 255);
   Key(Qt::Key_F12);
   Key(Qt::Key_F3);
-  EXPECT_EQ(platform::ClipboardText().toStdString(),
-            LatinLine(2, 255) + "\r\n2:255 (QS. 2:255)\r\n");
+  EXPECT_EQ(platform::ClipboardText().toStdString(), LatinLine(2, 255) + "\r\n2:255 (QS. 2:255)");
   Key(Qt::Key_F11);
   Key(Qt::Key_F3);
   EXPECT_EQ(platform::ClipboardText().toStdString(),
-            ArabicLine(2, 255) + "\r\n" + LatinLine(2, 255) + "\r\n2:255 (QS. 2:255)\r\n");
+            ArabicLine(2, 255) + "\r\n" + LatinLine(2, 255) + "\r\n2:255 (QS. 2:255)");
   // A part the user chose goes alone.
   window().verse_box().SetSel(0, 5);
   Key(Qt::Key_F3);
@@ -293,7 +292,8 @@ TEST_F(LatinPaneTest, RecitationInLatinIsOneTextAndTheChoiceIsStored) {
   EXPECT_EQ(Setting("Data", "TilawahArab"), "0");
   EXPECT_EQ(Shown(), LatinLine(112, 1) + " " + LatinLine(112, 2) + " " + LatinLine(112, 3) + " " +
                          LatinLine(112, 4));
-  EXPECT_EQ(pane().box()->geometry(), QRect(0, 33, Wide(), H() - 111));
+  const int wide = window().window().GetClientRect().right;  // the recitation widened it
+  EXPECT_EQ(pane().box()->geometry(), QRect(0, 33, wide, H() - 111));
   EXPECT_FALSE(window().verse_box().Widget()->isVisible());
   EXPECT_EQ(window().arabic_pane().box(), nullptr);
   EXPECT_EQ(Position(), "112:4");
@@ -305,7 +305,7 @@ TEST_F(LatinPaneTest, RecitationInLatinIsOneTextAndTheChoiceIsStored) {
   Key(Qt::Key_Right);
   EXPECT_EQ(Position(), "113:1");
   EXPECT_EQ(Shown(), "<hidden>");
-  EXPECT_EQ(VerseBox(), QRect(0, 33, Wide(), H() - 111));
+  EXPECT_EQ(VerseBox(), QRect(0, 33, wide, H() - 111));
 
   // The dialog remembers the Latin.
   int ticked = -1;

@@ -9,10 +9,13 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "platform/gui/dialog.h"
+#include "platform/gui/list_controls.h"
 #include "platform/gui/scroll_bar_control.h"
 #include "platform/gui/shell.h"
 #include "platform/gui/text_view.h"
@@ -20,6 +23,7 @@
 #include "reader/go_to_page_dialog.h"
 #include "reader/main_window.h"
 #include "reader/resources/commands.h"
+#include "store/mushaf.h"
 #include "store/scripture.h"
 #include "tests/reader_gui/reader_fixture.h"
 #include "tests/support/modal_script.h"
@@ -301,6 +305,95 @@ TEST_F(MushafTest, AVerseOfProstrationIsMarkedInTheArabicAndNamedInTheStatusBar)
     window().ShowVerse(c.verse.surah, c.verse.verse);
     EXPECT_EQ(shown(), c.arabic);
     EXPECT_EQ(word(), c.sajdah);
+  }
+}
+
+// The rows of the surah table as they show, and the entries' own texts.
+struct Rows {
+  std::vector<std::string> shown, entries;
+  int selected = -1;
+};
+Rows RowsOf(Dialog& d) {
+  Rows rows;
+  auto* list = dynamic_cast<platform::ListBoxControl*>(d.FindControl(300));
+  if (list == nullptr) return rows;
+  for (int i = 0; i < d.ListGetCount(300); ++i) {
+    rows.shown.push_back(list->ShownRow(i).toStdString());
+    std::string entry;
+    d.ListGetText(300, i, entry);
+    rows.entries.push_back(entry);
+  }
+  rows.selected = d.ListGetCurSel(300);
+  return rows;
+}
+
+TEST_F(MushafTest, TheSurahTableSaysWhatEachSurahIsAndListsInTheOrderOfRevelation) {
+  StartAt(1, 1);
+  Rows numeric, alphabetic, revealed, back;
+  ModalScript script({
+      [&](Dialog& d) {
+        numeric = RowsOf(d);
+        ClickItem(d, 1306);
+      },
+      [&](Dialog& d) {
+        alphabetic = RowsOf(d);
+        ClickItem(d, 1310);
+      },
+      [&](Dialog& d) {
+        revealed = RowsOf(d);
+        ClickItem(d, 1307);
+      },
+      [&](Dialog& d) {
+        back = RowsOf(d);
+        ClickItem(d, 1310);
+      },
+      [&](Dialog& d) {
+        d.ListSetCurSel(300, 1);
+        ClickItem(d, 1301);
+      },
+  });
+  Key(Qt::Key_F7);
+  ASSERT_EQ(script.played(), 5u);
+  ASSERT_EQ(numeric.shown.size(), 114u);
+  EXPECT_EQ(numeric.shown[1], "2. Al-Baqarah\tMadaniyah\t286 ayat\tSapi Betina");
+  EXPECT_EQ(numeric.shown[79],
+            std::string("80. 'Abasa\tMakkiyah\t42 ayat\t") + store::FactsOf(80)->meaning);
+  EXPECT_EQ(numeric.entries[1], "2. Al-Baqarah") << "the entry keeps its text";
+  ASSERT_EQ(alphabetic.shown.size(), 114u);
+  EXPECT_EQ(alphabetic.shown[0],
+            std::string("'Aadiyat,al   100\tMakkiyah\t11 ayat\t") + store::FactsOf(100)->meaning);
+
+  ASSERT_EQ(revealed.entries.size(), 114u);
+  EXPECT_EQ(revealed.selected, 0);
+  EXPECT_EQ(revealed.entries[0], "96. Al-'Alaq");
+  EXPECT_EQ(revealed.entries[1], "68. Al-Qalam");
+  EXPECT_EQ(revealed.entries[113], "110. An-Nashr");
+  EXPECT_EQ(revealed.shown[0], "96. Al-'Alaq\tMakkiyah\t19 ayat\tSegumpal Darah");
+  EXPECT_EQ(std::set<std::string>(revealed.entries.begin(), revealed.entries.end()).size(), 114u);
+  EXPECT_EQ(back.entries, numeric.entries) << "Nomor puts number order back";
+  EXPECT_EQ(back.shown, numeric.shown);
+  EXPECT_EQ(Position(), "68:1") << "OK goes to the surah chosen in the third order";
+}
+
+TEST_F(MushafTest, TheSurahBoxTellsWhatItsSurahIsInATip) {
+  const struct {
+    std::function<void()> move;
+    const char* tip;
+  } cases[] = {
+      {[] {}, "Al-Faatihah (Pembukaan)\nMakkiyah, 7 ayat\nurutan turun ke-5"},
+      {[this] { Command(kCmdJuzFirst + 1); },
+       "Al-Baqarah (Sapi Betina)\nMadaniyah, 286 ayat\nurutan turun ke-87"},
+      {[this] {
+         window().ShowVerse(96, 19);
+         Key(Qt::Key_Right);
+       },
+       "Al-Qadr (Kemuliaan)\nMakkiyah, 5 ayat\nurutan turun ke-25"},
+  };
+  StartAt(1, 1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tip);
+    c.move();
+    EXPECT_EQ(window().surah_box()->toolTip().toStdString(), c.tip);
   }
 }
 

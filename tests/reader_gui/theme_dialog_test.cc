@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "reader/resources/buttons.h"
 #include "tests/reader_gui/reader_fixture.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/wait_until.h"
 
 namespace reader {
 namespace {
@@ -111,10 +114,20 @@ TEST_F(ThemeDialogTest, AFirstThemeFromNoFileAtAll) {
   EXPECT_EQ(boxes_.Calls()[0].caption, "Informasi");
   EXPECT_EQ(boxes_.Calls()[0].Icon(), platform::MB_ICONEXCLAMATION);
   EXPECT_EQ(boxes_.Calls()[0].text, "File Tema belum ada. File baru akan disimpan\ndalam file " +
-                                        UpperCaseAscii(dir_.path()) +
-                                        "/TEMA.TMA\n(atau tulis nama baru di menu set parameter)");
+                                        dir_.path() +
+                                        "/tema.tma\n(atau tulis nama baru di menu set parameter)");
   boxes_.Clear();
   EXPECT_EQ(dialog_->Caption(), "Kumpulan tema ayat: tema.tma");
+  for (int id : {kAddThemeId, kDeleteThemeId, kAddReferenceId, kRemoveReferenceId}) {
+    QHelpEvent hover(QEvent::ToolTip, QPoint(4, 4), dialog_->Item(id)->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(dialog_->Item(id), &hover);
+    EXPECT_TRUE(testing_support::WaitUntil([] { return QToolTip::isVisible(); })) << id;
+    EXPECT_EQ(QToolTip::text(), dialog_->Item(id)->toolTip()) << id;
+    EXPECT_FALSE(dialog_->Item(id)->toolTip().isEmpty()) << id;
+    QToolTip::hideText();
+  }
+  EXPECT_EQ(dialog_->Item(kAddReferenceId)->toolTip(),
+            "Tambah ayat yang ditulis (surat:ayat) ke tema ini");
   EXPECT_THAT(Items(kThemeListId), IsEmpty());
   EXPECT_THAT(Items(kReferenceListId), IsEmpty());
 
@@ -166,15 +179,17 @@ TEST_F(ThemeDialogTest, RemovingReferencesRenumbersThemAndTheLastTakesTheThemeAl
   Open();
   EXPECT_THAT(Items(kThemeListId), ElementsAre("Doa", "Sabar", "Syukur"));
   EXPECT_EQ(Field(kThemeListId), "Doa");  // the remembered position starts at 0
-  EXPECT_THAT(Items(kReferenceListId), ElementsAre("10:5", "2:153", "3:200"));
+  // Shown in the order of the text; written in the order the file always
+  // had them in.
+  EXPECT_THAT(Items(kReferenceListId), ElementsAre("2:153", "3:200", "10:5"));
 
-  Pick(kReferenceListId, 1);
+  Pick(kReferenceListId, 0);
   Click(kRemoveReferenceId);
   EXPECT_EQ(File(), std::string(kExample) + "\r\n[Doa]\r\n1=10:5\r\n2=3:200\r\n");
   EXPECT_EQ(ReadBytes("tema.bak"),
             std::string(kExample) + "\r\n[Doa]\r\n1=2:153\r\n2=10:5\r\n3=3:200\r\n");
-  EXPECT_THAT(Items(kReferenceListId), ElementsAre("10:5", "3:200"));
-  EXPECT_EQ(Field(kReferenceListId), "10:5");
+  EXPECT_THAT(Items(kReferenceListId), ElementsAre("3:200", "10:5"));
+  EXPECT_EQ(Field(kReferenceListId), "3:200");
 
   // Syukur's only reference: the theme goes from the file and the list, the
   // first theme is shown, and its place is remembered.
@@ -184,7 +199,7 @@ TEST_F(ThemeDialogTest, RemovingReferencesRenumbersThemAndTheLastTakesTheThemeAl
   EXPECT_EQ(File(), "[Sabar]\r\n1=2:153\r\n2=3:200\r\n\r\n[Doa]\r\n1=10:5\r\n2=3:200\r\n");
   EXPECT_THAT(Items(kThemeListId), ElementsAre("Doa", "Sabar"));
   EXPECT_EQ(Field(kThemeListId), "Doa");
-  EXPECT_THAT(Items(kReferenceListId), ElementsAre("10:5", "3:200"));
+  EXPECT_THAT(Items(kReferenceListId), ElementsAre("3:200", "10:5"));
   EXPECT_EQ(reader_->state().theme_position, 2);
   Pick(kThemeListId, 1);
   EXPECT_EQ(reader_->state().theme_position, 1);
@@ -235,10 +250,12 @@ TEST_F(ThemeDialogTest, EnterADoubleClickOrLihatShowsTheVerseOfTheReferenceField
   WriteBytes("tema.tma", "[Doa]\r\n1=114:6\r\n2=2:0\r\n3=abc\r\n4=2\r\n5=115:1\r\n6=3:8\r\n");
   Start();
   Open();
-  EXPECT_THAT(Items(kReferenceListId), ElementsAre("114:6", "115:1", "2", "2:0", "3:8", "abc"));
+  EXPECT_THAT(Items(kReferenceListId), ElementsAre("abc", "2", "2:0", "3:8", "114:6", "115:1"));
   QTest::keyClick(Combo(kThemeListId).edit(), Qt::Key_Return);
-  EXPECT_EQ(Position(), "114:6");
+  EXPECT_EQ(Position(), "1:1") << "\"abc\" names no verse";
   DoubleClick(kReferenceListId, 4);
+  EXPECT_EQ(Position(), "114:6");
+  DoubleClick(kReferenceListId, 3);
   EXPECT_EQ(Position(), "3:8");
   for (const char* nothing : {"115:1", "2:0", "abc", "2", ""}) {
     SCOPED_TRACE(nothing);
@@ -249,7 +266,8 @@ TEST_F(ThemeDialogTest, EnterADoubleClickOrLihatShowsTheVerseOfTheReferenceField
   Type(kReferenceListId, "1:7");
   Click(kButtonLihat);
   EXPECT_EQ(Position(), "1:7");
-  EXPECT_EQ(reader_->main_window().window().Title(), "Al-Faatihah \xB7 Juz 1 \xB7 Hizb 1 \xB7 Hal. 1");
+  EXPECT_EQ(reader_->main_window().window().Title(),
+            "Al-Faatihah \xB7 Juz 1 \xB7 Hizb 1 \xB7 Hal. 1");
 
   Click(kButtonInfo);
   ASSERT_EQ(help_.Calls().size(), 1u);
@@ -272,7 +290,7 @@ TEST_F(ThemeDialogTest, ATypedThemeNameIsTheThemeAReferenceGoesTo) {
   Click(kAddReferenceId);
   EXPECT_EQ(File(), std::string(kExample) + "2=2:152\r\n");
   EXPECT_EQ(Field(kThemeListId), "Syukur");
-  EXPECT_THAT(Items(kReferenceListId), ElementsAre("14:7", "2:152"));
+  EXPECT_THAT(Items(kReferenceListId), ElementsAre("2:152", "14:7"));
   // A new one: into the list, key 1.
   Type(kThemeListId, "Doa");
   reader_->main_window().ShowVerse(1, 5);

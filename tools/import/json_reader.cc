@@ -162,13 +162,18 @@ class Parser {
   bool ParseString(std::string& out) {
     ++pos_;  // the opening quote
     while (pos_ < text_.size()) {
+      // A run of plain bytes is taken whole.
+      size_t run = pos_;
+      while (run < text_.size() && text_[run] != '"' && text_[run] != '\\' &&
+             static_cast<unsigned char>(text_[run]) >= 0x20) {
+        ++run;
+      }
+      out.append(text_.data() + pos_, run - pos_);
+      pos_ = run;
+      if (pos_ >= text_.size()) break;
       const char c = text_[pos_++];
       if (c == '"') return true;
       if (static_cast<unsigned char>(c) < 0x20) return Fail("control character in a string");
-      if (c != '\\') {
-        out += c;
-        continue;
-      }
       if (pos_ >= text_.size()) break;
       const char e = text_[pos_++];
       switch (e) {

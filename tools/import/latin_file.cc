@@ -19,8 +19,9 @@ LatinFile BuildLatinFile(const Source& source) {
       out.data.errors.push_back("surah " + std::to_string(s) + " lacks the Arabic of its verses");
       continue;
     }
-    out.data.bytes +=
-        "#" + std::to_string(s) + (surah.latin_name.empty() ? "" : " " + surah.latin_name) + "\r\n";
+    out.data.bytes.append("#").append(std::to_string(s));
+    if (!surah.latin_name.empty()) out.data.bytes.append(" ").append(surah.latin_name);
+    out.data.bytes.append("\r\n");
     for (int v = 1; v <= due; ++v) {
       const int last = v == due ? given : v;
       std::string line;

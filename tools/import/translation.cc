@@ -19,18 +19,21 @@ namespace {
 // Blanks for line breaks and tabs, nothing for soft hyphens, runs of blanks
 // made one, no blanks at the ends.
 std::string CleanText(std::string_view utf8) {
-  std::string out;
+  std::string out(utf8.size(), '\0');
+  size_t length = 0;
   for (size_t i = 0; i < utf8.size(); ++i) {
     char c = utf8[i];
-    if (c == '\r' || c == '\n' || c == '\t') c = ' ';
-    if (utf8.substr(i, 2) == "\xC2\xAD") {
+    if (c == '\r' || c == '\n' || c == '\t') {
+      c = ' ';
+    } else if (c == '\xC2' && i + 1 < utf8.size() && utf8[i + 1] == '\xAD') {
       ++i;
       continue;
     }
-    if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
-    out += c;
+    if (c == ' ' && (length == 0 || out[length - 1] == ' ')) continue;
+    out[length++] = c;
   }
-  while (!out.empty() && out.back() == ' ') out.pop_back();
+  while (length > 0 && out[length - 1] == ' ') --length;
+  out.resize(length);
   return out;
 }
 

@@ -83,7 +83,8 @@ const table = (name, type, list) => {
   const mapped = list.map(ours);
   for (let i = 1; i < mapped.length; ++i) {
     if (!before(mapped[i - 1], mapped[i])) {
-      console.error(`two ${name} entries begin at ${mapped[i]} in the reader's numbering`);
+      console.error(`${name} entry ${i + 1} (${mapped[i].join(":")}) does not come after the ` +
+                    "one before it in the reader's numbering");
       process.exit(1);
     }
   }

@@ -6,11 +6,12 @@
 // the save, re-index, info and set-parameter dialogs with the open-file
 // dialog, two help topics, a word search (its dialog, a hit with the
 // continue dialog, the result list), with ARAB.DAT in DIR verse 2:255 with
-// the Arabic pane in a taller window and the recitation of surah 112 in
-// Arabic, with LATIN.DAT too the verses of surahs 1 and 112 with the three
-// panes (each surah one picture of its verses side by side), the themes
-// exported as PDF and HTML (tema-*), the history of three corrections, and
-// the message shown while an outside editor holds the text.
+// the Arabic pane in a taller window and in a widened one, the recitation of
+// surah 112 in Arabic, with LATIN.DAT too the verses of surahs 1 and 112 with
+// the three panes (each surah one picture of its verses side by side), the
+// word search in the desktop font DejaVu Sans at 10 and at 20 points bold,
+// the themes exported as PDF and HTML (tema-*), the history of three
+// corrections, and the message shown while an outside editor holds the text.
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -32,6 +33,7 @@
 #include <vector>
 
 #include "platform/gui/dialog.h"
+#include "platform/gui/font_chooser.h"
 #include "platform/gui/help_window.h"
 #include "platform/gui/shell.h"
 #include "reader/arabic_pane.h"
@@ -247,6 +249,9 @@ int main(int argc, char** argv) {
       window.window().Send(platform::Message::Command(reader::kCmdArabicPane, platform::kFromMenu));
     window.ShowVerse(2, 255);
     Save(window, out + "/kalimora-2-255-arab.png");
+    frame->resize(760, 560);  // widened by the user
+    window.ShowVerse(2, 255);
+    Save(window, out + "/kalimora-wide-arab.png");
     frame->resize(before.width(), 420);
     reader::ShowRecitation(window, 112, "Al-Ikhlaash", 1, 4, true);
     reader.state().recitation_mode = true;  // as the recitation command sets it
@@ -304,6 +309,31 @@ int main(int argc, char** argv) {
   correct(2, 153, "Hai", "Wahai");
   GrabNextDialog(out + "/kalimora-history.png", reader::kButtonSelesai);
   command(reader::kCmdCorrectionHistory);
+
+  // The word search in larger desktop fonts: the dialog grows with them.
+  {
+    platform::FontChooserRecorder fonts;
+    struct Shot {
+      int height;
+      int weight;
+      const char* file;
+    };
+    QWidget* frame = window.window().Widget();
+    for (const Shot& shot : {Shot{-13, 400, "/kalimora-search-dialog-dejavu-10.png"},
+                             Shot{-27, 700, "/kalimora-search-dialog-dejavu-20-bold.png"}}) {
+      fonts.SetNextAnswer(platform::IDOK, [shot](platform::LogFont& record) {
+        record.face_name = "DejaVu Sans";
+        record.height = static_cast<std::int16_t>(shot.height);
+        record.weight = static_cast<std::int16_t>(shot.weight);
+      });
+      command(reader::kCmdDeskFont);
+      OnNextModal([frame, out, shot](platform::Dialog& search) {
+        SaveTogether(frame, &search, out + shot.file);
+        search.SendCommand(1300, platform::BN_CLICKED);
+      });
+      command(reader::kCmdWordSearch);
+    }
+  }
 
   reader.scripture().CloseDataFile();
   GrabNextModal(out + "/kalimora-1206.png");
