@@ -68,23 +68,7 @@ class Run {
                                                 platform::Flush::kRenameOnly);
     hits_file_ = nullptr;
     list_file_ = nullptr;
-    if (!began) {
-      result.end = SearchResult::End::kFilesNotCreated;
-      screen_.ShowError(kStrHitFilesNotCreated);
-      return result;
-    }
-    if (list_mode_ && replaced) screen_.AppendToList(FormatMessage(kStrBoxFooter, hits_));
-    screen_.EndSearch(list_mode_);
-    result.hits = hits_;
-    result.list_mode = list_mode_;
-    result.stopped = stopped_;
-    if (!replaced) {
-      result.end = SearchResult::End::kWriteFailed;
-      screen_.ShowError(kStrHitFilesNotWritten);
-      return result;
-    }
-    result.end = SearchResult::End::kFinished;
-    return result;
+    return FinishSearchRun(screen_, began, replaced, list_mode_, hits_, stopped_);
   }
 
  private:

@@ -82,24 +82,7 @@ class Run {
         false, {}, &hits_error, platform::Flush::kRenameOnly);
     hits_file_ = nullptr;
     list_file_ = nullptr;
-    if (!began) {
-      result.end = SearchResult::End::kFilesNotCreated;
-      screen_.ShowError(kStrHitFilesNotCreated);
-      return result;
-    }
-    // Only a search whose files are in place shows its footer.
-    if (list_mode_ && replaced) screen_.AppendToList(FormatMessage(kStrBoxFooter, hits_));
-    screen_.EndSearch(list_mode_);
-    result.hits = hits_;
-    result.list_mode = list_mode_;
-    result.stopped = stopped_;
-    if (!replaced) {
-      result.end = SearchResult::End::kWriteFailed;
-      screen_.ShowError(kStrHitFilesNotWritten);
-      return result;
-    }
-    result.end = SearchResult::End::kFinished;
-    return result;
+    return FinishSearchRun(screen_, began, replaced, list_mode_, hits_, stopped_);
   }
 
  private:
@@ -333,6 +316,29 @@ bool WriteSearchOptions(const SearchOptions& options, const std::string& setting
   written &= platform::WritePrivateProfileString(kDataSection, kSearchPatternKey, options.pattern,
                                                  settings_path);
   return written;
+}
+
+SearchResult FinishSearchRun(SearchScreen& screen, bool began, bool replaced, bool list_mode,
+                             int32_t hits, bool stopped) {
+  SearchResult result;
+  if (!began) {
+    result.end = SearchResult::End::kFilesNotCreated;
+    screen.ShowError(kStrHitFilesNotCreated);
+    return result;
+  }
+  // Only a search whose files are in place shows its footer.
+  if (list_mode && replaced) screen.AppendToList(FormatMessage(kStrBoxFooter, hits));
+  screen.EndSearch(list_mode);
+  result.hits = hits;
+  result.list_mode = list_mode;
+  result.stopped = stopped;
+  if (!replaced) {
+    result.end = SearchResult::End::kWriteFailed;
+    screen.ShowError(kStrHitFilesNotWritten);
+    return result;
+  }
+  result.end = SearchResult::End::kFinished;
+  return result;
 }
 
 SearchResult RunWordSearch(bool list_mode, store::Scripture& scripture, ReaderState& state,

@@ -102,6 +102,13 @@ struct SearchResult {
   bool stopped = false;    // the user stopped it at a hit ("Selesai")
 };
 
+// How a run between its two hit files ends, told on `screen`: not begun
+// (1270), its footer in list mode when its files are in place, EndSearch,
+// then not written (1271) or finished. Both searches, the translation's and
+// the Arabic's, end through it.
+SearchResult FinishSearchRun(SearchScreen& screen, bool began, bool replaced, bool list_mode,
+                             int32_t hits, bool stopped);
+
 // Runs the search stored in `state.settings_path` over the store's data file
 // and, when it finishes, makes its count the hit total of `state`.
 SearchResult RunWordSearch(bool list_mode, store::Scripture& scripture, ReaderState& state,
