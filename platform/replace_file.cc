@@ -243,7 +243,16 @@ bool ReplaceFile(const std::string& path, const std::function<bool(Stream& out)>
     ::unlink(temp.c_str());
     return fail(Step::kBackup, code);
   }
-  if (::rename(temp.c_str(), target.c_str()) != 0) {
+  // Without a flush, the new file changes places with the old one, which is
+  // then removed: renaming over the old file would make ext4 write the new
+  // one's data out first (its guard for programs that never flush), a wait
+  // of 0.1-0.4 ms that a file made again after a power cut does not need.
+  // A kill in between leaves the old file under the temporary's name, which
+  // the next writer removes. Where the file system cannot swap, a rename.
+  if (flush == Flush::kRenameOnly && old &&
+      ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+    ::unlink(temp.c_str());
+  } else if (::rename(temp.c_str(), target.c_str()) != 0) {
     code = errno;
     ::unlink(temp.c_str());
     return fail(Step::kRename, code);

@@ -138,19 +138,35 @@ TEST(LastWriteTimeTest, IsTheLocalTimeOfDayInTwoSecondSteps) {
 }
 
 TEST(ReplaceFileTest, NewBytesUnderTheOldNameWithItsPermissions) {
-  TempDir dir;
-  const std::string target = dir / "TEMA.TMA";
-  WriteBytes(target, "old\r\n");
-  ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
-  ASSERT_TRUE(ReplaceFile(target, "new\r\nbytes\r\n"));
-  EXPECT_EQ(ReadBytes(target), "new\r\nbytes\r\n");
-  struct stat info;
-  ASSERT_EQ(::stat(target.c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 07777, 0640u);
-  // Nothing but the file itself is left in the folder.
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
-                          std::filesystem::directory_iterator()),
-            1);
+  // Flushed, the new file is renamed over the old; unflushed, the two change
+  // places and the old one is removed. Either way one file is left, and a
+  // reader that held the old one open still reads it whole.
+  for (const Flush flush : {Flush::kToDisk, Flush::kRenameOnly}) {
+    TempDir dir;
+    const std::string target = dir / "TEMA.TMA";
+    WriteBytes(target, "old\r\n");
+    ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+    std::unique_ptr<Stream> reader = OpenStream(target, "rb");
+    ASSERT_NE(reader, nullptr);
+    ASSERT_TRUE(ReplaceFile(
+        target, [](Stream& out) { return out.Write("new\r\nbytes\r\n"); }, false, {}, nullptr,
+        flush));
+    EXPECT_EQ(ReadBytes(target), "new\r\nbytes\r\n");
+    char held[8] = {};
+    EXPECT_EQ(reader->Read(held, sizeof held), 5u);
+    EXPECT_EQ(std::string(held, 5), "old\r\n");
+    struct stat info;
+    ASSERT_EQ(::stat(target.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    // Nothing but the file itself is left in the folder.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()),
+              1);
+    // A file that was not there is made in either way.
+    ASSERT_TRUE(ReplaceFile(
+        dir / "NEW.LST", [](Stream& out) { return out.Write("made"); }, false, {}, nullptr, flush));
+    EXPECT_EQ(ReadBytes(dir / "NEW.LST"), "made");
+  }
 }
 
 TEST(ReplaceFileTest, AFailedRenameLeavesWhatWasThereAndNoTemporaryFile) {
