@@ -1,5 +1,8 @@
 #include "reader/arabic_fold.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace reader {
 namespace {
 
@@ -29,10 +32,11 @@ constexpr TwoByteTable kTwoByte;
 
 // The symbol of the character that starts at a byte, by that byte and the
 // next, for first bytes below 0xE0: a continuation byte gives the dropped
-// symbol, so each byte can be looked up on its own.
-const std::array<uint8_t, 0xE0 * 256>& PairSymbols() {
-  static const auto* const table = [] {
-    auto* t = new std::array<uint8_t, 0xE0 * 256>{};
+// symbol, so each byte can be looked up on its own. Made by the compiler, so
+// that a program that folds a few bytes reads only the pages it touches.
+struct PairTable {
+  std::array<uint8_t, 0xE0 * 256> symbols{};
+  constexpr PairTable() {
     for (unsigned first = 0; first < 0xE0; ++first) {
       for (unsigned second = 0; second < 256; ++second) {
         uint8_t symbol = kOtherSign;
@@ -42,13 +46,12 @@ const std::array<uint8_t, 0xE0 * 256>& PairSymbols() {
           symbol = kDropped;
         else if (first >= 0xC2 && (second & 0xC0) == 0x80)
           symbol = kTwoByte.symbols[(first - 0xC0) * 64 + (second & 0x3F)];
-        (*t)[(first << 8) | second] = symbol;
+        symbols[(first << 8) | second] = symbol;
       }
     }
-    return t;
-  }();
-  return *table;
-}
+  }
+};
+constexpr PairTable kPairs;
 
 struct WordTable {
   std::array<bool, 256> word{};
@@ -102,8 +105,7 @@ uint64_t Closure(uint64_t states, uint64_t optional) {
 }
 
 // The end of the longest occurrence that starts at symbol `start`, or 0.
-size_t MatchFrom(const ArabicPattern& p, const FoldedText& text, size_t start, bool whole_words) {
-  const std::string& t = text.symbols;
+size_t MatchFrom(const ArabicPattern& p, std::string_view t, size_t start, bool whole_words) {
   const size_t n = t.size();
   const uint64_t accept = uint64_t{1} << p.tokens;
   uint64_t states = Closure(1, p.optional);
@@ -140,7 +142,7 @@ bool CanStart(const ArabicPattern& p, uint64_t first, uint8_t symbol) {
 template <bool kStarts>
 size_t FoldBytes(std::string_view utf8, size_t n, char* symbols, uint32_t* starts) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
-  const std::array<uint8_t, 0xE0 * 256>& pairs = PairSymbols();
+  const std::array<uint8_t, 0xE0 * 256>& pairs = kPairs.symbols;
   size_t kept = 0;
   const auto put = [&](uint8_t symbol, size_t at) {
     symbols[kept] = static_cast<char>(symbol);
@@ -160,12 +162,54 @@ size_t FoldBytes(std::string_view utf8, size_t n, char* symbols, uint32_t* start
   return kept;
 }
 
+// How often a symbol stands in the text, in symbols per thousand (the
+// Qur'an's letter counts, rounded); a blank counts 200, any other symbol not
+// listed 10.
+int Share(uint8_t symbol) {
+  static constexpr std::pair<char32_t, int> kShare[] = {
+      {0x0627, 110}, {0x0671, 40}, {0x0644, 120}, {0x0646, 80}, {0x0645, 75}, {0x0648, 65},
+      {0x064A, 60},  {0x0647, 50}, {0x0631, 35},  {0x0628, 35}, {0x062A, 35}, {0x0643, 30},
+      {0x0639, 25},  {0x0641, 20}, {0x0642, 20},  {0x0629, 15}, {0x0649, 15}, {0x0623, 15},
+      {0x0633, 15},  {0x062F, 15}, {0x0630, 12},  {0x062D, 12}, {0x0670, 20}, {0x0621, 8},
+      {0x062C, 9},   {0x062E, 6},  {0x0634, 5},   {0x0635, 5},  {0x0636, 5},  {0x0632, 4},
+      {0x062B, 4},   {0x0637, 3},  {0x063A, 3},   {0x0638, 2},  {0x0625, 8},  {0x0624, 2},
+      {0x0626, 3},   {0x0622, 2}};
+  if (symbol == kBlank) return 200;
+  for (const auto& [letter, per_mille] : kShare)
+    if (SymbolFor(letter) == symbol) return per_mille;
+  return 10;
+}
+
 }  // namespace
 
 void ArabicPattern::Seal() {
   const uint64_t first = Closure(1, optional);
   for (int symbol = 0; symbol < 256; ++symbol)
     can_start[symbol] = CanStart(*this, first, static_cast<uint8_t>(symbol));
+  anchor = -1;
+  anchor_symbols.clear();
+  // An anchor pays where its symbols are clearly rarer than those that may
+  // start an occurrence, each of which the plain scan tries.
+  int starting = 0;
+  for (int symbol = 1; symbol < 256; ++symbol)
+    starting += can_start[symbol] ? Share(static_cast<uint8_t>(symbol)) : 0;
+  int best = starting / 2;
+  for (int token = 0; token < tokens; ++token) {
+    const uint64_t bit = uint64_t{1} << token;
+    if (((optional | waw_alef) & bit) != 0) continue;
+    std::string symbols;
+    int share = 0;
+    for (int symbol = 1; symbol < 256; ++symbol) {
+      if ((accepts[symbol] & bit) == 0) continue;
+      symbols += static_cast<char>(symbol);
+      share += Share(static_cast<uint8_t>(symbol));
+    }
+    if (!symbols.empty() && share < best) {
+      best = share;
+      anchor = token;
+      anchor_symbols = symbols;
+    }
+  }
 }
 
 bool IsWordSymbol(uint8_t symbol) { return kWords.word[symbol]; }
@@ -212,16 +256,6 @@ void FoldArabic(std::string_view utf8, FoldedText& out, bool with_starts) {
 }
 
 std::vector<std::string> RequiredLetters(const ArabicPattern& pattern) {
-  // How often each letter stands in the text, in letters per thousand (the
-  // Qur'an's letter counts, rounded); a letter not listed counts 10.
-  static constexpr std::pair<char32_t, int> kShare[] = {
-      {0x0627, 110}, {0x0671, 40}, {0x0644, 120}, {0x0646, 80}, {0x0645, 75}, {0x0648, 65},
-      {0x064A, 60},  {0x0647, 50}, {0x0631, 35},  {0x0628, 35}, {0x062A, 35}, {0x0643, 30},
-      {0x0639, 25},  {0x0641, 20}, {0x0642, 20},  {0x0629, 15}, {0x0649, 15}, {0x0623, 15},
-      {0x0633, 15},  {0x062F, 15}, {0x0630, 12},  {0x062D, 12}, {0x0670, 20}, {0x0621, 8},
-      {0x062C, 9},   {0x062E, 6},  {0x0634, 5},   {0x0635, 5},  {0x0636, 5},  {0x0632, 4},
-      {0x062B, 4},   {0x0637, 3},  {0x063A, 3},   {0x0638, 2},  {0x0625, 8},  {0x0624, 2},
-      {0x0626, 3},   {0x0622, 2}};
   std::vector<std::string> best;
   int best_score = 1 << 30;
   for (int token = 0; token < pattern.tokens; ++token) {
@@ -237,9 +271,7 @@ std::vector<std::string> RequiredLetters(const ArabicPattern& pattern) {
         break;
       }
       const char32_t code = 0x0600 + static_cast<char32_t>(symbol - 0x80);
-      int share = 10;
-      for (const auto& [letter, per_mille] : kShare) share = letter == code ? per_mille : share;
-      score += share;
+      score += Share(static_cast<uint8_t>(symbol));
       std::string utf8;
       AppendUtf8(code, utf8);
       letters.push_back(utf8);
@@ -330,19 +362,60 @@ ArabicPattern CompileArabicPattern(std::string_view utf8) {
   return p;
 }
 
-bool FindOccurrence(const ArabicPattern& pattern, const FoldedText& text, size_t from,
-                    bool whole_words, Occurrence& found) {
-  if (pattern.empty()) return false;
-  const std::string& t = text.symbols;
-  for (size_t at = from; at < t.size(); ++at) {
+namespace {
+
+// The first occurrence that starts in [from, to).
+bool FindBetween(const ArabicPattern& pattern, std::string_view t, size_t from, size_t to,
+                 bool whole_words, Occurrence& found) {
+  for (size_t at = from; at < to; ++at) {
     if (!pattern.can_start[static_cast<uint8_t>(t[at])]) continue;
     if (whole_words && at > 0 && IsWordSymbol(static_cast<uint8_t>(t[at - 1]))) continue;
-    if (const size_t end = MatchFrom(pattern, text, at, whole_words); end != 0) {
+    if (const size_t end = MatchFrom(pattern, t, at, whole_words); end != 0) {
       found = {at, end};
       return true;
     }
   }
   return false;
+}
+
+}  // namespace
+
+bool FindOccurrence(const ArabicPattern& pattern, std::string_view t, size_t from, bool whole_words,
+                    Occurrence& found) {
+  if (pattern.empty()) return false;
+  if (pattern.anchor < 0) return FindBetween(pattern, t, from, t.size(), whole_words, found);
+  // Each token before the anchor takes at most one symbol other than the
+  // superscript alef (a waw with it is one), and an occurrence never starts
+  // on one: so an occurrence whose anchor stands at `at` starts at most
+  // `anchor` such symbols before it. The anchor's symbols are sought with
+  // memchr, the next of each kept until the scan passes it.
+  constexpr size_t kNone = std::string_view::npos;
+  const size_t kinds = pattern.anchor_symbols.size();
+  std::array<size_t, 256> next{};  // kNone once a symbol stands no more
+  const auto seek = [&](size_t k, size_t at) {
+    const void* hit = at < t.size()
+                          ? std::memchr(t.data() + at, pattern.anchor_symbols[k], t.size() - at)
+                          : nullptr;
+    next[k] =
+        hit == nullptr ? kNone : static_cast<size_t>(static_cast<const char*>(hit) - t.data());
+  };
+  for (size_t k = 0; k < kinds; ++k) seek(k, from);
+  size_t tried = from;  // every start below it was tried
+  for (;;) {
+    size_t at = kNone;
+    for (size_t k = 0; k < kinds; ++k) {
+      if (next[k] < tried) seek(k, tried);
+      at = std::min(at, next[k]);
+    }
+    if (at == kNone) return false;
+    size_t first = at;
+    for (int before = 0; first > tried && before < pattern.anchor;) {
+      --first;
+      before += static_cast<uint8_t>(t[first]) != kSuperscriptAlef;
+    }
+    if (FindBetween(pattern, t, first, at + 1, whole_words, found)) return true;
+    tried = at + 1;
+  }
 }
 
 bool OccurrenceAt(const ArabicPattern& pattern, const FoldedText& text, uint32_t offset,

@@ -69,8 +69,14 @@ struct ArabicPattern {
   bool Add(std::string_view symbols, bool is_optional = false, bool takes_waw_alef = false);
   bool empty() const { return tokens == 0; }
 
-  // The symbols an occurrence may start with, after the last Add.
+  // After the last Add, Seal works out the symbols an occurrence may start
+  // with, and the anchor: the token, neither optional nor taking a waw with
+  // the superscript alef, whose symbols are the least common in the text.
+  // Every occurrence holds one of them; the search looks for those and
+  // tries the starts just before each.
   std::array<bool, 256> can_start{};
+  int anchor = -1;
+  std::string anchor_symbols;
   void Seal();
 };
 
@@ -93,8 +99,12 @@ struct Occurrence {
 
 // The first occurrence that starts at symbol `from` or later, the longest at
 // its start; with `whole_words` only one that is a whole word (or words).
-bool FindOccurrence(const ArabicPattern& pattern, const FoldedText& text, size_t from,
+bool FindOccurrence(const ArabicPattern& pattern, std::string_view symbols, size_t from,
                     bool whole_words, Occurrence& found);
+inline bool FindOccurrence(const ArabicPattern& pattern, const FoldedText& text, size_t from,
+                           bool whole_words, Occurrence& found) {
+  return FindOccurrence(pattern, text.symbols, from, whole_words, found);
+}
 
 // The occurrence that starts at byte `offset` of the folded line, as browsing
 // finds a hit again; false when none starts there.

@@ -10,6 +10,7 @@
 #include "platform/profile.h"
 #include "platform/replace_file.h"
 #include "platform/streams.h"
+#include "reader/arabic_copy.h"
 #include "reader/latin_sound.h"
 #include "reader/resources/strings.h"
 #include "reader/settings_keys.h"
@@ -38,7 +39,10 @@ class Run {
         arabic_(arabic),
         screen_(screen),
         pattern_(CompileSearchPattern(options.pattern)),
-        required_(RequiredLetters(pattern_)) {}
+        required_(RequiredLetters(pattern_)) {
+    for (const std::string& letter : required_)
+      required_symbols_ += static_cast<char>(SymbolFor(DecodeUtf8(letter)[0]));
+  }
 
   SearchResult Go(const HitFileNames& files) {
     SearchResult result;
@@ -87,11 +91,18 @@ class Run {
       screen_.ClearList();
       screen_.AppendToList(header);
     }
-    // The scan reads the file through a stream of its own, in large blocks,
+    // The scan reads the folded copy when there is one or it can be made;
+    // else the file itself, through a stream of its own, in large blocks,
     // so that showing a hit (which reads the store's stream) leaves it
     // where it is.
-    std::unique_ptr<platform::Stream> own = platform::OpenStream(data.path(), "rb");
-    if (own == nullptr) {
+    const std::string copy_path = ArabicCopyPath(data.path());
+    std::optional<ArabicCopy> copy = ArabicCopy::Open(copy_path, data.path());
+    if (!copy && ArabicCopy::Make(data.path(), copy_path))
+      copy = ArabicCopy::Open(copy_path, data.path());
+    if (copy) {
+      if (ok_) ScanCopy(*copy, surah);
+    } else if (std::unique_ptr<platform::Stream> own = platform::OpenStream(data.path(), "rb");
+               own == nullptr) {
       ok_ = false;
     } else if (ok_ && own->Seek(start)) {
       Scan(*own, surah);
@@ -130,27 +141,70 @@ class Run {
     if (data.Failed()) ok_ = false;
   }
 
+  // The lines of the folded copy from the first verse of `surah` on.
+  void ScanCopy(const ArabicCopy& copy, int surah) {
+    const std::string_view all = copy.symbols();
+    size_t at = 0;
+    size_t starts = 0;  // where the line's starts begin
+    const auto next_line = [&](std::string_view& line) {
+      const size_t end = all.find('\n', at);
+      line = all.substr(at, end - at);
+      at = end + 1;
+    };
+    std::string_view line;
+    for (int passed = 0; passed < surah && at < all.size();) {
+      next_line(line);
+      passed += line[0] == '#';
+      starts += line.size();
+    }
+    surah_ = surah;
+    while (at < all.size()) {
+      next_line(line);
+      ++verse_;
+      if (line[0] == '#') {
+        if (!SurahLine()) return;
+      } else {
+        const std::string_view symbols = line.substr(1);
+        if (MayHoldSymbols(symbols) &&
+            !Hits(symbols, [&](size_t symbol) { return copy.Start(starts + symbol); }))
+          return;
+      }
+      starts += line.size();
+    }
+  }
+
   // One line of the file: false when the run ends here.
   bool Line(std::string_view line) {
     ++verse_;
-    if (!line.empty() && line[0] == '#') {
-      screen_.ShowProgress(surah_ % 2 != 0 ? "BMP_CARI0" : "BMP_CARI1");
-      if (options_.surah != 0) return false;
-      ++surah_;
-      verse_ = 0;
-      screen_.SelectSurah(surah_);
-      return true;
-    }
+    if (!line.empty() && line[0] == '#') return SurahLine();
     if (!MayHold(line)) return true;
     FoldArabic(line, folded_, false);
-    bool first_of_line = true;
-    Occurrence hit;
-    for (size_t from = 0; FindOccurrence(pattern_, folded_, from, options_.whole_words, hit);
-         from = hit.start + 1) {
-      ++hits_;
+    return Hits(folded_.symbols, [&](size_t symbol) {
       // The places in the line are worked out for lines with hits only.
       if (folded_.starts.empty()) FoldArabic(line, folded_, true);
-      const uint32_t offset = folded_.starts[hit.start];
+      return folded_.starts[symbol];
+    });
+  }
+
+  bool SurahLine() {
+    screen_.ShowProgress(surah_ % 2 != 0 ? "BMP_CARI0" : "BMP_CARI1");
+    if (options_.surah != 0) return false;
+    ++surah_;
+    verse_ = 0;
+    screen_.SelectSurah(surah_);
+    return true;
+  }
+
+  // The hits in the symbols of one verse, `start_of` giving where a symbol
+  // starts in the verse's bytes: false when the run ends here.
+  template <class StartOf>
+  bool Hits(std::string_view symbols, StartOf&& start_of) {
+    bool first_of_line = true;
+    Occurrence hit;
+    for (size_t from = 0; FindOccurrence(pattern_, symbols, from, options_.whole_words, hit);
+         from = hit.start + 1) {
+      ++hits_;
+      const uint32_t offset = start_of(hit.start);
       WriteRecord(surah_, verse_, offset);
       if (surah_ != listed_surah_) {
         listed_surah_ = surah_;
@@ -175,7 +229,7 @@ class Run {
         WriteList(text);
       }
       if (!ok_) return false;
-      if (!list_mode_ && !AskAboutHit(offset, folded_.starts[hit.end], first_of_line)) return false;
+      if (!list_mode_ && !AskAboutHit(offset, start_of(hit.end), first_of_line)) return false;
       first_of_line = false;
     }
     return true;
@@ -200,6 +254,16 @@ class Run {
       screen_.ShowListSoFar(*so_far);
     }
     return ok_;
+  }
+
+  // False when the line lacks every form of the pattern's rarest letter,
+  // in the folded copy's symbols.
+  bool MayHoldSymbols(std::string_view symbols) const {
+    if (required_.empty()) return true;
+    for (const char symbol : required_symbols_) {
+      if (std::memchr(symbols.data(), symbol, symbols.size()) != nullptr) return true;
+    }
+    return false;
   }
 
   // False when the line lacks every form of the pattern's rarest letter.
@@ -237,6 +301,7 @@ class Run {
   SearchScreen& screen_;
   ArabicPattern pattern_;
   std::vector<std::string> required_;
+  std::string required_symbols_;  // the same letters as symbols
   platform::Stream* hits_file_ = nullptr;
   platform::Stream* list_file_ = nullptr;
   int32_t hits_ = 0;

@@ -3,6 +3,7 @@
 // real one from KALIMORA_REAL_TEXT, else verses made up of the Uthmani
 // words of 1:1-1:7 in the real layout), the search stored in its settings,
 // and screens that show nothing.
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -39,8 +40,18 @@ class QuietSearchScreen : public reader::SearchScreen {
   void ShowError(int) override {}
 };
 
+// ARAB.DAT is dated an hour back, so that the first search makes the folded
+// copy (none is made of a file changed just now) and the runs measure a
+// search that has it.
 inline void PrepareArabicFolder(const std::filesystem::path& dir) {
   std::filesystem::create_directories(dir);
+  struct Backdate {
+    std::filesystem::path file;
+    ~Backdate() {
+      std::filesystem::last_write_time(
+          file, std::filesystem::last_write_time(file) - std::chrono::hours(1));
+    }
+  } backdate{dir / "ARAB.DAT"};
   const char* real = std::getenv("KALIMORA_REAL_TEXT");
   if (real != nullptr && std::filesystem::exists(std::filesystem::path(real) / "ARAB.DAT")) {
     std::filesystem::copy_file(std::filesystem::path(real) / "ARAB.DAT", dir / "ARAB.DAT",

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <deque>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/profile.h"
+#include "reader/arabic_copy.h"
 #include "reader/latin_sound.h"
 #include "tests/store/data_file.h"
 #include "tests/store/recording_host.h"
@@ -174,24 +177,34 @@ class Screen : public SearchScreen {
   std::string box;
 };
 
-class ArabicSearchTest : public ::testing::Test {
+// Each search runs twice: over ARAB.DAT folded as it is read, and over
+// the folded copy beside it (made once ARAB.DAT has stood unchanged a
+// while, so the file is dated an hour back).
+class ArabicSearchTest : public ::testing::TestWithParam<bool> {
  protected:
+  void WriteArabic(const std::string& bytes) {
+    WriteBytes("arab.dat", bytes);
+    if (GetParam()) Backdate("arab.dat");
+  }
+  static void Backdate(const std::string& path) {
+    std::filesystem::last_write_time(
+        path, std::filesystem::last_write_time(path) - std::chrono::hours(1));
+  }
   void SetUp() override {
-    WriteBytes(
-        "arab.dat", MakeDataFile([](int s, int v) -> std::string {
-          if (s == 1 && v == 1)
-            return "بِسۡمِ ٱللَّهِ ٱلرَّحۡمَٰنِ ٱلرَّحِيمِ ۝١";
-          if (s == 1 && v == 3) return "ٱلرَّحۡمَٰنِ ٱلرَّحِيمِ ۝٣";
-          if (s == 80 && v == 40)
-            return "وَوُجُوهٞ ۝٤٠ تَرۡهَقُهَا قَتَرَةٌ ۝٤١ "
-                   "أُوْلَٰٓئِكَ "
-                   "هُمُ "
-                   "ٱلۡكَفَرَةُ "
-                   "ٱلۡفَجَرَةُ "
-                   "۝٤٢";
-          if (s == 112 && v == 1) return "قُلۡ هُوَ ٱللَّهُ أَحَدٌ ۝١";
-          return "كَذَٰلِكَ " + store::EndOfVerseMark(v);
-        }));
+    WriteArabic(MakeDataFile([](int s, int v) -> std::string {
+      if (s == 1 && v == 1)
+        return "بِسۡمِ ٱللَّهِ ٱلرَّحۡمَٰنِ ٱلرَّحِيمِ ۝١";
+      if (s == 1 && v == 3) return "ٱلرَّحۡمَٰنِ ٱلرَّحِيمِ ۝٣";
+      if (s == 80 && v == 40)
+        return "وَوُجُوهٞ ۝٤٠ تَرۡهَقُهَا قَتَرَةٌ ۝٤١ "
+               "أُوْلَٰٓئِكَ "
+               "هُمُ "
+               "ٱلۡكَفَرَةُ "
+               "ٱلۡفَجَرَةُ "
+               "۝٤٢";
+      if (s == 112 && v == 1) return "قُلۡ هُوَ ٱللَّهُ أَحَدٌ ۝١";
+      return "كَذَٰلِكَ " + store::EndOfVerseMark(v);
+    }));
     ASSERT_TRUE(arabic_.RebuildIndex(host_));
   }
   SearchResult Search(const std::string& pattern, bool list_mode, int surah = 0,
@@ -200,7 +213,9 @@ class ArabicSearchTest : public ::testing::Test {
     platform::WritePrivateProfileString("Data", "CariKodeSurat", std::to_string(surah), ini);
     platform::WritePrivateProfileString("Data", "CariKataSaja", whole ? "1" : "0", ini);
     platform::WritePrivateProfileString("Data", "KataArabYangDicari", pattern, ini);
-    return RunArabicSearch(list_mode, arabic_, state_, screen_);
+    const SearchResult result = RunArabicSearch(list_mode, arabic_, state_, screen_);
+    EXPECT_EQ(std::filesystem::exists(kArabicCopyFileName), GetParam() && copy_expected_);
+    return result;
   }
 
   TempDir dir_;
@@ -209,9 +224,10 @@ class ArabicSearchTest : public ::testing::Test {
   store::Scripture arabic_{state_.settings_path, store::kArabicFiles};
   RecordingHost host_;
   Screen screen_;
+  bool copy_expected_ = true;
 };
 
-TEST_F(ArabicSearchTest, ListModeWritesItsOwnFilesInUtf8) {
+TEST_P(ArabicSearchTest, ListModeWritesItsOwnFilesInUtf8) {
   WriteBytes("fundnum.lst", "4\r\n2,5,17\r\n");
   const SearchResult result = Search("الرحمن", true);
   EXPECT_EQ(result.end, SearchResult::End::kFinished);
@@ -236,7 +252,7 @@ TEST_F(ArabicSearchTest, ListModeWritesItsOwnFilesInUtf8) {
       "none");
 }
 
-TEST_F(ArabicSearchTest, InteractiveModeSelectsTheOccurrenceAsWritten) {
+TEST_P(ArabicSearchTest, InteractiveModeSelectsTheOccurrenceAsWritten) {
   screen_.answers = {ContinueAnswer::kGoOn, ContinueAnswer::kStop};
   const SearchResult result = Search("rahman", false, 0, false);
   EXPECT_EQ(result.hits, 2);
@@ -246,7 +262,7 @@ TEST_F(ArabicSearchTest, InteractiveModeSelectsTheOccurrenceAsWritten) {
   EXPECT_EQ(ReadBytes("fundarab.lst"), "6\r\n1,1,32\r\n1,3,4\r\n");
 }
 
-TEST_F(ArabicSearchTest, VersesOnOneLineOneSurahAndNoHit) {
+TEST_P(ArabicSearchTest, VersesOnOneLineOneSurahAndNoHit) {
   // 80:40-42 share one line: a word of 42 is a hit of 80:40 at its byte.
   Search("الكفرة", true, 80, true);
   EXPECT_EQ(ReadBytes("fundarab.lst"), "12\r\n80,40,107\r\n");
@@ -259,24 +275,90 @@ TEST_F(ArabicSearchTest, VersesOnOneLineOneSurahAndNoHit) {
             "[ mencari kata: \"صبر\" ]\r\n\r\n[ jumlah temuan kata: 0 ]");
 }
 
-TEST_F(ArabicSearchTest, ALineLongerThanAReadAndALastLineWithoutItsEnd) {
+TEST_P(ArabicSearchTest, ALineLongerThanAReadAndALastLineWithoutItsEnd) {
   std::string data = MakeDataFile([](int s, int v) -> std::string {
     if (s == 2 && v == 1) return std::string(300 * 1024, ' ') + "صبر";
     return "كذلك";
   });
-  data += "صبر";  // after the CR LF of 114:6, a line the layout does not know
-  WriteBytes("arab.dat", data);
+  data += "صبر";           // after the CR LF of 114:6, a line the layout does not know
+  copy_expected_ = false;  // a line of 64 KB or more makes none
+  WriteArabic(data);
   ASSERT_TRUE(arabic_.RebuildIndex(host_));
   Search("صبر", true);
   EXPECT_EQ(ReadBytes("fundarab.lst"), "6\r\n2,1,307200\r\n114,7,0\r\n");
 }
 
-TEST_F(ArabicSearchTest, AnEmptyPatternChangesNothing) {
+TEST_P(ArabicSearchTest, AnEmptyPatternChangesNothing) {
   WriteBytes("fundarab.lst", "old");
+  copy_expected_ = false;  // nothing is read
   const SearchResult result = Search("ًٌ", true);
   EXPECT_EQ(result.end, SearchResult::End::kNotRun);
   EXPECT_EQ(ReadBytes("fundarab.lst"), "old");
   EXPECT_FALSE(state_.arabic_search);
+}
+
+INSTANTIATE_TEST_SUITE_P(FoldedAsReadAndFromTheCopy, ArabicSearchTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Copy" : "AsRead"; });
+
+// The copy is used only while it is whole and ARAB.DAT is as it was made
+// from; any other copy is passed over and made anew, and the hits stay
+// right throughout.
+TEST(ArabicCopyTest, AStaleOrBrokenCopyIsMadeAnewAndAFreshFileGetsNone) {
+  TempDir dir;
+  WorkingDirectory cwd(dir.path());
+  const auto verses = [](const char* word) {
+    return MakeDataFile([word](int s, int v) -> std::string {
+      return s == 2 && v == 5 ? std::string("كَذَٰلِكَ ") + word : "كَذَٰلِكَ";
+    });
+  };
+  ReaderState state{.settings_path = dir / "kalimo.ini"};
+  store::Scripture arabic(state.settings_path, store::kArabicFiles);
+  RecordingHost host;
+  Screen screen;
+  platform::WritePrivateProfileString("Data", "KataArabYangDicari", "صبر", state.settings_path);
+  const auto write_dated = [](const std::string& bytes, int hours_back) {
+    WriteBytes("arab.dat", bytes);
+    std::filesystem::last_write_time(
+        "arab.dat", std::filesystem::file_time_type::clock::now() - std::chrono::hours(hours_back));
+  };
+  const auto search = [&] {
+    EXPECT_TRUE(arabic.RebuildIndex(host));
+    RunArabicSearch(true, arabic, state, screen);
+    return ReadBytes("fundarab.lst");
+  };
+  const std::string copy = kArabicCopyFileName;
+
+  write_dated(verses("صَبۡرٗا"), 2);
+  EXPECT_EQ(search(), "6\r\n2,5,19\r\n");
+  const std::string made = ReadBytes(copy);
+  ASSERT_FALSE(made.empty());
+  EXPECT_EQ(search(), "6\r\n2,5,19\r\n");
+  EXPECT_EQ(ReadBytes(copy), made) << "a current copy is used as it is";
+
+  // ARAB.DAT changed, its size kept: the copy is stale and made again.
+  write_dated(verses("نَصۡرٗا"), 1);
+  EXPECT_EQ(search(), "6\r\n");
+  EXPECT_NE(ReadBytes(copy), made);
+
+  const std::string good = ReadBytes(copy);
+  const std::string broken[] = {
+      good.substr(0, good.size() - 1),                          // torn
+      "KLMLIPT0" + good.substr(8),                              // folded by other rules
+      std::string(good).replace(good.find("\n=") + 1, 1, "x"),  // a line of no kind
+      good.substr(0, 56),                                       // the header alone
+      "",
+  };
+  for (const std::string& bytes : broken) {
+    WriteBytes(copy, bytes);
+    EXPECT_EQ(search(), "6\r\n");
+    EXPECT_EQ(ReadBytes(copy), good) << "made anew";
+  }
+
+  // A file changed a moment ago gets no copy, until it has stood a while.
+  std::filesystem::remove(copy);
+  WriteBytes("arab.dat", verses("صَبۡرٗا"));
+  EXPECT_EQ(search(), "6\r\n2,5,19\r\n");
+  EXPECT_FALSE(std::filesystem::exists(copy));
 }
 
 TEST(HitExtentTest, BrowsingFindsTheOccurrenceAgain) {

@@ -1,0 +1,181 @@
+#include "reader/arabic_copy.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+
+#include "platform/replace_file.h"
+#include "platform/streams.h"
+#include "reader/arabic_fold.h"
+#include "store/scripture.h"
+
+namespace reader {
+namespace {
+
+constexpr char kMagic[8] = {'K', 'L', 'M', 'L', 'I', 'P', 'T', '1'};
+constexpr size_t kFields = 6;  // size, time, inode, device, lines, symbol bytes
+constexpr size_t kHeaderBytes = sizeof kMagic + kFields * sizeof(uint64_t);
+constexpr size_t kMaxLineBytes = 0xFFFF;
+// A data file changed this recently may still be changing within the time
+// stamp's grain; no copy is made of it.
+constexpr int64_t kSettleNanoseconds = 2'000'000'000;
+
+struct Stamp {
+  uint64_t size = 0;
+  uint64_t time = 0;
+  uint64_t inode = 0;
+  uint64_t device = 0;
+  bool operator==(const Stamp&) const = default;
+};
+
+Stamp StampOf(const struct stat& info) {
+  return {static_cast<uint64_t>(info.st_size),
+          static_cast<uint64_t>(info.st_mtim.tv_sec) * 1'000'000'000u +
+              static_cast<uint64_t>(info.st_mtim.tv_nsec),
+          static_cast<uint64_t>(info.st_ino), static_cast<uint64_t>(info.st_dev)};
+}
+
+// Reads the regular file at `path` whole, up to `limit` bytes, with the
+// stamp it had while it was read; false when it changed meanwhile.
+bool ReadWhole(const std::string& path, size_t limit, std::string& bytes, Stamp& stamp) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat before;
+  bool ok = ::fstat(fd, &before) == 0 && S_ISREG(before.st_mode) &&
+            static_cast<uint64_t>(before.st_size) <= limit;
+  if (ok) {
+    bytes.resize(static_cast<size_t>(before.st_size));
+    size_t got = 0;
+    while (ok && got < bytes.size()) {
+      const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      ok = n > 0;
+      if (ok) got += static_cast<size_t>(n);
+    }
+    struct stat after;
+    char extra;
+    ok = ok && ::read(fd, &extra, 1) == 0 && ::fstat(fd, &after) == 0 &&
+         StampOf(before) == StampOf(after);
+    stamp = StampOf(before);
+  }
+  ::close(fd);
+  return ok;
+}
+
+void PutField(std::string& out, uint64_t value) {
+  char bytes[sizeof value];
+  std::memcpy(bytes, &value, sizeof value);
+  out.append(bytes, sizeof bytes);
+}
+
+uint64_t Field(const std::string& bytes, size_t index) {
+  uint64_t value;
+  std::memcpy(&value, bytes.data() + sizeof kMagic + index * sizeof value, sizeof value);
+  return value;
+}
+
+}  // namespace
+
+std::string ArabicCopyPath(const std::string& data_path) {
+  const size_t slash = data_path.rfind('/');
+  return (slash == std::string::npos ? std::string() : data_path.substr(0, slash + 1)) +
+         kArabicCopyFileName;
+}
+
+ArabicCopy::ArabicCopy(std::string bytes) : bytes_(std::move(bytes)) {}
+
+uint32_t ArabicCopy::Start(size_t index) const {
+  uint16_t value;
+  std::memcpy(&value, bytes_.data() + starts_at_ + index * sizeof value, sizeof value);
+  return value;
+}
+
+std::optional<ArabicCopy> ArabicCopy::Open(const std::string& copy_path,
+                                           const std::string& data_path) {
+  struct stat data;
+  if (::stat(data_path.c_str(), &data) != 0) return std::nullopt;
+  constexpr size_t kLimit = kHeaderBytes + 3 * static_cast<size_t>(store::kMaxDataFileBytes);
+  std::string bytes;
+  Stamp own;
+  if (!ReadWhole(copy_path, kLimit, bytes, own) || bytes.size() < kHeaderBytes ||
+      std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
+    return std::nullopt;
+  const Stamp made_from{Field(bytes, 0), Field(bytes, 1), Field(bytes, 2), Field(bytes, 3)};
+  const uint64_t lines = Field(bytes, 4);
+  const uint64_t symbol_bytes = Field(bytes, 5);
+  if (!(made_from == StampOf(data)) || lines > symbol_bytes || symbol_bytes > kLimit ||
+      bytes.size() != kHeaderBytes + symbol_bytes + 2 * (symbol_bytes - lines))
+    return std::nullopt;
+  // Every line a kind byte and a line end, as many as the header says.
+  const std::string_view symbols(bytes.data() + kHeaderBytes, symbol_bytes);
+  uint64_t counted = 0;
+  for (size_t at = 0; at < symbols.size(); ++counted) {
+    const size_t end = symbols.find('\n', at);
+    if (end == std::string_view::npos || (symbols[at] != '#' && symbols[at] != '=')) {
+      return std::nullopt;
+    }
+    at = end + 1;
+  }
+  if (counted != lines) return std::nullopt;
+  ArabicCopy copy(std::move(bytes));
+  copy.symbols_ = std::string_view(copy.bytes_.data() + kHeaderBytes, symbol_bytes);
+  copy.starts_at_ = kHeaderBytes + symbol_bytes;
+  return copy;
+}
+
+bool ArabicCopy::Make(const std::string& data_path, const std::string& copy_path) {
+  std::string text;
+  Stamp stamp;
+  if (!ReadWhole(data_path, static_cast<size_t>(store::kMaxDataFileBytes), text, stamp))
+    return false;
+  struct timespec now;
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  const auto now_ns = static_cast<int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+  if (now_ns - static_cast<int64_t>(stamp.time) < kSettleNanoseconds) return false;
+
+  // Lines as the search takes them: each up to its '\n', and a last one
+  // without it.
+  std::string symbols;
+  std::string starts;
+  uint64_t lines = 0;
+  FoldedText folded;
+  for (size_t done = 0; done < text.size(); ++lines) {
+    size_t end = text.find('\n', done);
+    if (end == std::string::npos) end = text.size() - 1;
+    const std::string_view line(text.data() + done, end + 1 - done);
+    done = end + 1;
+    const auto put_start = [&starts](uint32_t start) {
+      const auto value = static_cast<uint16_t>(start);
+      char pair[sizeof value];
+      std::memcpy(pair, &value, sizeof value);
+      starts.append(pair, sizeof pair);
+    };
+    if (line[0] == '#') {
+      symbols += "#\n";
+      put_start(0);
+      continue;
+    }
+    if (line.size() > kMaxLineBytes) return false;
+    FoldArabic(line, folded);
+    symbols += '=';
+    symbols += folded.symbols;
+    symbols += '\n';
+    for (const uint32_t start : folded.starts) put_start(start);
+  }
+  std::string header(kMagic, sizeof kMagic);
+  for (const uint64_t field : {stamp.size, stamp.time, stamp.inode, stamp.device, lines,
+                               static_cast<uint64_t>(symbols.size())})
+    PutField(header, field);
+  return platform::ReplaceFile(
+      copy_path,
+      [&](platform::Stream& out) {
+        return out.Write(header) && out.Write(symbols) && out.Write(starts);
+      },
+      false, {}, nullptr, platform::Flush::kRenameOnly);
+}
+
+}  // namespace reader

@@ -1,0 +1,59 @@
+#pragma once
+// The folded copy of ARAB.DAT, lipatarab.dat: every line of the text folded
+// once (arabic_fold.h) and kept beside it, so that a search of the Arabic
+// scans symbols, one byte per letter, in place of folding 1.4 MB of UTF-8
+// at every search. It is derived data, like the index: made by the first
+// search of the Arabic after ARAB.DAT changed (so never for a user who does
+// not search the Arabic), replaced by a rename alone, stamped with ARAB.DAT's
+// size, time, inode and device, and made again whenever it is missing, stale
+// or broken. A search that finds no usable copy and cannot make one folds
+// the text as it reads it; the hits are the same either way.
+//
+// Layout, in the byte order of the machine that made it:
+//   header   the magic "KLMLIPT1", ARAB.DAT's size, its time of last change
+//            in nanoseconds, its inode and device, the number of lines L
+//            and of symbol bytes S (uint64 each after the magic)
+//   symbols  S bytes: for each line of ARAB.DAT a kind byte ('#' for a surah
+//            line, '=' for any other), the line's symbols, '\n'
+//   starts   S - L uint16: for each line, where each symbol starts in the
+//            line's bytes, then where its text ends (FoldedText::starts)
+// A line of 64 KB or more makes no copy. The magic changes with the folding
+// rules, so that a copy folded by other rules is made again.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace reader {
+
+inline constexpr char kArabicCopyFileName[] = "lipatarab.dat";
+
+// The copy's name beside the data file at `data_path`.
+std::string ArabicCopyPath(const std::string& data_path);
+
+class ArabicCopy {
+ public:
+  // The copy at `copy_path` when it is whole and was made from the file at
+  // `data_path` as that file is now.
+  static std::optional<ArabicCopy> Open(const std::string& copy_path, const std::string& data_path);
+
+  // Makes the copy of `data_path` anew; false when it does not (the data
+  // file unreadable, over store::kMaxDataFileBytes or with a line of 64 KB
+  // or more, changed within the last two seconds, or the folder not
+  // writable).
+  static bool Make(const std::string& data_path, const std::string& copy_path);
+
+  // The symbols section: lines of a kind byte, symbols and '\n'.
+  std::string_view symbols() const { return symbols_; }
+  // The start at `index` of the starts section.
+  uint32_t Start(size_t index) const;
+
+ private:
+  explicit ArabicCopy(std::string bytes);
+  std::string bytes_;
+  std::string_view symbols_;
+  size_t starts_at_ = 0;
+};
+
+}  // namespace reader
