@@ -1,6 +1,7 @@
 #include "reader/arabic_copy.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -72,7 +73,7 @@ void PutField(std::string& out, uint64_t value) {
   out.append(bytes, sizeof bytes);
 }
 
-uint64_t Field(const std::string& bytes, size_t index) {
+uint64_t Field(std::string_view bytes, size_t index) {
   uint64_t value;
   std::memcpy(&value, bytes.data() + sizeof kMagic + index * sizeof value, sizeof value);
   return value;
@@ -86,11 +87,15 @@ std::string ArabicCopyPath(const std::string& data_path) {
          kArabicCopyFileName;
 }
 
-ArabicCopy::ArabicCopy(std::string bytes) : bytes_(std::move(bytes)) {}
+ArabicCopy::Mapping::~Mapping() {
+  if (address != nullptr) ::munmap(address, size);
+}
+
+ArabicCopy::ArabicCopy(std::unique_ptr<Mapping> mapping) : mapping_(std::move(mapping)) {}
 
 uint32_t ArabicCopy::Start(size_t index) const {
   uint16_t value;
-  std::memcpy(&value, bytes_.data() + starts_at_ + index * sizeof value, sizeof value);
+  std::memcpy(&value, starts_ + index * sizeof value, sizeof value);
   return value;
 }
 
@@ -98,11 +103,22 @@ std::optional<ArabicCopy> ArabicCopy::Open(const std::string& copy_path,
                                            const std::string& data_path) {
   struct stat data;
   if (::stat(data_path.c_str(), &data) != 0) return std::nullopt;
-  constexpr size_t kLimit = kHeaderBytes + 3 * static_cast<size_t>(store::kMaxDataFileBytes);
-  std::string bytes;
-  Stamp own;
-  if (!ReadWhole(copy_path, kLimit, bytes, own) || bytes.size() < kHeaderBytes ||
-      std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
+  const int fd = ::open(copy_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  constexpr uint64_t kLimit = kHeaderBytes + 3 * static_cast<uint64_t>(store::kMaxDataFileBytes);
+  auto mapping = std::make_unique<Mapping>();
+  struct stat own;
+  if (::fstat(fd, &own) == 0 && S_ISREG(own.st_mode) &&
+      static_cast<uint64_t>(own.st_size) >= kHeaderBytes &&
+      static_cast<uint64_t>(own.st_size) <= kLimit) {
+    mapping->size = static_cast<size_t>(own.st_size);
+    void* address = ::mmap(nullptr, mapping->size, PROT_READ, MAP_PRIVATE, fd, 0);
+    if (address != MAP_FAILED) mapping->address = address;
+  }
+  ::close(fd);
+  if (mapping->address == nullptr) return std::nullopt;
+  const std::string_view bytes(static_cast<const char*>(mapping->address), mapping->size);
+  if (bytes.substr(0, sizeof kMagic) != std::string_view(kMagic, sizeof kMagic))
     return std::nullopt;
   const Stamp made_from{Field(bytes, 0), Field(bytes, 1), Field(bytes, 2), Field(bytes, 3)};
   const uint64_t lines = Field(bytes, 4);
@@ -111,7 +127,7 @@ std::optional<ArabicCopy> ArabicCopy::Open(const std::string& copy_path,
       bytes.size() != kHeaderBytes + symbol_bytes + 2 * (symbol_bytes - lines))
     return std::nullopt;
   // Every line a kind byte and a line end, as many as the header says.
-  const std::string_view symbols(bytes.data() + kHeaderBytes, symbol_bytes);
+  const std::string_view symbols = bytes.substr(kHeaderBytes, symbol_bytes);
   uint64_t counted = 0;
   for (size_t at = 0; at < symbols.size(); ++counted) {
     const size_t end = symbols.find('\n', at);
@@ -121,9 +137,9 @@ std::optional<ArabicCopy> ArabicCopy::Open(const std::string& copy_path,
     at = end + 1;
   }
   if (counted != lines) return std::nullopt;
-  ArabicCopy copy(std::move(bytes));
-  copy.symbols_ = std::string_view(copy.bytes_.data() + kHeaderBytes, symbol_bytes);
-  copy.starts_at_ = kHeaderBytes + symbol_bytes;
+  ArabicCopy copy(std::move(mapping));
+  copy.symbols_ = symbols;
+  copy.starts_ = symbols.data() + symbols.size();
   return copy;
 }
 

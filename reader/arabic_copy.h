@@ -21,6 +21,7 @@
 // rules, so that a copy folded by other rules is made again.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,10 +51,18 @@ class ArabicCopy {
   uint32_t Start(size_t index) const;
 
  private:
-  explicit ArabicCopy(std::string bytes);
-  std::string bytes_;
+  // The copy is mapped, not read: a search touches its symbols once and
+  // the starts of the lines with hits only. The file is only ever replaced
+  // (a new file under its name), never cut short, so the pages stay there.
+  struct Mapping {
+    void* address = nullptr;
+    size_t size = 0;
+    ~Mapping();
+  };
+  explicit ArabicCopy(std::unique_ptr<Mapping> mapping);
+  std::unique_ptr<Mapping> mapping_;
   std::string_view symbols_;
-  size_t starts_at_ = 0;
+  const char* starts_ = nullptr;
 };
 
 }  // namespace reader

@@ -188,6 +188,7 @@ void ArabicPattern::Seal() {
     can_start[symbol] = CanStart(*this, first, static_cast<uint8_t>(symbol));
   anchor = -1;
   anchor_symbols.clear();
+  is_anchor = {};
   // An anchor pays where its symbols are clearly rarer than those that may
   // start an occurrence, each of which the plain scan tries.
   int starting = 0;
@@ -210,6 +211,7 @@ void ArabicPattern::Seal() {
       anchor_symbols = symbols;
     }
   }
+  for (const char symbol : anchor_symbols) is_anchor[static_cast<uint8_t>(symbol)] = true;
 }
 
 bool IsWordSymbol(uint8_t symbol) { return kWords.word[symbol]; }
@@ -387,26 +389,24 @@ bool FindOccurrence(const ArabicPattern& pattern, std::string_view t, size_t fro
   // Each token before the anchor takes at most one symbol other than the
   // superscript alef (a waw with it is one), and an occurrence never starts
   // on one: so an occurrence whose anchor stands at `at` starts at most
-  // `anchor` such symbols before it. The anchor's symbols are sought with
-  // memchr, the next of each kept until the scan passes it.
+  // `anchor` such symbols before it. A single anchor symbol is sought with
+  // memchr, several by a look-up of each symbol.
   constexpr size_t kNone = std::string_view::npos;
-  const size_t kinds = pattern.anchor_symbols.size();
-  std::array<size_t, 256> next{};  // kNone once a symbol stands no more
-  const auto seek = [&](size_t k, size_t at) {
-    const void* hit = at < t.size()
-                          ? std::memchr(t.data() + at, pattern.anchor_symbols[k], t.size() - at)
-                          : nullptr;
-    next[k] =
-        hit == nullptr ? kNone : static_cast<size_t>(static_cast<const char*>(hit) - t.data());
+  const auto next_anchor = [&](size_t at) {
+    if (pattern.anchor_symbols.size() == 1) {
+      const void* hit = at < t.size()
+                            ? std::memchr(t.data() + at, pattern.anchor_symbols[0], t.size() - at)
+                            : nullptr;
+      return hit == nullptr ? kNone : static_cast<size_t>(static_cast<const char*>(hit) - t.data());
+    }
+    for (; at < t.size(); ++at) {
+      if (pattern.is_anchor[static_cast<uint8_t>(t[at])]) return at;
+    }
+    return kNone;
   };
-  for (size_t k = 0; k < kinds; ++k) seek(k, from);
   size_t tried = from;  // every start below it was tried
   for (;;) {
-    size_t at = kNone;
-    for (size_t k = 0; k < kinds; ++k) {
-      if (next[k] < tried) seek(k, tried);
-      at = std::min(at, next[k]);
-    }
+    const size_t at = next_anchor(tried);
     if (at == kNone) return false;
     size_t first = at;
     for (int before = 0; first > tried && before < pattern.anchor;) {

@@ -77,6 +77,7 @@ struct ArabicPattern {
   std::array<bool, 256> can_start{};
   int anchor = -1;
   std::string anchor_symbols;
+  std::array<bool, 256> is_anchor{};
   void Seal();
 };
 
