@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 
 #include "platform/case_blind.h"
@@ -165,11 +167,28 @@ bool AppendNearest(char32_t c, std::string& out) {
   return true;
 }
 
+// The end of the run of ASCII bytes that starts at `pos`, taken eight at a
+// time where it is long: most of a translation is ASCII.
+size_t AsciiRunEnd(std::string_view text, size_t pos) {
+  constexpr uint64_t kHighBits = 0x8080808080808080u;
+  for (uint64_t eight; pos + 8 <= text.size(); pos += 8) {
+    std::memcpy(&eight, text.data() + pos, 8);
+    if ((eight & kHighBits) != 0) break;
+  }
+  while (pos < text.size() && static_cast<unsigned char>(text[pos]) < 0x80) ++pos;
+  return pos;
+}
+
 template <typename Unmapped>
 std::string FromUtf8(std::string_view utf8, Unmapped unmapped) {
   std::string out;
   out.reserve(utf8.size());
   for (size_t pos = 0; pos < utf8.size();) {
+    if (const size_t end = AsciiRunEnd(utf8, pos); end != pos) {
+      out.append(utf8.substr(pos, end - pos));
+      pos = end;
+      continue;
+    }
     const char32_t c = NextCodePoint(utf8, pos);
     if (const std::optional<unsigned char> byte = UnicodeToCp1252(c)) {
       out.push_back(static_cast<char>(*byte));
@@ -204,6 +223,8 @@ std::u16string Cp1252ToUtf16(std::string_view bytes) {
 
 std::optional<unsigned char> UnicodeToCp1252(char32_t c) {
   if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<unsigned char>(c);
+  // The high row holds nothing between U+02DC and U+2013, nor past U+2122.
+  if ((c > 0x02DC && c < 0x2013) || c > 0x2122) return std::nullopt;
   const auto found = std::find(kHighRow.begin(), kHighRow.end(), c);
   if (found == kHighRow.end()) return std::nullopt;
   return static_cast<unsigned char>(0x80 + (found - kHighRow.begin()));
@@ -220,14 +241,20 @@ std::string ToCp1252Nearest(std::string_view utf8) {
 }
 
 bool IsCp1252Representable(std::string_view utf8) {
-  for (size_t pos = 0; pos < utf8.size();) {
+  for (size_t pos = AsciiRunEnd(utf8, 0); pos < utf8.size(); pos = AsciiRunEnd(utf8, pos)) {
     if (!UnicodeToCp1252(NextCodePoint(utf8, pos))) return false;
   }
   return true;
 }
 
 std::optional<size_t> FindIllFormedUtf8(std::string_view utf8) {
-  for (size_t pos = 0; pos < utf8.size();) {
+  for (size_t pos = AsciiRunEnd(utf8, 0); pos < utf8.size(); pos = AsciiRunEnd(utf8, pos)) {
+    // Two-byte characters (Arabic among them) are passed over at once.
+    const auto byte = [&](size_t at) { return static_cast<unsigned char>(utf8[at]); };
+    while (pos + 1 < utf8.size() && byte(pos) >= 0xC2 && byte(pos) <= 0xDF &&
+           (byte(pos + 1) & 0xC0) == 0x80)
+      pos += 2;
+    if (pos >= utf8.size() || byte(pos) < 0x80) continue;
     const size_t start = pos;
     if (NextCodePoint(utf8, pos) == kIllFormed) return start;
   }

@@ -95,6 +95,25 @@ TEST(Cp1252Test, IllFormedUtf8BecomesQuestionMarks) {
   }
 }
 
+// Runs of ASCII are taken eight bytes at a time and two-byte characters at
+// once: a fault is found wherever such a run ends.
+TEST(Cp1252Test, AFaultIsFoundAtAnyPlaceAfterARun) {
+  for (size_t run = 0; run < 20; ++run) {
+    SCOPED_TRACE(run);
+    const std::string ascii(run, 'x');
+    EXPECT_EQ(FindIllFormedUtf8(ascii + "\xC3(" + ascii), run);
+    EXPECT_EQ(ToCp1252Nearest(ascii + "\x80" + ascii + "\u00E9"), ascii + "?" + ascii + "\xE9");
+    EXPECT_FALSE(IsCp1252Representable(ascii + "\xFF"));
+    EXPECT_TRUE(IsCp1252Representable(ascii + "\u00E9" + ascii));
+    std::string arabic;
+    for (size_t i = 0; i < run; ++i) arabic += "\u0634";
+    EXPECT_EQ(FindIllFormedUtf8(arabic + "\xD8"), 2 * run) << "cut at the end";
+    EXPECT_EQ(FindIllFormedUtf8(arabic + "\xD8x" + arabic), 2 * run);
+    EXPECT_EQ(FindIllFormedUtf8(arabic + "\xC0\xAF"), 2 * run) << "overlong";
+    EXPECT_EQ(FindIllFormedUtf8(arabic + "x" + arabic + "\u20AC"), std::nullopt);
+  }
+}
+
 TEST(Cp1252Test, CharactersWithoutAnyFormAreNamed) {
   EXPECT_EQ(WithoutCp1252Form("\u03A9 \u0634 \u00E9 \u0101 \u2019 \u0301\uFFFD"),
             U"\u03A9\u0634\uFFFD");
