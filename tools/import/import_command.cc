@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <iterator>
 #include <system_error>
 
@@ -162,11 +163,24 @@ int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostr
     return fail("the Latin reading would be written over " + latin_path);
   }
 
+  // The three files are made at once, each on a thread of its own; the
+  // Latin reading is kept only when the Arabic it is made from is sound.
+  std::future<LatinFile> latin_made;
+  if (!latin_path.empty()) {
+    latin_made = std::async(std::launch::async, [&] { return BuildLatinFile(*loaded.source); });
+  }
+  std::future<DataFile> arabic_made;
+  if (!arabic_path.empty()) {
+    arabic_made = std::async(std::launch::async, [&] { return BuildArabicFile(*loaded.source); });
+  }
   const DataFile data = BuildDataFile(*loaded.source);
   DataFile arabic;
-  if (!arabic_path.empty()) arabic = BuildArabicFile(*loaded.source);
+  if (arabic_made.valid()) arabic = arabic_made.get();
   LatinFile latin;
-  if (!latin_path.empty() && arabic.errors.empty()) latin = BuildLatinFile(*loaded.source);
+  if (latin_made.valid()) {
+    LatinFile made = latin_made.get();
+    if (arabic.errors.empty()) latin = std::move(made);
+  }
   std::vector<std::string> errors = data.errors;
   errors.insert(errors.end(), arabic.errors.begin(), arabic.errors.end());
   errors.insert(errors.end(), latin.data.errors.begin(), latin.data.errors.end());

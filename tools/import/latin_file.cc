@@ -1,8 +1,40 @@
 #include "tools/import/latin_file.h"
 
+#include <algorithm>
+#include <future>
+#include <thread>
+#include <vector>
+
 #include "store/tables.h"
 
 namespace importer {
+
+namespace {
+
+struct Reading {
+  std::string latin;
+  store::LatinReport report;
+};
+
+// The reading of each of `verses`, made on a few threads at once: each
+// verse is read on its own, so only the order of the results matters.
+std::vector<Reading> ReadAll(const std::vector<const std::string*>& verses) {
+  std::vector<Reading> readings(verses.size());
+  const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
+  const size_t share = (verses.size() + threads - 1) / threads;
+  std::vector<std::future<void>> parts;
+  for (size_t from = 0; from < verses.size(); from += share) {
+    const size_t to = std::min(verses.size(), from + share);
+    parts.push_back(std::async(std::launch::async, [&, from, to] {
+      for (size_t i = from; i < to; ++i)
+        readings[i].latin = store::LatinReading(*verses[i], &readings[i].report);
+    }));
+  }
+  for (std::future<void>& part : parts) part.get();
+  return readings;
+}
+
+}  // namespace
 
 LatinFile BuildLatinFile(const Source& source) {
   LatinFile out;
@@ -11,8 +43,16 @@ LatinFile BuildLatinFile(const Source& source) {
                               " surahs, not " + std::to_string(store::kSurahCount));
     return out;
   }
+  std::vector<const std::string*> verses;
+  for (const SourceSurah& surah : source.surahs) {
+    for (const std::string& arabic : surah.arabic) verses.push_back(&arabic);
+  }
+  const std::vector<Reading> readings = ReadAll(verses);
+  size_t next = 0;  // the reading of the surah's first verse
   for (int s = 1; s <= store::kSurahCount; ++s) {
     const SourceSurah& surah = source.surahs[static_cast<size_t>(s - 1)];
+    const size_t first = next;
+    next += surah.arabic.size();
     const int due = store::VerseCount(s);
     const int given = static_cast<int>(surah.arabic.size());
     if (surah.number != s || given < due) {
@@ -26,9 +66,9 @@ LatinFile BuildLatinFile(const Source& source) {
       const int last = v == due ? given : v;
       std::string line;
       for (int k = v; k <= last; ++k) {
-        store::LatinReport report;
-        const std::string latin =
-            store::LatinReading(surah.arabic[static_cast<size_t>(k - 1)], &report);
+        const Reading& reading = readings[first + static_cast<size_t>(k - 1)];
+        const store::LatinReport& report = reading.report;
+        const std::string& latin = reading.latin;
         const std::string ref = std::to_string(s) + ":" + std::to_string(k);
         if (latin.empty()) out.data.errors.push_back("verse " + ref + " has no Latin reading");
         for (size_t rule = 0; rule < report.used.size(); ++rule) {
