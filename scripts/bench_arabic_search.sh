@@ -15,6 +15,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 kalimora_real_text "$work" build/tools/kalimora-import >/dev/null
 python3 scripts/arabic_counts.py --fold "$work/ARAB.DAT" "$work/folded.txt"
+# The search makes its folded copy of a file that has stood a while; the
+# first run of each word below makes it, as grep's copy is made beforehand.
+touch -d '1 hour ago' "$work/ARAB.DAT"
 probe=$PWD/build/bench/arabic_search/arabic_search_probe
 counts=$PWD/scripts/arabic_counts.py
 cd "$work"

@@ -6,10 +6,11 @@
 #
 #   scripts/bench_table.sh                 the tree as it is
 #   scripts/bench_table.sh --before DIR    and beside it the programs in DIR
-#                                          (word_search_probe, index_probe,
-#                                          kalimora-import, reader_start_probe,
-#                                          theme_dialog_bench, arabic_pane_bench
-#                                          of an earlier build), same run
+#                                          (word_search_probe, arabic_search_probe,
+#                                          index_probe, kalimora-import,
+#                                          reader_start_probe, theme_dialog_bench,
+#                                          arabic_pane_bench of an earlier build),
+#                                          same run
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
@@ -21,7 +22,8 @@ kalimora_need "${KALIMORA_BUILD_PACKAGES[@]}" "${KALIMORA_BENCH_PACKAGES[@]}"
 # compilers run at once.
 build=${KALIMORA_BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "${KALIMORA_JOBS:-$(nproc)}" --target word_search_probe index_probe \
+cmake --build "$build" -j "${KALIMORA_JOBS:-$(nproc)}" --target word_search_probe \
+  arabic_search_probe index_probe \
   kalimora-import reader_start_probe theme_dialog_bench arabic_pane_bench >/dev/null
 root=$PWD
 build=$(cd "$build" && pwd)
@@ -34,6 +36,7 @@ json=$KALIMORA_QURAN_JSON/dist/quran_id.json
 now() {  # tool: the tree's program of that name
   case $1 in
     word_search_probe) echo "$build/bench/word_search/word_search_probe" ;;
+    arabic_search_probe) echo "$build/bench/arabic_search/arabic_search_probe" ;;
     index_probe) echo "$build/bench/store/index_probe" ;;
     kalimora-import) echo "$build/tools/kalimora-import" ;;
     reader_start_probe) echo "$build/bench/reader_start/reader_start_probe" ;;
@@ -80,6 +83,31 @@ for flags in "" iw; do
     done
     echo "$row_o"
     echo "$row_c"
+  done
+done
+
+# The search of the Arabic in list mode against grep of the folded pattern
+# over a folded copy of ARAB.DAT (both folded by scripts/arabic_counts.py);
+# the search makes its own copy at its first run, of a file that has stood
+# a while.
+python3 "$root/scripts/arabic_counts.py" --fold ARAB.DAT folded.txt
+touch -d '1 hour ago' ARAB.DAT
+for flags in "" w; do
+  for pattern in الله رحمن صبر; do
+    args=()
+    for b in $(builds); do
+      "$(tool "$b" arabic_search_probe)" "$work/text" "$pattern" $flags >/dev/null
+      args+=(-n "$b" "$(tool "$b" arabic_search_probe) $work/text $pattern $flags")
+    done
+    grep_run="env LC_ALL=C grep -F -o -b $pattern folded.txt"
+    [ "$flags" = w ] && grep_run="env LC_ALL=C.UTF-8 grep -F -o -b -w $pattern folded.txt"
+    hyperfine -N --warmup 5 --runs 40 --output=./grep.out --export-json "$work/a.json" \
+      "${args[@]}" -n grep "$grep_run" >/dev/null 2>&1
+    row="| Arabic search \"$pattern\"${flags:+ (whole words)} | grep -o -b over a folded copy |"
+    for b in $(builds); do
+      row+=" $(ratio "$(median "$work/a.json" "$b")" "$(median "$work/a.json" grep)") |"
+    done
+    echo "$row"
   done
 done
 
