@@ -48,6 +48,18 @@ Reader::~Reader() { ShutDown(); }
 
 std::variant<std::unique_ptr<Reader>, int> Reader::Start() {
   platform::ClearPostedQuit();
+  // The pictures of the first paint (the window's icon, the verse box's
+  // place, the tool and status bars) are rendered while the files are read
+  // and the window is made.
+  const qreal ratio = qApp->devicePixelRatio();
+  std::unique_ptr<platform::BitmapsAhead> bitmaps_ahead =
+      platform::RenderBitmapsAhead({{"ICON_0", 2.0},
+                                    {"BMP_AYAT", ratio},
+                                    {"BMP_BUT", ratio},
+                                    {"BMP_BALK", ratio},
+                                    {"BMP_EDOF", ratio},
+                                    {"BMP_CKATA", ratio},
+                                    {"BMP_BLACK", ratio}});
   ReaderState state;
   state.settings_path = SettingsPath();
   // Told once here; the settings of this run are then not written at shutdown.
@@ -73,6 +85,7 @@ std::variant<std::unique_ptr<Reader>, int> Reader::Start() {
 
   if (platform::OpenStream("kalimo.hlp", "r") == nullptr) return Fail(kStrHelpFileMissing, -2);
   std::unique_ptr<Reader> reader(new Reader(std::move(state)));
+  reader->bitmaps_ahead_ = std::move(bitmaps_ahead);
   store::Scripture& scripture = reader->scripture_;
   if (!scripture.OpenDataFile()) {
     reader->shut_down_ = true;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <variant>
 
+#include "platform/gui/bitmaps.h"
 #include "reader/main_window.h"
 #include "reader/reader_state.h"
 #include "store/scripture.h"
@@ -41,6 +42,7 @@ class Reader {
 
   ReaderState state_;
   store::Scripture scripture_;
+  std::unique_ptr<platform::BitmapsAhead> bitmaps_ahead_;
   std::unique_ptr<MainWindow> main_window_;
   bool shut_down_ = false;
 };

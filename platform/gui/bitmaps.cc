@@ -5,7 +5,10 @@
 #include <QString>
 #include <QSvgRenderer>
 #include <cmath>
+#include <condition_variable>
 #include <map>
+#include <mutex>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -57,21 +60,65 @@ struct Key {
   }
 };
 
-std::map<Key, QImage>& Cache() {
-  static std::map<Key, QImage> cache;
-  return cache;
+// The pictures rendered so far, and those a thread of RenderBitmapsAhead
+// is still to render.
+struct Pictures {
+  std::mutex mutex;
+  std::condition_variable rendered;
+  std::map<Key, QImage> cache;
+  std::set<Key> pending;
+};
+
+Pictures& Shared() {
+  static Pictures* const pictures = new Pictures;
+  return *pictures;
 }
 
 }  // namespace
 
 QImage LoadBitmap(std::string_view name, qreal device_pixel_ratio) {
   if (name.empty() || !(device_pixel_ratio > 0)) return {};
-  Key key{std::string(name), device_pixel_ratio};
-  auto& cache = Cache();
-  auto found = cache.find(key);
-  if (found == cache.end())
-    found = cache.emplace(std::move(key), Render(name, device_pixel_ratio)).first;
-  return found->second;
+  const Key key{std::string(name), device_pixel_ratio};
+  Pictures& pictures = Shared();
+  std::unique_lock lock(pictures.mutex);
+  pictures.rendered.wait(lock, [&] { return pictures.pending.count(key) == 0; });
+  if (const auto found = pictures.cache.find(key); found != pictures.cache.end())
+    return found->second;
+  lock.unlock();
+  QImage image = Render(name, device_pixel_ratio);
+  lock.lock();
+  return pictures.cache.emplace(key, std::move(image)).first->second;
+}
+
+BitmapsAhead::~BitmapsAhead() {
+  if (thread_.joinable()) thread_.join();
+}
+
+std::unique_ptr<BitmapsAhead> RenderBitmapsAhead(
+    std::vector<std::pair<std::string, qreal>> bitmaps) {
+  auto ahead = std::make_unique<BitmapsAhead>();
+  std::vector<Key> keys;
+  Pictures& pictures = Shared();
+  {
+    const std::lock_guard lock(pictures.mutex);
+    for (auto& [name, ratio] : bitmaps) {
+      Key key{std::move(name), ratio};
+      if (key.name.empty() || !(ratio > 0) || pictures.cache.count(key) != 0 ||
+          !pictures.pending.insert(key).second)
+        continue;
+      keys.push_back(std::move(key));
+    }
+  }
+  ahead->thread_ = std::thread([keys = std::move(keys), &pictures] {
+    for (const Key& key : keys) {
+      QImage image = Render(key.name, key.ratio);
+      const std::lock_guard lock(pictures.mutex);
+      pictures.cache.emplace(key, std::move(image));
+      pictures.pending.erase(key);
+      pictures.rendered.notify_all();
+    }
+  });
+  return ahead;
 }
 
 QSize BitmapSize(std::string_view name) {

@@ -14,7 +14,12 @@
 
 #include <QImage>
 #include <QSize>
+#include <memory>
+#include <string>
 #include <string_view>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -24,5 +29,22 @@ QImage LoadBitmap(std::string_view name, qreal device_pixel_ratio = 1.0);
 
 // The bitmap's logical size; an empty size when no such bitmap exists.
 QSize BitmapSize(std::string_view name);
+
+// Renders the named bitmaps, each at its ratio, on a thread of its own, so
+// that those of a window's first paint are ready by the time it paints (an
+// SVG with words loads its font first: milliseconds). LoadBitmap of one of
+// them waits until that one is rendered. The thread is waited for when the
+// returned object goes, which must be before the application object does.
+class BitmapsAhead {
+ public:
+  ~BitmapsAhead();
+
+ private:
+  friend std::unique_ptr<BitmapsAhead> RenderBitmapsAhead(
+      std::vector<std::pair<std::string, qreal>> bitmaps);
+  std::thread thread_;
+};
+[[nodiscard]] std::unique_ptr<BitmapsAhead> RenderBitmapsAhead(
+    std::vector<std::pair<std::string, qreal>> bitmaps);
 
 }  // namespace platform

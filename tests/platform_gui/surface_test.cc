@@ -42,6 +42,22 @@ TEST(BitmapTest, SvgAtItsDeclaredSizeAndRatio) {
   EXPECT_TRUE(BitmapSize("NO_SUCH_BITMAP").isEmpty());
 }
 
+// Pictures rendered ahead on a thread of their own are the pictures a
+// plain load renders: asked for while the thread runs, a load waits for it.
+TEST(BitmapTest, RenderedAheadTheSamePictures) {
+  const QImage plain = LoadBitmap("TEST_PIC", 3.0);
+  for (int round = 0; round < 20; ++round) {
+    const qreal ratio = 4.0 + round;  // none of them rendered yet
+    const auto ahead = RenderBitmapsAhead(
+        {{"TEST_PIC", ratio}, {"NO_SUCH_BITMAP", ratio}, {"TEST_PIC", ratio}, {"", ratio}});
+    const QImage early = LoadBitmap("TEST_PIC", ratio);
+    ASSERT_EQ(early.size(), QSize(int(20 * ratio), int(10 * ratio)));
+    EXPECT_EQ(early.pixelColor(early.width() - 1, early.height() - 1), kBlue);
+    EXPECT_TRUE(LoadBitmap("NO_SUCH_BITMAP", ratio).isNull());
+  }
+  EXPECT_EQ(LoadBitmap("TEST_PIC", 3.0), plain) << "one already there is kept";
+}
+
 TEST(SurfaceTest, BlitBitmapCopiesAtOwnSize) {
   Surface dc(QSize(40, 20));
   EXPECT_TRUE(dc.BlitBitmap(5, 4, "TEST_PIC"));
