@@ -50,16 +50,17 @@ std::variant<std::unique_ptr<Reader>, int> Reader::Start() {
   platform::ClearPostedQuit();
   // The pictures of the first paint (the window's icon, the verse box's
   // place, the tool and status bars) are rendered while the files are read
-  // and the window is made.
+  // and the window is made: the verse box's, the longest, on a thread of its
+  // own.
   const qreal ratio = qApp->devicePixelRatio();
-  std::unique_ptr<platform::BitmapsAhead> bitmaps_ahead =
-      platform::RenderBitmapsAhead({{"ICON_0", 2.0},
-                                    {"BMP_AYAT", ratio},
-                                    {"BMP_BUT", ratio},
-                                    {"BMP_BALK", ratio},
-                                    {"BMP_EDOF", ratio},
-                                    {"BMP_CKATA", ratio},
-                                    {"BMP_BLACK", ratio}});
+  std::vector<std::unique_ptr<platform::BitmapsAhead>> bitmaps_ahead;
+  bitmaps_ahead.push_back(platform::RenderBitmapsAhead({{"BMP_AYAT", ratio}}));
+  bitmaps_ahead.push_back(platform::RenderBitmapsAhead({{"ICON_0", 2.0},
+                                                        {"BMP_BUT", ratio},
+                                                        {"BMP_BALK", ratio},
+                                                        {"BMP_EDOF", ratio},
+                                                        {"BMP_CKATA", ratio},
+                                                        {"BMP_BLACK", ratio}}));
   ReaderState state;
   state.settings_path = SettingsPath();
   // Told once here; the settings of this run are then not written at shutdown.

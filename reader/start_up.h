@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <variant>
+#include <vector>
 
 #include "platform/gui/bitmaps.h"
 #include "reader/main_window.h"
@@ -42,7 +43,7 @@ class Reader {
 
   ReaderState state_;
   store::Scripture scripture_;
-  std::unique_ptr<platform::BitmapsAhead> bitmaps_ahead_;
+  std::vector<std::unique_ptr<platform::BitmapsAhead>> bitmaps_ahead_;
   std::unique_ptr<MainWindow> main_window_;
   bool shut_down_ = false;
 };

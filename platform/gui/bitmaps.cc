@@ -60,13 +60,14 @@ struct Key {
   }
 };
 
-// The pictures rendered so far, and those a thread of RenderBitmapsAhead
-// is still to render.
+// The pictures rendered so far, those a thread of RenderBitmapsAhead is
+// still to render and those it is rendering.
 struct Pictures {
   std::mutex mutex;
   std::condition_variable rendered;
   std::map<Key, QImage> cache;
   std::set<Key> pending;
+  std::set<Key> rendering;
 };
 
 Pictures& Shared() {
@@ -81,9 +82,12 @@ QImage LoadBitmap(std::string_view name, qreal device_pixel_ratio) {
   const Key key{std::string(name), device_pixel_ratio};
   Pictures& pictures = Shared();
   std::unique_lock lock(pictures.mutex);
-  pictures.rendered.wait(lock, [&] { return pictures.pending.count(key) == 0; });
+  // One the thread is rendering is waited for; one it has not begun is
+  // rendered here and passed over there.
+  pictures.rendered.wait(lock, [&] { return pictures.rendering.count(key) == 0; });
   if (const auto found = pictures.cache.find(key); found != pictures.cache.end())
     return found->second;
+  pictures.pending.erase(key);
   lock.unlock();
   QImage image = Render(name, device_pixel_ratio);
   lock.lock();
@@ -111,10 +115,15 @@ std::unique_ptr<BitmapsAhead> RenderBitmapsAhead(
   }
   ahead->thread_ = std::thread([keys = std::move(keys), &pictures] {
     for (const Key& key : keys) {
+      {
+        const std::lock_guard lock(pictures.mutex);
+        if (pictures.pending.erase(key) == 0) continue;  // rendered by a load meanwhile
+        pictures.rendering.insert(key);
+      }
       QImage image = Render(key.name, key.ratio);
       const std::lock_guard lock(pictures.mutex);
       pictures.cache.emplace(key, std::move(image));
-      pictures.pending.erase(key);
+      pictures.rendering.erase(key);
       pictures.rendered.notify_all();
     }
   });

@@ -32,8 +32,9 @@ QSize BitmapSize(std::string_view name);
 
 // Renders the named bitmaps, each at its ratio, on a thread of its own, so
 // that those of a window's first paint are ready by the time it paints (an
-// SVG with words loads its font first: milliseconds). LoadBitmap of one of
-// them waits until that one is rendered. The thread is waited for when the
+// SVG with words loads its font first: milliseconds). LoadBitmap of one the
+// thread is rendering waits for it; one it has not begun is rendered by the
+// load itself and passed over by the thread. The thread is waited for when the
 // returned object goes, which must be before the application object does.
 class BitmapsAhead {
  public:
