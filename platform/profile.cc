@@ -148,13 +148,13 @@ FileRead ReadFile(const std::string& path, std::string& text, struct stat& info)
 // therefore trusted only when both times lie clearly before the moment it
 // was read (ProfileTextSettled); an entry read or written sooner is read
 // again at its next use. Our own writes put the new text in with the stamp
-// of the new file, racy as every fresh file is, so the next use reads it
-// once more and from then on takes it from here.
+// of the new file; a fresh file is racy, so the uses of the next two seconds
+// read it again, and the text read after them is kept.
 //
 // What this does not catch: a change that keeps the whole stamp, which needs
 // the clock set back past the moment of reading or a file system that keeps
 // no times; and a file on a network file system changed through a server
-// whose clock is behind ours by more than kProfileSettleNs.
+// whose clock is behind ours by more than kProfileSettleSeconds.
 //
 // A file that is missing or fails to be read is not kept (a previous entry
 // is dropped), nor is one over kMaxProfileBytes; at most kMaxCachedFiles
@@ -166,24 +166,27 @@ struct Stamp {
   dev_t device;
   ino_t inode;
   off_t size;
-  int64_t modified_ns;
-  int64_t changed_ns;
-  friend bool operator==(const Stamp&, const Stamp&) = default;
+  timespec modified;
+  timespec changed;
 };
 
-int64_t Nanoseconds(const timespec& time) {
-  return static_cast<int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+bool SameTime(const timespec& a, const timespec& b) {
+  return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
 
-int64_t Now() {
+bool operator==(const Stamp& a, const Stamp& b) {
+  return a.device == b.device && a.inode == b.inode && a.size == b.size &&
+         SameTime(a.modified, b.modified) && SameTime(a.changed, b.changed);
+}
+
+timespec Now() {
   timespec now;
   ::clock_gettime(CLOCK_REALTIME, &now);
-  return Nanoseconds(now);
+  return now;
 }
 
 Stamp StampOf(const struct stat& info) {
-  return {info.st_dev, info.st_ino, info.st_size, Nanoseconds(info.st_mtim),
-          Nanoseconds(info.st_ctim)};
+  return {info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
 }
 
 struct CachedText {
@@ -200,7 +203,7 @@ std::unordered_map<std::string, CachedText>& Cache() {
   return *cache;
 }
 
-CachedText& Keep(const std::string& target, const struct stat& info, int64_t read_at,
+CachedText& Keep(const std::string& target, const struct stat& info, const timespec& read_at,
                  std::string text) {
   auto& cache = Cache();
   if (cache.size() >= kMaxCachedFiles && cache.find(target) == cache.end()) {
@@ -208,8 +211,7 @@ CachedText& Keep(const std::string& target, const struct stat& info, int64_t rea
   }
   const Stamp stamp = StampOf(info);
   CachedText& entry = cache[target];
-  entry = {stamp, ProfileTextSettled(stamp.modified_ns, stamp.changed_ns, read_at),
-           std::move(text)};
+  entry = {stamp, ProfileTextSettled(stamp.modified, stamp.changed, read_at), std::move(text)};
   return entry;
 }
 
@@ -234,7 +236,7 @@ ProfileText LoadText(const std::string& path) {
     file.text = &entry->second.text;
     return file;
   }
-  const int64_t read_at = Now();
+  const timespec read_at = Now();
   std::string text;
   file.read = ReadFile(file.target, text, info);
   if (file.read != FileRead::kRead) {
@@ -248,7 +250,7 @@ ProfileText LoadText(const std::string& path) {
 // After a replacement of the file by `text`: its new stamp, or no entry
 // when the file cannot be told.
 void WriteThrough(const std::string& target, std::string text) {
-  const int64_t read_at = Now();
+  const timespec read_at = Now();
   struct stat info;
   if (::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
     Keep(target, info, read_at, std::move(text));
@@ -259,8 +261,21 @@ void WriteThrough(const std::string& target, std::string text) {
 
 }  // namespace
 
-bool ProfileTextSettled(int64_t modified_ns, int64_t changed_ns, int64_t read_at_ns) {
-  return read_at_ns - modified_ns > kProfileSettleNs && read_at_ns - changed_ns > kProfileSettleNs;
+namespace {
+
+// Whether `time` lies more than kProfileSettleSeconds before `read_at`,
+// in whole seconds and nanoseconds, so that no time overflows.
+bool LongBefore(const timespec& time, const timespec& read_at) {
+  const int64_t seconds = static_cast<int64_t>(read_at.tv_sec) - time.tv_sec;
+  return seconds > kProfileSettleSeconds ||
+         (seconds == kProfileSettleSeconds && read_at.tv_nsec > time.tv_nsec);
+}
+
+}  // namespace
+
+bool ProfileTextSettled(const timespec& modified, const timespec& changed,
+                        const timespec& read_at) {
+  return LongBefore(modified, read_at) && LongBefore(changed, read_at);
 }
 
 bool ProfileTooLarge(const std::string& path) {

@@ -44,6 +44,7 @@
 // reads as its default, and it is never written, so nothing of it is lost.
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -57,18 +58,18 @@ inline constexpr int64_t kMaxProfileBytes = 4 << 20;
 // How long before its reading a file's last modification and last change
 // must lie for its text to be taken from memory while the file keeps its
 // stamp: longer than any file system's step of time (two seconds on FAT).
-inline constexpr int64_t kProfileSettleNs = 2'000'000'000;
+inline constexpr int64_t kProfileSettleSeconds = 2;
 
-// Whether text read at `read_at_ns` from a file last modified (mtime) at
-// `modified_ns` and last changed (ctime) at `changed_ns`, all in nanoseconds
-// of the real-time clock, may be used again while the file keeps that stamp:
-// both times more than kProfileSettleNs before the reading. A later change
-// then always gives a later time. A text read sooner is "racy" (a change in
-// the same tick of the file system's clock would keep the stamp) and is read
-// again at its next use; so is a file whose mtime was set back (its ctime
-// still tells the change).
+// Whether text read at `read_at` (the real-time clock) from a file last
+// modified (mtime) at `modified` and last changed (ctime) at `changed` may be
+// used again while the file keeps that stamp: both times more than
+// kProfileSettleSeconds before the reading, so that any later change gives
+// a later time. A text read sooner is "racy" (a change in the same tick of
+// the file system's clock would keep the stamp) and is read again at its
+// next use; so is a file whose mtime was set back (its ctime still tells
+// the change).
 //   read at 100 s: mtime 90 s, ctime 90 s ⇒ true; mtime 90 s, ctime 99 s ⇒ false
-bool ProfileTextSettled(int64_t modified_ns, int64_t changed_ns, int64_t read_at_ns);
+bool ProfileTextSettled(const timespec& modified, const timespec& changed, const timespec& read_at);
 
 // True when `path` names a regular file over kMaxProfileBytes.
 bool ProfileTooLarge(const std::string& path);

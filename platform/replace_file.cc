@@ -84,14 +84,14 @@ struct Mark {
   bool exists = false;
   dev_t device = 0;
   ino_t inode = 0;
-  int64_t changed_ns = 0;
+  int64_t changed_seconds = 0;
+  int64_t changed_nanoseconds = 0;
   friend bool operator==(const Mark&, const Mark&) = default;
 };
 
 Mark MarkOf(const struct stat* info) {
   if (info == nullptr) return {};
-  return {true, info->st_dev, info->st_ino,
-          static_cast<int64_t>(info->st_ctim.tv_sec) * 1'000'000'000 + info->st_ctim.tv_nsec};
+  return {true, info->st_dev, info->st_ino, info->st_ctim.tv_sec, info->st_ctim.tv_nsec};
 }
 
 Mark MarkOf(const std::string& target) {

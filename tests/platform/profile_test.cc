@@ -377,26 +377,29 @@ TEST_F(ProfileTest, AFileOverTheSizeBoundIsNeitherReadNorWritten) {
 // When a text read from a file may be used again while the file keeps its
 // stamp: both its mtime and its ctime clearly before the reading.
 TEST(ProfileTextSettledTest, BothTimesMustLieClearlyBeforeTheReading) {
-  constexpr int64_t kSecond = 1'000'000'000;
-  const int64_t read_at = 1000 * kSecond;
+  const auto at = [](int64_t seconds, long nanoseconds = 0) {
+    return timespec{static_cast<time_t>(seconds), nanoseconds};
+  };
+  const timespec read_at = at(1000, 500'000'000);
   struct Case {
     const char* what;
-    int64_t modified_ns;
-    int64_t changed_ns;
+    timespec modified;
+    timespec changed;
     bool settled;
   };
   const Case cases[] = {
-      {"long before", read_at - 60 * kSecond, read_at - 60 * kSecond, true},
-      {"just over the margin", read_at - kProfileSettleNs - 1, read_at - kProfileSettleNs - 1,
-       true},
-      {"at the margin", read_at - kProfileSettleNs, read_at - kProfileSettleNs, false},
+      {"long before", at(940), at(940), true},
+      {"a nanosecond over the margin", at(998, 499'999'999), at(998, 499'999'999), true},
+      {"at the margin", at(998, 500'000'000), at(998, 500'000'000), false},
+      {"within the margin, in an earlier second", at(998, 900'000'000), at(940), false},
       {"in the same moment", read_at, read_at, false},
-      {"mtime set back, ctime tells the change", read_at - 3600 * kSecond, read_at, false},
-      {"a time ahead of the clock", read_at + kSecond, read_at - 60 * kSecond, false},
+      {"mtime set back, ctime tells the change", at(-3600), read_at, false},
+      {"a time ahead of the clock", at(1001), at(940), false},
+      {"a time past the year 2262", at(40'000'000'000), at(940), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(ProfileTextSettled(c.modified_ns, c.changed_ns, read_at), c.settled);
+    EXPECT_EQ(ProfileTextSettled(c.modified, c.changed, read_at), c.settled);
   }
 }
 
@@ -451,7 +454,7 @@ TEST_F(ProfileTest, AChangeByAnotherWriterIsSeenAtTheNextReadAndWrite) {
     files.push_back(dir_ / ("case" + std::to_string(i) + ".ini"));
     WriteBytes(files.back(), "[Data]\r\nA=1\r\n");
   }
-  std::this_thread::sleep_for(std::chrono::nanoseconds(kProfileSettleNs) +
+  std::this_thread::sleep_for(std::chrono::seconds(kProfileSettleSeconds) +
                               std::chrono::milliseconds(100));
   for (size_t i = 0; i < std::size(cases); ++i) {
     const Case& c = cases[i];
