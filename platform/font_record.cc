@@ -1,7 +1,10 @@
 #include "platform/font_record.h"
 
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 
+#include "platform/case_blind.h"
 #include "platform/profile.h"
 
 namespace platform {
@@ -41,33 +44,42 @@ std::array<NumberField, 13> NumberFields(int default_height) {
 }  // namespace
 
 LogFont ReadFontRecord(const FontKeys& keys) {
+  // One read of the section for all fourteen keys; each value is the one
+  // GetPrivateProfileString would give for its key.
+  const std::unordered_map<std::string, std::string> values =
+      GetPrivateProfileSection(kSection, keys.settings_path);
+  const auto value = [&](size_t i) -> const std::string* {
+    const auto found = values.find(LowerCaseAscii(Key(keys, i)));
+    return found == values.end() ? nullptr : &found->second;
+  };
   LogFont record;
-  record.face_name = GetPrivateProfileString(kSection, Key(keys, 0), std::string(keys.default_face),
-                                             kLogFontFaceMax + 1, keys.settings_path);
+  const std::string* face = value(0);
+  record.face_name =
+      (face != nullptr ? *face : std::string(keys.default_face)).substr(0, kLogFontFaceMax);
   const auto fields = NumberFields(keys.default_height);
   for (size_t i = 0; i < fields.size(); ++i) {
-    const int value = GetPrivateProfileInt(kSection, Key(keys, i + 1), fields[i].default_value,
-                                           keys.settings_path);
+    const std::string* text = value(i + 1);
+    const int number =
+        text != nullptr ? ProfileIntValue(*text, fields[i].default_value) : fields[i].default_value;
     if (fields[i].word != nullptr) {
-      record.*fields[i].word = static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
+      record.*fields[i].word = static_cast<std::int16_t>(static_cast<std::uint16_t>(number));
     } else {
-      record.*fields[i].byte = static_cast<std::uint8_t>(value);
+      record.*fields[i].byte = static_cast<std::uint8_t>(number);
     }
   }
   return record;
 }
 
 bool WriteFontRecord(const FontKeys& keys, const LogFont& record) {
-  bool ok = WritePrivateProfileString(
-      kSection, Key(keys, 0), record.face_name.substr(0, kLogFontFaceMax), keys.settings_path);
+  ProfileValues values;
+  values.reserve(kFontKeys.size());
+  values.emplace_back(Key(keys, 0), record.face_name.substr(0, kLogFontFaceMax));
   const auto fields = NumberFields(keys.default_height);
   for (size_t i = 0; i < fields.size(); ++i) {
     const int value = fields[i].word != nullptr ? record.*fields[i].word : record.*fields[i].byte;
-    ok = WritePrivateProfileString(kSection, Key(keys, i + 1), std::to_string(value),
-                                   keys.settings_path) &&
-         ok;
+    values.emplace_back(Key(keys, i + 1), std::to_string(value));
   }
-  return ok;
+  return WritePrivateProfileValues(kSection, values, keys.settings_path);
 }
 
 }  // namespace platform

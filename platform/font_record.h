@@ -2,7 +2,9 @@
 // The font record: the fourteen attributes of a logical font, with no window
 // system behind it (its mapping onto fonts of this desktop is
 // platform/gui/log_font.h), and how a settings file keeps it: one key each
-// in section "Fonts", read and written in the order of the key table. A key
+// in section "Fonts", in the order of the key table, read from one read of
+// the section and written as one record, with one write of the file at most
+// and none when the record already stands there as it would be written. A key
 // is a base name followed by the suffix of its record: the reader keeps two
 // records in kalimo.ini, the verse box's ("Tinggi_BoxFont") and the desktop
 // font's ("Tinggi_DeskFont"), 28 keys in all; the keyboard keeps one in
@@ -93,7 +95,8 @@ struct FontKeys {
 };
 
 LogFont ReadFontRecord(const FontKeys& keys);
-// False when the settings file could not be written.
+// False, with the file as it was, when the settings file could not be
+// written.
 bool WriteFontRecord(const FontKeys& keys, const LogFont& record);
 
 }  // namespace platform

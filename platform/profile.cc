@@ -10,8 +10,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/case_blind.h"
@@ -110,12 +113,11 @@ enum class FileRead { kRead, kMissing, kFailed };
 // Only a regular file (or a link to one) is a settings file: a FIFO would
 // make the read wait forever and a device could give bytes without end. A
 // file over kMaxProfileBytes, or one that grows past it while it is read,
-// fails.
-FileRead ReadFile(const std::string& path, std::string& text) {
+// fails. `info` is the file's status taken before its first byte was read.
+FileRead ReadFile(const std::string& path, std::string& text, struct stat& info) {
   text.clear();
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? FileRead::kMissing : FileRead::kFailed;
-  struct stat info;
   bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kMaxProfileBytes;
   char chunk[8192];
   while (ok) {
@@ -132,7 +134,149 @@ FileRead ReadFile(const std::string& path, std::string& text) {
   return ok ? FileRead::kRead : FileRead::kFailed;
 }
 
+// The text of each profile file this process read or wrote last, so that a
+// program reading the many values of its settings file one by one reads the
+// file once.
+//
+// An entry is used only while the file keeps the stamp it had when the text
+// was read: device, inode, size, and the times of its last modification and
+// of its last change (content, owner, mode or links), to the nanosecond;
+// one stat per call checks it. A file records its times only as finely as
+// its clock goes (a timer tick on most file systems, two seconds on FAT), so
+// a change made just after a read, within the same tick, would keep the
+// stamp. As version-control tools do with a "racily clean" file, the text is
+// therefore trusted only when both times lie clearly before the moment it
+// was read (ProfileTextSettled); an entry read or written sooner is read
+// again at its next use. Our own writes put the new text in with the stamp
+// of the new file; a fresh file is racy, so the uses of the next two seconds
+// read it again, and the text read after them is kept.
+//
+// What this does not catch: a change that keeps the whole stamp, which needs
+// the clock set back past the moment of reading or a file system that keeps
+// no times; and a file on a network file system changed through a server
+// whose clock is behind ours by more than kProfileSettleSeconds.
+//
+// A file that is missing or fails to be read is not kept (a previous entry
+// is dropped), nor is one over kMaxProfileBytes; at most kMaxCachedFiles
+// files are kept. The programs call the profile from their GUI thread only
+// (no other thread of theirs touches a settings or theme file), so the cache
+// takes no lock.
+
+struct Stamp {
+  dev_t device;
+  ino_t inode;
+  off_t size;
+  timespec modified;
+  timespec changed;
+};
+
+bool SameTime(const timespec& a, const timespec& b) {
+  return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+bool operator==(const Stamp& a, const Stamp& b) {
+  return a.device == b.device && a.inode == b.inode && a.size == b.size &&
+         SameTime(a.modified, b.modified) && SameTime(a.changed, b.changed);
+}
+
+timespec Now() {
+  timespec now;
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  return now;
+}
+
+Stamp StampOf(const struct stat& info) {
+  return {info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
+}
+
+struct CachedText {
+  Stamp stamp;
+  bool settled;
+  std::string text;
+};
+
+constexpr size_t kMaxCachedFiles = 8;
+
+// Keyed by the name the file was found under.
+std::unordered_map<std::string, CachedText>& Cache() {
+  static auto* cache = new std::unordered_map<std::string, CachedText>;
+  return *cache;
+}
+
+CachedText& Keep(const std::string& target, const struct stat& info, const timespec& read_at,
+                 std::string text) {
+  auto& cache = Cache();
+  if (cache.size() >= kMaxCachedFiles && cache.find(target) == cache.end()) {
+    cache.erase(cache.begin());
+  }
+  const Stamp stamp = StampOf(info);
+  CachedText& entry = cache[target];
+  entry = {stamp, ProfileTextSettled(stamp.modified, stamp.changed, read_at), std::move(text)};
+  return entry;
+}
+
+// A profile file as a call finds it.
+struct ProfileText {
+  std::string target;  // the name it is found under (ResolveName)
+  FileRead read = FileRead::kMissing;
+  const std::string* text = nullptr;  // when read; valid until the cache changes
+};
+
+ProfileText LoadText(const std::string& path) {
+  ProfileText file;
+  struct stat info;
+  bool found = ::stat(path.c_str(), &info) == 0;
+  file.target = found ? path : ResolveName(path);
+  if (!found && file.target != path) found = ::stat(file.target.c_str(), &info) == 0;
+  auto& cache = Cache();
+  const auto entry = cache.find(file.target);
+  if (found && entry != cache.end() && entry->second.settled && S_ISREG(info.st_mode) &&
+      entry->second.stamp == StampOf(info)) {
+    file.read = FileRead::kRead;
+    file.text = &entry->second.text;
+    return file;
+  }
+  const timespec read_at = Now();
+  std::string text;
+  file.read = ReadFile(file.target, text, info);
+  if (file.read != FileRead::kRead) {
+    if (entry != cache.end()) cache.erase(entry);
+    return file;
+  }
+  file.text = &Keep(file.target, info, read_at, std::move(text)).text;
+  return file;
+}
+
+// After a replacement of the file by `text`: its new stamp, or no entry
+// when the file cannot be told.
+void WriteThrough(const std::string& target, std::string text) {
+  const timespec read_at = Now();
+  struct stat info;
+  if (::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+    Keep(target, info, read_at, std::move(text));
+  } else {
+    Cache().erase(target);
+  }
+}
+
 }  // namespace
+
+namespace {
+
+// Whether `time` lies more than kProfileSettleSeconds before `read_at`,
+// in whole seconds and nanoseconds, so that no time overflows.
+bool LongBefore(const timespec& time, const timespec& read_at) {
+  const int64_t seconds = static_cast<int64_t>(read_at.tv_sec) - time.tv_sec;
+  return seconds > kProfileSettleSeconds ||
+         (seconds == kProfileSettleSeconds && read_at.tv_nsec > time.tv_nsec);
+}
+
+}  // namespace
+
+bool ProfileTextSettled(const timespec& modified, const timespec& changed,
+                        const timespec& read_at) {
+  return LongBefore(modified, read_at) && LongBefore(changed, read_at);
+}
 
 bool ProfileTooLarge(const std::string& path) {
   struct stat info;
@@ -144,8 +288,9 @@ namespace {
 
 std::optional<std::string> ReadValue(const std::string& section, const std::string& key,
                                      const std::string& path) {
-  std::string text;
-  if (ReadFile(ResolveName(path), text) != FileRead::kRead) return std::nullopt;
+  const ProfileText file = LoadText(path);
+  if (file.read != FileRead::kRead) return std::nullopt;
+  const std::string_view text = *file.text;
   const std::vector<Line> lines = SplitLines(text);
   const Place place = Find(text, lines, Trim(section), Trim(key));
   if (!place.key_line) return std::nullopt;
@@ -192,13 +337,16 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
 int GetPrivateProfileInt(const std::string& section, const std::string& key, int default_value,
                          const std::string& path) {
   const std::optional<std::string> value = ReadValue(section, key, path);
-  if (!value || value->empty()) return default_value;
-  std::string_view digits = *value;
-  const bool negative = digits.front() == '-';
-  if (negative) digits.remove_prefix(1);
+  return value ? ProfileIntValue(*value, default_value) : default_value;
+}
+
+int ProfileIntValue(std::string_view value, int default_value) {
+  if (value.empty()) return default_value;
+  const bool negative = value.front() == '-';
+  if (negative) value.remove_prefix(1);
   constexpr long long kLimit = static_cast<long long>(INT_MAX) + 1;
   long long magnitude = 0;
-  for (const char c : digits) {
+  for (const char c : value) {
     if (c < '0' || c > '9') break;
     magnitude = std::min(magnitude * 10 + (c - '0'), kLimit);
   }
@@ -209,8 +357,9 @@ int GetPrivateProfileInt(const std::string& section, const std::string& key, int
 std::unordered_map<std::string, std::string> GetPrivateProfileSection(const std::string& section,
                                                                       const std::string& path) {
   std::unordered_map<std::string, std::string> values;
-  std::string text;
-  if (ReadFile(ResolveName(path), text) != FileRead::kRead) return values;
+  const ProfileText file = LoadText(path);
+  if (file.read != FileRead::kRead) return values;
+  const std::string_view text = *file.text;
   const std::string_view name = Trim(section);
   bool in_section = false;
   for (const Line& line : SplitLines(text)) {
@@ -226,41 +375,31 @@ std::unordered_map<std::string, std::string> GetPrivateProfileSection(const std:
   return values;
 }
 
-bool WritePrivateProfileString(const std::string& section, const std::string& key,
-                               const std::string& value, const std::string& path) {
-  const std::string_view key_name = Trim(key);
-  if (HasLineBreakOrNul(section) || key_name.empty() || key_name.front() == '[' ||
-      key_name.find('=') != std::string_view::npos || HasLineBreakOrNul(key_name)) {
-    return false;
-  }
-  const std::string target = ResolveName(path);
-  std::string text;
-  bool exists = false;
-  switch (ReadFile(target, text)) {
-    case FileRead::kFailed: return false;
-    case FileRead::kMissing: break;
-    case FileRead::kRead:
-      if (::access(target.c_str(), W_OK) != 0) return false;
-      exists = true;
-      break;
-  }
+namespace {
 
-  const std::string line_value = ProfileValueLine(value);
+bool KeyRefused(std::string_view key_name) {
+  return key_name.empty() || key_name.front() == '[' ||
+         key_name.find('=') != std::string_view::npos || HasLineBreakOrNul(key_name);
+}
+
+// `text` with `line_value` stored under `key_name` in `section`, as the
+// header describes.
+std::string WithValue(std::string_view text, const std::string& section, std::string_view key_name,
+                      std::string_view line_value) {
   const std::vector<Line> lines = SplitLines(text);
   const Place place = Find(text, lines, Trim(section), key_name);
-  const std::string_view whole = text;
   std::string out;
   if (place.key_line) {
     const Line& line = lines[*place.key_line];
-    out.append(whole.substr(0, line.begin));
+    out.append(text.substr(0, line.begin));
     out.append(Parse(text, line).name).append("=").append(line_value).append(kCrLf);
-    out.append(whole.substr(line.next));
+    out.append(text.substr(line.next));
   } else if (place.section_last_line) {
     const Line& line = lines[*place.section_last_line];
-    out.append(whole.substr(0, line.next));
+    out.append(text.substr(0, line.next));
     if (line.next == text.size()) out.append(MissingLineEnd(text));
     out.append(key_name).append("=").append(line_value).append(kCrLf);
-    out.append(whole.substr(line.next));
+    out.append(text.substr(line.next));
   } else {
     out = text;
     out.append(MissingLineEnd(text));
@@ -268,11 +407,49 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
     out.append("[").append(section).append("]").append(kCrLf);
     out.append(key_name).append("=").append(line_value).append(kCrLf);
   }
-  if (exists && out == text) {  // the font record is rewritten at every start
-    RemoveStaleTemporaries(target);
+  return out;
+}
+
+}  // namespace
+
+bool WritePrivateProfileString(const std::string& section, const std::string& key,
+                               const std::string& value, const std::string& path) {
+  return WritePrivateProfileValues(section, {{key, value}}, path);
+}
+
+bool WritePrivateProfileValues(const std::string& section, const ProfileValues& values,
+                               const std::string& path) {
+  if (HasLineBreakOrNul(section)) return false;
+  for (const auto& [key, value] : values) {
+    if (KeyRefused(Trim(key))) return false;
+  }
+  if (values.empty()) return true;
+  const ProfileText file = LoadText(path);
+  bool exists = false;
+  switch (file.read) {
+    case FileRead::kFailed: return false;
+    case FileRead::kMissing: break;
+    case FileRead::kRead:
+      if (::access(file.target.c_str(), W_OK) != 0) return false;
+      exists = true;
+      break;
+  }
+  std::string out = exists ? *file.text : std::string();
+  for (const auto& [key, value] : values) {
+    out = WithValue(out, section, Trim(key), ProfileValueLine(value));
+  }
+  // A record rewritten as it stands (the fonts at every start) leaves the
+  // file alone.
+  if (exists && out == *file.text) {
+    RemoveStaleTemporariesOnce(file.target);
     return true;
   }
-  return ReplaceFile(target, out);
+  if (!ReplaceFile(file.target, out)) {
+    Cache().erase(file.target);
+    return false;
+  }
+  WriteThrough(file.target, std::move(out));
+  return true;
 }
 
 std::string ProfileValueLine(std::string_view value) {

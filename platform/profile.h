@@ -1,6 +1,9 @@
 #pragma once
 // Profile (INI) files: sections of "key=value" lines, read and written one
-// value at a time, always against the file as it is on disk at the call.
+// value (or one record of values) at a time, always against the file as it
+// is on disk at the call. The text of a file that has not changed since it
+// was last read or written is taken from memory, checked by one stat
+// (ProfileTextSettled tells when).
 //
 //   file "[Data]\r\nCariTextTotal = 12 \r\n"
 //   GetPrivateProfileInt("data", "caritexttotal", 0, f)        ⇒ 12
@@ -32,22 +35,41 @@
 // not split the line: each CR LF, CR or LF becomes one blank ("a\r\nb" is
 // written as "a b"); a value ends at a NUL. The new content goes to a
 // temporary file beside the old one, which then replaces it (ReplaceFile in
-// platform/files.h), so a failed write leaves the file as it was; a write
-// that changes no byte leaves the file untouched. Only a regular file, or a
-// link to one, is written.
+// platform/replace_file.h), so a failed write leaves the file as it was; a
+// write that changes no byte leaves the file untouched. Only a regular file,
+// or a link to one, is written.
 //
 // Size. No settings file comes near kMaxProfileBytes; a file over it (a
 // runaway writer, a link to something else) is not read, so every value
 // reads as its default, and it is never written, so nothing of it is lost.
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
 inline constexpr int64_t kMaxProfileBytes = 4 << 20;
+
+// How long before its reading a file's last modification and last change
+// must lie for its text to be taken from memory while the file keeps its
+// stamp: longer than any file system's step of time (two seconds on FAT).
+inline constexpr int64_t kProfileSettleSeconds = 2;
+
+// Whether text read at `read_at` (the real-time clock) from a file last
+// modified (mtime) at `modified` and last changed (ctime) at `changed` may be
+// used again while the file keeps that stamp: both times more than
+// kProfileSettleSeconds before the reading, so that any later change gives
+// a later time. A text read sooner is "racy" (a change in the same tick of
+// the file system's clock would keep the stamp) and is read again at its
+// next use; so is a file whose mtime was set back (its ctime still tells
+// the change).
+//   read at 100 s: mtime 90 s, ctime 90 s ⇒ true; mtime 90 s, ctime 99 s ⇒ false
+bool ProfileTextSettled(const timespec& modified, const timespec& changed, const timespec& read_at);
 
 // True when `path` names a regular file over kMaxProfileBytes.
 bool ProfileTooLarge(const std::string& path);
@@ -71,12 +93,30 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
 int GetPrivateProfileInt(const std::string& section, const std::string& key, int default_value,
                          const std::string& path);
 
+// A value read as GetPrivateProfileInt reads it: the default when empty.
+//   ProfileIntValue("7x", 0) ⇒ 7; ProfileIntValue("", 5) ⇒ 5
+int ProfileIntValue(std::string_view value, int default_value);
+
 // Stores `value` under `key` in `section`. False, with the file unchanged,
 // when the file cannot be read or replaced, or when the section name holds a
 // CR, LF or NUL, or the key is empty, starts with "[" or holds "=", CR, LF or
 // NUL (after its outer blanks are dropped).
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& path);
+
+// Keys and their values, in the order they are stored.
+using ProfileValues = std::vector<std::pair<std::string, std::string>>;
+
+// Stores every pair under `section` from one read of the file and with at
+// most one write of it: the file ends as WritePrivateProfileString of each
+// pair in turn would leave it, byte for byte, and a record that already
+// stands as written is not written at all. False, with the file unchanged,
+// when WritePrivateProfileString would refuse the section or any key, or
+// when the file cannot be read or replaced.
+//   WritePrivateProfileValues("Fonts", {{"Nama", "Arial"}, {"Tinggi", "-13"}}, f)
+//     on an empty file ⇒ "[Fonts]\r\nNama=Arial\r\nTinggi=-13\r\n"
+bool WritePrivateProfileValues(const std::string& section, const ProfileValues& values,
+                               const std::string& path);
 
 // Every key of `section` with the value GetPrivateProfileString reads for it
 // (from the first section of the name that holds the key), keys in lower

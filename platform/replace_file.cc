@@ -8,9 +8,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "platform/files_internal.h"
 
@@ -57,11 +59,9 @@ pid_t TemporaryOwner(std::string_view name, std::string_view leaf) {
   return static_cast<pid_t>(std::atol(std::string(name.substr(0, dash)).c_str()));
 }
 
-}  // namespace
-
 // What a killed writer of `target` left: temporaries whose process no
 // longer runs. Those of running processes, our own included, stay.
-void RemoveStaleTemporaries(const std::string& target) {
+void Sweep(const std::string& target) {
   const std::string folder = FolderOf(target);
   const size_t slash = target.rfind('/');
   const std::string leaf = slash == std::string::npos ? target : target.substr(slash + 1);
@@ -74,6 +74,58 @@ void RemoveStaleTemporaries(const std::string& target) {
     ::unlinkat(::dirfd(listing), entry->d_name, 0);
   }
   ::closedir(listing);
+}
+
+// The file under a target's name as this process left it when it last
+// swept for the target or replaced it. The change time moves with every
+// write, rename, chmod or chown of the file, so a mark also tells a file
+// apart from a later one that was given the same inode number.
+struct Mark {
+  bool exists = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  int64_t changed_seconds = 0;
+  int64_t changed_nanoseconds = 0;
+  friend bool operator==(const Mark&, const Mark&) = default;
+};
+
+Mark MarkOf(const struct stat* info) {
+  if (info == nullptr) return {};
+  return {true, info->st_dev, info->st_ino, info->st_ctim.tv_sec, info->st_ctim.tv_nsec};
+}
+
+Mark MarkOf(const std::string& target) {
+  struct stat info;
+  return MarkOf(::stat(target.c_str(), &info) == 0 ? &info : nullptr);
+}
+
+// Keyed by target as the callers name it. A forked child keeps its parent's
+// marks, which still tell what the files were.
+std::unordered_map<std::string, Mark>& Marks() {
+  static auto* marks = new std::unordered_map<std::string, Mark>;
+  return *marks;
+}
+
+// Sweeps unless the file is as this process left it at its last sweep or
+// replacement of it.
+void SweepUnlessMarked(const std::string& target, const Mark& now) {
+  auto& marks = Marks();
+  const auto mark = marks.find(target);
+  if (mark != marks.end() && mark->second == now) return;
+  Sweep(target);
+  marks[target] = now;
+}
+
+}  // namespace
+
+void RemoveStaleTemporaries(const std::string& target) {
+  const Mark now = MarkOf(target);
+  Sweep(target);
+  Marks()[target] = now;
+}
+
+void RemoveStaleTemporariesOnce(const std::string& target) {
+  SweepUnlessMarked(target, MarkOf(target));
 }
 
 namespace {
@@ -194,7 +246,7 @@ bool ReplaceFile(const std::string& path, const std::function<bool(Stream& out)>
   errno = 0;
   const std::string target = ReplacementTarget(path, old);
   if (target.empty()) return fail(Step::kCreate, errno != 0 ? errno : EINVAL);
-  RemoveStaleTemporaries(target);
+  SweepUnlessMarked(target, MarkOf(old ? &*old : nullptr));
 
   std::string temp;
   int fd = -1;
@@ -258,6 +310,9 @@ bool ReplaceFile(const std::string& path, const std::function<bool(Stream& out)>
     return fail(Step::kRename, code);
   }
   if (flush == Flush::kToDisk) SyncFolder(target);
+  // The new file is this process's own: its next write need not look for
+  // temporaries again while it stays so.
+  Marks()[target] = MarkOf(target);
   if (error != nullptr) *error = {};
   return true;
 }

@@ -22,12 +22,33 @@ namespace platform {
 // anything but a regular file under the name (a folder, a device, a FIFO),
 // is refused. The new file is created under a name of its own,
 // "<target>.~<process id>-<n>", that nothing else stands under; the ones a
-// process that is gone left behind for the same target are removed first.
+// process that is gone left behind for the same target are removed first
+// (RemoveStaleTemporariesOnce).
 bool ReplaceFile(const std::string& target, std::string_view bytes);
 
 // Removes the temporaries that writers of `target` which are gone left
-// behind; ReplaceFile does this first.
+// behind, listing the folder at every call.
 void RemoveStaleTemporaries(const std::string& target);
+
+// The same, but the folder is listed only when this process has not swept
+// for `target` yet, or when the file under the name is no longer the one
+// this process last swept for or wrote there (another device, inode or
+// change time, or no file where there was one, or one where there was
+// none): another writer has replaced or changed it since, and it may have
+// left temporaries. ReplaceFile and a profile write that changes nothing
+// sweep this way.
+//
+// So temporaries that killed writers left before this process first writes
+// a target go at that write, and those of a writer that replaced or changed
+// the file since go at the next. What a writer killed later leaves without
+// having touched the file (only another copy of a program at work in the
+// same folder at the same time can), or after a change within the same tick
+// of the file system's clock as this process's own write (which keeps the
+// change time), can wait: a temporary is never read, it only holds its
+// space, and the reader's start-up sweeps every file the reader writes
+// (reader/leftovers.cc), as every process sweeps a target at its first
+// write of it.
+void RemoveStaleTemporariesOnce(const std::string& target);
 
 // The same with the new content written by `fill` to a stream on the new
 // file (text mode when `text_mode`); `fill` returns false to give up, and the

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -342,6 +343,51 @@ TEST(ReplaceFileTest, TemporariesOfGoneProcessesAreRemovedOthersKept) {
   expected.push_back("kalimo.ini");
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(Entries(dir.path()), expected);
+}
+
+// After this process's first write of a target, the folder is swept again
+// once the file is no longer the one this process left there: another
+// writer replaced it, rewrote it or removed it, and may have left its
+// temporaries. A direct sweep (the reader's start-up) always looks.
+TEST(ReplaceFileTest, LaterTemporariesGoWhenTheFileIsNoLongerOursOrOnADirectSweep) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& target)> change;
+    std::function<void(const std::string& target)> next;
+  };
+  const auto write = [](const std::string& target) {
+    ASSERT_TRUE(ReplaceFile(target, "[Data]\r\nA=2\r\n"));
+  };
+  const Case cases[] = {
+      {"replaced by another writer",
+       [](const std::string& target) {
+         WriteBytes(target + ".other", "[Data]\r\nA=9\r\n");
+         std::filesystem::rename(target + ".other", target);
+       },
+       write},
+      // A change within the same tick of the file system's clock as our own
+      // write would not be told apart; none comes that soon here.
+      {"rewritten in place",
+       [](const std::string& target) {
+         ::usleep(20'000);
+         WriteBytes(target, "[Data]\r\nA=9\r\n");
+       },
+       write},
+      {"removed", [](const std::string& target) { std::filesystem::remove(target); }, write},
+      {"left as it was, then swept directly", [](const std::string&) {},
+       [](const std::string& target) { RemoveStaleTemporaries(target); }},
+  };
+  const std::string gone = std::to_string(GonePid());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const std::string target = dir / "kalimo.ini";
+    ASSERT_TRUE(ReplaceFile(target, "[Data]\r\nA=1\r\n"));
+    c.change(target);
+    WriteBytes(target + ".~" + gone + "-0", "torn");
+    c.next(target);
+    EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"kalimo.ini"});
+  }
 }
 
 TEST(ReplaceFileTest, AnythingStandingUnderTheTemporaryNameIsLeftAlone) {

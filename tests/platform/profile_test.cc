@@ -1,5 +1,6 @@
 #include "platform/profile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -10,15 +11,20 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <iterator>
 #include <optional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "platform/streams.h"
 #include "tests/support/temp_dir.h"
 
 namespace platform {
@@ -366,6 +372,208 @@ TEST_F(ProfileTest, AFileOverTheSizeBoundIsNeitherReadNorWritten) {
     }
   }
   EXPECT_FALSE(ProfileTooLarge(dir_ / "none.ini"));
+}
+
+// When a text read from a file may be used again while the file keeps its
+// stamp: both its mtime and its ctime clearly before the reading.
+TEST(ProfileTextSettledTest, BothTimesMustLieClearlyBeforeTheReading) {
+  const auto at = [](int64_t seconds, long nanoseconds = 0) {
+    return timespec{static_cast<time_t>(seconds), nanoseconds};
+  };
+  const timespec read_at = at(1000, 500'000'000);
+  struct Case {
+    const char* what;
+    timespec modified;
+    timespec changed;
+    bool settled;
+  };
+  const Case cases[] = {
+      {"long before", at(940), at(940), true},
+      {"a nanosecond over the margin", at(998, 499'999'999), at(998, 499'999'999), true},
+      {"at the margin", at(998, 500'000'000), at(998, 500'000'000), false},
+      {"within the margin, in an earlier second", at(998, 900'000'000), at(940), false},
+      {"in the same moment", read_at, read_at, false},
+      {"mtime set back, ctime tells the change", at(-3600), read_at, false},
+      {"a time ahead of the clock", at(1001), at(940), false},
+      {"a time past the year 2262", at(40'000'000'000), at(940), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ProfileTextSettled(c.modified, c.changed, read_at), c.settled);
+  }
+}
+
+// A process reads a settings file whose text it keeps, then another writer
+// or the user changes the file: the next read gives what the file holds now,
+// whatever part of the file's stamp the change keeps, and the next write
+// starts from it. The files are old enough for their text to be kept.
+TEST_F(ProfileTest, AChangeByAnotherWriterIsSeenAtTheNextReadAndWrite) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& file)> change;
+    const char* value;  // "d": the default
+  };
+  const std::string other = dir_ / "other.ini";
+  const Case cases[] = {
+      {"replaced by a file of the same size",
+       [](const std::string& file) {
+         WriteBytes(file + ".new", "[Data]\r\nA=2\r\n");
+         std::filesystem::rename(file + ".new", file);
+       },
+       "2"},
+      {"rewritten in place, same size",
+       [](const std::string& file) { WriteBytes(file, "[Data]\r\nA=3\r\n"); }, "3"},
+      {"rewritten in place, same size, mtime set back",
+       [](const std::string& file) {
+         struct stat before;
+         ASSERT_EQ(::stat(file.c_str(), &before), 0);
+         WriteBytes(file, "[Data]\r\nA=4\r\n");
+         const timespec times[2] = {before.st_atim, before.st_mtim};
+         ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+       },
+       "4"},
+      {"grown", [](const std::string& file) { WriteBytes(file, "[Data]\r\nA=55\r\n"); }, "55"},
+      {"emptied", [](const std::string& file) { WriteBytes(file, ""); }, "d"},
+      {"removed", [](const std::string& file) { std::filesystem::remove(file); }, "d"},
+      {"made a link to another file",
+       [&other](const std::string& file) {
+         WriteBytes(other, "[Data]\r\nA=6\r\n");
+         std::filesystem::remove(file);
+         std::filesystem::create_symlink(other, file);
+       },
+       "6"},
+      {"made a FIFO",
+       [](const std::string& file) {
+         std::filesystem::remove(file);
+         ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+       },
+       "d"},
+  };
+  std::vector<std::string> files;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    files.push_back(dir_ / ("case" + std::to_string(i) + ".ini"));
+    WriteBytes(files.back(), "[Data]\r\nA=1\r\n");
+  }
+  std::this_thread::sleep_for(std::chrono::seconds(kProfileSettleSeconds) +
+                              std::chrono::milliseconds(100));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    const std::string& file = files[i];
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(GetPrivateProfileString("Data", "A", "d", 20, file), "1");
+    ASSERT_EQ(GetPrivateProfileInt("Data", "A", 0, file), 1);
+    c.change(file);
+    EXPECT_EQ(GetPrivateProfileString("Data", "A", "d", 20, file), c.value);
+    EXPECT_EQ(GetPrivateProfileSection("Data", file).count("a"), c.value[0] == 'd' ? 0u : 1u);
+    if (c.value[0] != 'd') {
+      ASSERT_TRUE(WritePrivateProfileString("Data", "B", "x", file));
+      EXPECT_EQ(ReadBytes(file), std::string("[Data]\r\nA=") + c.value + "\r\nB=x\r\n");
+    }
+  }
+}
+
+// Text read or written a moment before another writer changes the file is
+// read again at its next use, even where the change keeps size and mtime and
+// the file system's clock keeps the ctime too (a change in the same tick).
+TEST_F(ProfileTest, TextReadOrWrittenJustBeforeAChangeIsNotTrusted) {
+  const auto change_keeping_mtime = [this](const char* text) {
+    struct stat before;
+    ASSERT_EQ(::stat(path_.c_str(), &before), 0);
+    WriteBytes(path_, text);
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path_.c_str(), times, 0), 0);
+  };
+  ASSERT_TRUE(WritePrivateProfileString("Data", "A", "1", path_));
+  change_keeping_mtime("[Data]\r\nA=2\r\n");
+  EXPECT_EQ(GetPrivateProfileString("Data", "A", "d", 20, path_), "2");
+  change_keeping_mtime("[Data]\r\nA=3\r\n");
+  EXPECT_EQ(GetPrivateProfileString("Data", "A", "d", 20, path_), "3");
+}
+
+// A record stored in one go leaves the bytes its keys written one by one
+// leave, on every kind of file it meets, and a record that already stands
+// as written leaves the file alone.
+TEST_F(ProfileTest, ARecordWrittenAtOnceLeavesTheBytesOfItsKeysWrittenOneByOne) {
+  const ProfileValues record = {{"Nama_BoxFont", "Arial"},
+                                {"Tinggi_BoxFont", "-13"},
+                                {"  Lebar_BoxFont ", " 0 "},
+                                {"Nama_BoxFont", "Arial\r\nBold"}};
+  struct Case {
+    const char* what;
+    std::optional<std::string> file;
+  };
+  const Case cases[] = {
+      {"no file", std::nullopt},
+      {"an empty file", ""},
+      {"some keys there", "[Fonts]\r\nTinggi_BoxFont=-16\r\n"},
+      {"a hand-edited file",
+       "; mine\r\n[fonts]\r\n  nama_boxfont = x \r\n\r\n[Data]\r\nA=1\r\n[Fonts]\r\n"
+       "Lebar_BoxFont=5"},
+      {"another section without a line end", "[Data]\r\nA=1"},
+      {"LF line ends", "[Fonts]\nTinggi_BoxFont=-13\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const std::string at_once = dir / "at_once.ini";
+    const std::string one_by_one = dir / "one_by_one.ini";
+    if (c.file) {
+      WriteBytes(at_once, *c.file);
+      WriteBytes(one_by_one, *c.file);
+    }
+    ASSERT_TRUE(WritePrivateProfileValues("Fonts", record, at_once));
+    for (const auto& [key, value] : record) {
+      ASSERT_TRUE(WritePrivateProfileString("Fonts", key, value, one_by_one));
+    }
+    EXPECT_EQ(ReadBytes(at_once), ReadBytes(one_by_one));
+
+    struct stat before;
+    ASSERT_EQ(::stat(at_once.c_str(), &before), 0);
+    ASSERT_TRUE(WritePrivateProfileValues("Fonts", record, at_once));
+    struct stat after;
+    ASSERT_EQ(::stat(at_once.c_str(), &after), 0);
+    EXPECT_EQ(before.st_ino, after.st_ino) << "a record standing as written was written again";
+    EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"at_once.ini", "one_by_one.ini"}));
+  }
+}
+
+// A record goes in whole or not at all: a refused name or a full disk leaves
+// every byte of the file, and the reads after it see the file as it is.
+TEST_F(ProfileTest, ARecordIsWrittenWholeOrNotAtAll) {
+  const std::string before = "[Fonts]\r\nTinggi_BoxFont=-16\r\n";
+  WriteBytes(path_, before);
+  EXPECT_FALSE(
+      WritePrivateProfileValues("Fonts", {{"Tinggi_BoxFont", "-13"}, {"a=b", "1"}}, path_));
+  EXPECT_FALSE(WritePrivateProfileValues("Fo\r\nnts", {{"Tinggi_BoxFont", "-13"}}, path_));
+  EXPECT_EQ(ReadBytes(path_), before);
+  {
+    ScopedWriteLimit full(static_cast<int64_t>(before.size()) + 10);
+    EXPECT_FALSE(WritePrivateProfileValues(
+        "Fonts", {{"Tinggi_BoxFont", "-13"}, {"Nama_BoxFont", std::string(40, 'n')}}, path_));
+  }
+  EXPECT_EQ(ReadBytes(path_), before);
+  EXPECT_EQ(GetPrivateProfileInt("Fonts", "Tinggi_BoxFont", 0, path_), -16);
+  EXPECT_EQ(Entries(dir_.path()), std::vector<std::string>{"kalimo.ini"});
+}
+
+// A write that changes nothing sweeps for the temporaries of writers that
+// are gone too: at its first call, and again once another writer replaced
+// the file.
+TEST_F(ProfileTest, AWriteThatChangesNothingSweepsWhatGoneWritersLeft) {
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ::waitpid(gone, nullptr, 0);
+  const std::string temporary = path_ + ".~" + std::to_string(gone) + "-0";
+  WriteBytes(path_, "[Data]\r\nA=1\r\n");
+  WriteBytes(temporary, "torn");
+  ASSERT_TRUE(WritePrivateProfileString("Data", "A", "1", path_));
+  EXPECT_EQ(Entries(dir_.path()), std::vector<std::string>{"kalimo.ini"});
+
+  WriteBytes(path_ + ".new", "[Data]\r\nA=1\r\n");
+  std::filesystem::rename(path_ + ".new", path_);
+  WriteBytes(temporary, "torn");
+  ASSERT_TRUE(WritePrivateProfileString("Data", "A", "1", path_));
+  EXPECT_EQ(Entries(dir_.path()), std::vector<std::string>{"kalimo.ini"});
 }
 
 // A writer killed at a random moment leaves the old file or the new one,
