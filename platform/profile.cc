@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <mutex>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -158,9 +159,11 @@ FileRead ReadFile(const std::string& path, std::string& text, struct stat& info)
 //
 // A file that is missing or fails to be read is not kept (a previous entry
 // is dropped), nor is one over kMaxProfileBytes; at most kMaxCachedFiles
-// files are kept. The programs call the profile from their GUI thread only
-// (no other thread of theirs touches a settings or theme file), so the cache
-// takes no lock.
+// files are kept. The programs call the profile from their GUI thread only,
+// but the profile was safe to call from any thread before it kept texts and
+// stays so: each call holds CacheLock() while it uses the cache, a write
+// until its file is replaced (two writers of one file in the same process
+// then take turns, and neither loses the other's keys).
 
 struct Stamp {
   dev_t device;
@@ -196,6 +199,11 @@ struct CachedText {
 };
 
 constexpr size_t kMaxCachedFiles = 8;
+
+std::mutex& CacheLock() {
+  static auto* lock = new std::mutex;
+  return *lock;
+}
 
 // Keyed by the name the file was found under.
 std::unordered_map<std::string, CachedText>& Cache() {
@@ -288,6 +296,7 @@ namespace {
 
 std::optional<std::string> ReadValue(const std::string& section, const std::string& key,
                                      const std::string& path) {
+  const std::lock_guard lock(CacheLock());
   const ProfileText file = LoadText(path);
   if (file.read != FileRead::kRead) return std::nullopt;
   const std::string_view text = *file.text;
@@ -357,6 +366,7 @@ int ProfileIntValue(std::string_view value, int default_value) {
 std::unordered_map<std::string, std::string> GetPrivateProfileSection(const std::string& section,
                                                                       const std::string& path) {
   std::unordered_map<std::string, std::string> values;
+  const std::lock_guard lock(CacheLock());
   const ProfileText file = LoadText(path);
   if (file.read != FileRead::kRead) return values;
   const std::string_view text = *file.text;
@@ -424,6 +434,7 @@ bool WritePrivateProfileValues(const std::string& section, const ProfileValues& 
     if (KeyRefused(Trim(key))) return false;
   }
   if (values.empty()) return true;
+  const std::lock_guard lock(CacheLock());
   const ProfileText file = LoadText(path);
   bool exists = false;
   switch (file.read) {

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -99,21 +100,39 @@ Mark MarkOf(const std::string& target) {
   return MarkOf(::stat(target.c_str(), &info) == 0 ? &info : nullptr);
 }
 
-// Keyed by target as the callers name it. A forked child keeps its parent's
-// marks, which still tell what the files were.
-std::unordered_map<std::string, Mark>& Marks() {
-  static auto* marks = new std::unordered_map<std::string, Mark>;
-  return *marks;
-}
+// Keyed by target as the callers name it, and shared by the threads of the
+// process under one lock (ReplaceFile was safe to call from any thread
+// before it kept marks). A forked child keeps its parent's marks, which
+// still tell what the files were.
+class Marks {
+ public:
+  static bool Holds(const std::string& target, const Mark& mark) {
+    const std::lock_guard lock(Lock());
+    const auto found = Map().find(target);
+    return found != Map().end() && found->second == mark;
+  }
+  static void Set(const std::string& target, const Mark& mark) {
+    const std::lock_guard lock(Lock());
+    Map()[target] = mark;
+  }
+
+ private:
+  static std::mutex& Lock() {
+    static auto* lock = new std::mutex;
+    return *lock;
+  }
+  static std::unordered_map<std::string, Mark>& Map() {
+    static auto* marks = new std::unordered_map<std::string, Mark>;
+    return *marks;
+  }
+};
 
 // Sweeps unless the file is as this process left it at its last sweep or
 // replacement of it.
 void SweepUnlessMarked(const std::string& target, const Mark& now) {
-  auto& marks = Marks();
-  const auto mark = marks.find(target);
-  if (mark != marks.end() && mark->second == now) return;
+  if (Marks::Holds(target, now)) return;
   Sweep(target);
-  marks[target] = now;
+  Marks::Set(target, now);
 }
 
 }  // namespace
@@ -121,7 +140,7 @@ void SweepUnlessMarked(const std::string& target, const Mark& now) {
 void RemoveStaleTemporaries(const std::string& target) {
   const Mark now = MarkOf(target);
   Sweep(target);
-  Marks()[target] = now;
+  Marks::Set(target, now);
 }
 
 void RemoveStaleTemporariesOnce(const std::string& target) {
@@ -312,7 +331,7 @@ bool ReplaceFile(const std::string& path, const std::function<bool(Stream& out)>
   if (flush == Flush::kToDisk) SyncFolder(target);
   // The new file is this process's own: its next write need not look for
   // temporaries again while it stays so.
-  Marks()[target] = MarkOf(target);
+  Marks::Set(target, MarkOf(target));
   if (error != nullptr) *error = {};
   return true;
 }

@@ -576,6 +576,29 @@ TEST_F(ProfileTest, AWriteThatChangesNothingSweepsWhatGoneWritersLeft) {
   EXPECT_EQ(Entries(dir_.path()), std::vector<std::string>{"kalimo.ini"});
 }
 
+// Threads of one process that write their own keys of one file at once
+// take turns: no write starts from a text another one is replacing, so no
+// key is lost, and the reads between them see whole files.
+TEST_F(ProfileTest, ThreadsWritingOneFileLoseNoKey) {
+  constexpr int kThreads = 4;
+  constexpr int kWrites = 25;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([this, t] {
+      const std::string key = "T" + std::to_string(t);
+      for (int n = 1; n <= kWrites; ++n) {
+        WritePrivateProfileString("Data", key, std::to_string(n), path_);
+        GetPrivateProfileSection("Data", path_);
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (int t = 0; t < kThreads; ++t) {
+    EXPECT_EQ(GetPrivateProfileInt("Data", "T" + std::to_string(t), 0, path_), kWrites) << t;
+  }
+  EXPECT_EQ(Entries(dir_.path()), std::vector<std::string>{"kalimo.ini"});
+}
+
 // A writer killed at a random moment leaves the old file or the new one,
 // never a part; what temporaries it leaves go at the next write.
 TEST_F(ProfileTest, AKilledWriterLeavesAWholeFileAndItsTemporariesGoNextTime) {
