@@ -305,17 +305,15 @@ SearchOptions ReadSearchOptions(const std::string& settings_path) {
   return options;
 }
 
-bool WriteSearchOptions(const SearchOptions& options, const std::string& settings_path) {
+bool WriteSearchOptions(const SearchOptions& options, const std::string& settings_path,
+                        const platform::ProfileValues& more) {
   const auto tick = [](bool on) { return on ? "1" : "0"; };
-  bool written = platform::WritePrivateProfileString(kDataSection, kSearchSurahKey,
-                                                     std::to_string(options.surah), settings_path);
-  written &= platform::WritePrivateProfileString(kDataSection, kWholeWordsKey,
-                                                 tick(options.whole_words), settings_path);
-  written &= platform::WritePrivateProfileString(kDataSection, kFoldCaseKey,
-                                                 tick(options.fold_case), settings_path);
-  written &= platform::WritePrivateProfileString(kDataSection, kSearchPatternKey, options.pattern,
-                                                 settings_path);
-  return written;
+  platform::ProfileValues values = {{kSearchSurahKey, std::to_string(options.surah)},
+                                    {kWholeWordsKey, tick(options.whole_words)},
+                                    {kFoldCaseKey, tick(options.fold_case)},
+                                    {kSearchPatternKey, options.pattern}};
+  values.insert(values.end(), more.begin(), more.end());
+  return platform::WritePrivateProfileValues(kDataSection, values, settings_path);
 }
 
 SearchResult FinishSearchRun(SearchScreen& screen, bool began, bool replaced, bool list_mode,

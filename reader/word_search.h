@@ -30,6 +30,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/profile.h"
 #include "reader/hit_files.h"
 #include "reader/reader_state.h"
 #include "store/scripture.h"
@@ -51,9 +52,11 @@ struct SearchOptions {
 SearchOptions ReadSearchOptions(const std::string& settings_path);
 // Stores `options` in section "Data" as the search dialog does: CariKodeSurat,
 // CariKataSaja, CariHurufKecil and KataYangDicari, in this order, the ticks as
-// "1" or "0" and the pattern as it is. False when the file could not be
-// written.
-bool WriteSearchOptions(const SearchOptions& options, const std::string& settings_path);
+// "1" or "0" and the pattern as it is, then the keys of `more`: all from one
+// read of the file and with one write at most (none when every value stands).
+// False, with the file as it was, when it could not be written.
+bool WriteSearchOptions(const SearchOptions& options, const std::string& settings_path,
+                        const platform::ProfileValues& more = {});
 
 // The answers of the continue dialog.
 enum class ContinueAnswer { kGoOn, kList, kStop };

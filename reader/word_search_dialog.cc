@@ -179,25 +179,25 @@ void WordSearchDialog::Store() {
   const bool arabic = IsChecked(kSearchArabic) == platform::BST_CHECKED;
   if (!arabic) {
     options.pattern = StoredPattern(ItemText(kSearchPatternBox));
-    WriteSearchOptions(options, settings_path_);
-    // Written only where the Arabic was searched before.
+    // CariTeksArab is written only where the Arabic was searched before.
+    platform::ProfileValues more;
     if (platform::GetPrivateProfileString(kDataSection, kArabicSearchKey, "", 4, settings_path_) !=
         "")
-      platform::WritePrivateProfileString(kDataSection, kArabicSearchKey, "0", settings_path_);
+      more.push_back({kArabicSearchKey, "0"});
+    WriteSearchOptions(options, settings_path_, more);
     return;
   }
   // The translation's pattern stays as it was.
   options.pattern =
       platform::GetPrivateProfileString(kDataSection, kSearchPatternKey, "", 201, settings_path_);
-  WriteSearchOptions(options, settings_path_);
   const QPlainTextEdit* box = PatternBox(*this);
   std::string pattern = box != nullptr ? box->toPlainText().toStdString() : std::string();
   for (char& c : pattern) {
     if (c == '\n' || c == '\r') c = ' ';
   }
-  platform::WritePrivateProfileString(kDataSection, kArabicPatternKey,
-                                      CutUtf8(pattern, kMaxArabicPatternBytes), settings_path_);
-  platform::WritePrivateProfileString(kDataSection, kArabicSearchKey, "1", settings_path_);
+  WriteSearchOptions(
+      options, settings_path_,
+      {{kArabicPatternKey, CutUtf8(pattern, kMaxArabicPatternBytes)}, {kArabicSearchKey, "1"}});
 }
 
 int RunWordSearchDialog(QWidget* owner, const std::string& settings_path, const QFont& desk_font,

@@ -101,7 +101,8 @@ for flags in "" w; do
     done
     grep_run="env LC_ALL=C grep -F -o -b $pattern folded.txt"
     [ "$flags" = w ] && grep_run="env LC_ALL=C.UTF-8 grep -F -o -b -w $pattern folded.txt"
-    hyperfine -N --warmup 5 --runs 40 --output=./grep.out --export-json "$work/a.json" \
+    # grep finds no whole word رحمن and says so by its exit status.
+    hyperfine -N -i --warmup 5 --runs 40 --output=./grep.out --export-json "$work/a.json" \
       "${args[@]}" -n grep "$grep_run" >/dev/null 2>&1
     row="| Arabic search \"$pattern\"${flags:+ (whole words)} | grep -o -b over a folded copy |"
     for b in $(builds); do

@@ -73,11 +73,14 @@ inline void PrepareArabicFolder(const std::filesystem::path& dir) {
   }
 }
 
+// As the search dialog stores an Arabic search: the translation's pattern
+// stays as it was.
 inline void StoreArabicSearch(const std::string& ini, const std::string& pattern, bool whole) {
-  platform::WritePrivateProfileString("Data", "CariKodeSurat", "0", ini);
-  platform::WritePrivateProfileString("Data", "CariKataSaja", whole ? "1" : "0", ini);
-  platform::WritePrivateProfileString("Data", "KataArabYangDicari", pattern, ini);
-  platform::WritePrivateProfileString("Data", "CariTeksArab", "1", ini);
+  reader::SearchOptions options;
+  options.whole_words = whole;
+  options.pattern = platform::GetPrivateProfileString("Data", "KataYangDicari", "", 201, ini);
+  reader::WriteSearchOptions(options, ini,
+                             {{"KataArabYangDicari", pattern}, {"CariTeksArab", "1"}});
 }
 
 }  // namespace bench_support
