@@ -212,6 +212,15 @@ void ArabicPattern::Seal() {
     }
   }
   for (const char symbol : anchor_symbols) is_anchor[static_cast<uint8_t>(symbol)] = true;
+  before_anchor = {};
+  anchor_has_before = false;
+  if (anchor > 0) {
+    const uint64_t bit = uint64_t{1} << (anchor - 1);
+    anchor_has_before =
+        ((optional | waw_alef) & bit) == 0 && (accepts[kSuperscriptAlef] & bit) == 0;
+    for (int symbol = 1; symbol < 256 && anchor_has_before; ++symbol)
+      before_anchor[symbol] = (accepts[symbol] & bit) != 0;
+  }
 }
 
 bool IsWordSymbol(uint8_t symbol) { return kWords.word[symbol]; }
@@ -408,6 +417,16 @@ bool FindOccurrence(const ArabicPattern& pattern, std::string_view t, size_t fro
   for (;;) {
     const size_t at = next_anchor(tried);
     if (at == kNone) return false;
+    // The token before the anchor, when it must take a symbol, took the
+    // nearest one before it that is not a superscript alef passed over.
+    if (pattern.anchor_has_before) {
+      size_t before = at;
+      while (before > tried && static_cast<uint8_t>(t[before - 1]) == kSuperscriptAlef) --before;
+      if (before == tried || !pattern.before_anchor[static_cast<uint8_t>(t[before - 1])]) {
+        tried = at + 1;
+        continue;
+      }
+    }
     size_t first = at;
     for (int before = 0; first > tried && before < pattern.anchor;) {
       --first;

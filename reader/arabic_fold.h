@@ -78,6 +78,12 @@ struct ArabicPattern {
   int anchor = -1;
   std::string anchor_symbols;
   std::array<bool, 256> is_anchor{};
+  // The symbols of the token before the anchor, when that token must take
+  // one other than the superscript alef (it is neither optional, nor a
+  // waw-alef, nor takes the superscript alef): the nearest symbol before
+  // the anchor that is not a superscript alef must be one of them.
+  bool anchor_has_before = false;
+  std::array<bool, 256> before_anchor{};
   void Seal();
 };
 

@@ -70,6 +70,11 @@ const MatchCase kArabicCases[] = {
     {"RahmanWithIt", "الرحمن", "ٱلرَّحۡمَٰنِ ٱلرَّحِيمِ", true, {"ٱلرَّحۡمَٰنِ"}},
     {"RahmanWithoutTheAlefPassesItOver", "رحمن", "ٱلرَّحۡمَٰنِ", false, {"رَّحۡمَٰنِ"}},
     {"Hadha", "هذا", "هَٰذَا", true, {"هَٰذَا"}},
+    // The search seeks the rarest letter (here ظ) and looks back from it:
+    // the alef before it may be the superscript alef itself, and a
+    // superscript alef passed over stands between it and the letter before.
+    {"TheAlefBeforeTheRarestLetterIsTheSuperscript", "ذاظ", "ذَٰظ ذاظ ذظ", false, {"ذَٰظ", "ذاظ"}},
+    {"ASuperscriptPassedOverBeforeTheRarestLetter", "رظ", "رَٰظ رظ زظ", false, {"رَٰظ", "رظ"}},
     {"SalatWithWawCarryingIt", "الصلاة", "وَأَقِيمُواْ ٱلصَّلَوٰةَ", true, {"ٱلصَّلَوٰةَ"}},
     {"SalatSpelledWithTheWaw", "الصلوة", "ٱلصَّلَوٰةَ", true, {"ٱلصَّلَوٰةَ"}},
     {"QulDoesNotFindQala", "قل", "قَالَ", false, {}},
