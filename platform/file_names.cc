@@ -26,6 +26,14 @@ std::string ResolveName(const std::string& name) {
   const size_t slash = name.rfind('/');
   const std::string dir = slash == std::string::npos ? "." : name.substr(0, slash + 1);
   const std::string leaf = slash == std::string::npos ? name : name.substr(slash + 1);
+  // The names in capitals and in small letters are tried before the folder
+  // is listed: they are how the files are mostly written.
+  const std::string head = slash == std::string::npos ? std::string() : dir;
+  for (char (*change)(char) : {UpperAscii, LowerAscii}) {
+    std::string variant = leaf;
+    for (char& c : variant) c = change(c);
+    if (variant != leaf && Exists(head + variant)) return head + variant;
+  }
   DIR* listing = ::opendir(dir.c_str());
   if (listing == nullptr) return name;
   std::string found = name;

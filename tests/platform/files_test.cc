@@ -51,6 +51,16 @@ TEST(ResolveNameTest, FindsCaseVariantsAndKeepsNewNames) {
   // An exact match wins over a variant.
   WriteBytes(dir / "quran.dat", "y");
   EXPECT_EQ(ResolveName(dir / "quran.dat"), dir / "quran.dat");
+
+  // A name in mixed letters is found whatever the case asked for; only the
+  // name is compared so, not its folder.
+  WriteBytes(dir / "Tema.Tma", "z");
+  EXPECT_EQ(ResolveName(dir / "TEMA.TMA"), dir / "Tema.Tma");
+  EXPECT_EQ(ResolveName(dir / "tema.tma"), dir / "Tema.Tma");
+  std::filesystem::create_directories(dir / "Sub");
+  WriteBytes(dir / "Sub/ARAB.DAT", "a");
+  EXPECT_EQ(ResolveName(dir / "Sub/arab.dat"), dir / "Sub/ARAB.DAT");
+  EXPECT_EQ(ResolveName(dir / "sub/arab.dat"), dir / "sub/arab.dat");
 }
 
 TEST(StreamTest, CreatingWritesUnderTheExistingVariant) {
