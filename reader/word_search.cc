@@ -24,6 +24,46 @@ void Fold(char* text, size_t length) {
   for (size_t i = 0; i < length; ++i) text[i] = platform::LowerAscii(text[i]);
 }
 
+// Where in `pattern` its least common byte in the text stands: a capital
+// or another rare byte before the small letters, these by how often they
+// stand in Indonesian, a blank last.
+size_t RareByteAt(std::string_view pattern) {
+  static constexpr std::string_view kCommonLast = "xqzvfwcjyohbdpgslmkrtuiena";
+  const auto rank = [](char c) -> size_t {
+    if (c == ' ') return 100;
+    const size_t letter = kCommonLast.find(c);
+    return letter == std::string_view::npos ? 0 : letter + 1;
+  };
+  size_t best = 0;
+  for (size_t i = 1; i < pattern.size(); ++i) {
+    if (rank(pattern[i]) < rank(pattern[best])) best = i;
+  }
+  return best;
+}
+
+// The first occurrence of `pattern` in `line` that starts at `from` or
+// later, as std::string_view::find gives it: the pattern's rare byte
+// (at `rare`) is sought with memchr and each place it stands is compared.
+size_t FindFrom(std::string_view line, std::string_view pattern, size_t rare, size_t from) {
+  const size_t length = pattern.size();
+  if (length == 0 || line.size() < length || from > line.size() - length) {
+    return std::string_view::npos;
+  }
+  const char* const begin = line.data();
+  const char* at = begin + from + rare;
+  const char* const last = begin + (line.size() - length) + rare;  // the last place it may stand
+  while (at <= last) {
+    const auto* hit = static_cast<const char*>(
+        std::memchr(at, pattern[rare], static_cast<size_t>(last - at) + 1));
+    if (hit == nullptr) break;
+    if (length == 1 || std::memcmp(hit - rare, pattern.data(), length) == 0) {
+      return static_cast<size_t>(hit - rare - begin);
+    }
+    at = hit + 1;
+  }
+  return std::string_view::npos;
+}
+
 // The surah's name as the result list shows it: what begins two bytes after
 // the last "." of its name text ("2. Al-Baqarah" ⇒ "Al-Baqarah").
 std::string ListName(int surah) {
@@ -118,6 +158,7 @@ class Run {
   void Scan(platform::Stream& data, int surah) {
     const std::string_view pattern(pattern_);
     const size_t length = pattern.size();
+    const size_t rare = RareByteAt(pattern);
     int verse = 0;
     int listed_surah = 0;
     int listed_verse = 0;
@@ -135,9 +176,9 @@ class Run {
         continue;
       }
       const std::string_view line(text, line_length);
-      size_t at = line.find(pattern);
+      size_t at = FindFrom(line, pattern, rare, 0);
       bool first_of_line = true;
-      for (; at != std::string_view::npos; at = line.find(pattern, at + 1)) {
+      for (; at != std::string_view::npos; at = FindFrom(line, pattern, rare, at + 1)) {
         if (options_.whole_words &&
             ((at > 0 && IsLetterByte(line[at - 1])) ||
              (at + length < line_length && IsLetterByte(line[at + length])))) {

@@ -157,6 +157,9 @@ TEST_F(WordSearchTest, WhichOccurrencesAreHits) {
       {"bytes from 128 beside a word", "\xe9kata\xff", {"kata", 114, true}, "114,3,1\r\n"},
       {"folding leaves bytes from 128 alone", "\xc9t\xe9", {"\xe9t\xe9", 114, false, true}, ""},
       {"overlapping occurrences", "aaa", {"aa", 114}, "114,3,0\r\n114,3,1\r\n"},
+      // The search seeks the pattern's rarest byte ("b") and compares around it.
+      {"overlapping around the rare byte", "abababa bab", {"abab", 114}, "114,3,0\r\n114,3,2\r\n"},
+      {"the rare byte at the very start and end", "bxab", {"ab", 114}, "114,3,2\r\n"},
       {"case counts without folding", "kata Kata", {"Kata", 114}, "114,3,5\r\n"},
       {"a folded pattern", "kata Kata", {"KATA", 114, false, true}, "114,3,0\r\n114,3,5\r\n"},
       {"twice in one verse, folded",
