@@ -108,7 +108,7 @@ std::unique_ptr<BitmapsAhead> RenderBitmapsAhead(
     for (auto& [name, ratio] : bitmaps) {
       Key key{std::move(name), ratio};
       if (key.name.empty() || !(ratio > 0) || pictures.cache.count(key) != 0 ||
-          !pictures.pending.insert(key).second)
+          pictures.rendering.count(key) != 0 || !pictures.pending.insert(key).second)
         continue;
       keys.push_back(std::move(key));
     }
