@@ -20,16 +20,6 @@ namespace {
 
 constexpr size_t kOutputBuffer = 64 * 1024;
 
-// The surah's name as the result list shows it, in UTF-8.
-std::string ListName(int surah) {
-  const std::string text = platform::LoadString(ReaderStrings(), 1000 + surah, 40);
-  const size_t point = text.rfind('.');
-  if (point == std::string::npos || point + 2 > text.size()) return {};
-  return platform::Cp1252ToUtf8(text.substr(point + 2));
-}
-
-char* PutNumber(char* out, int64_t value) { return std::to_chars(out, out + 24, value).ptr; }
-
 class Run {
  public:
   Run(bool list_mode, const ArabicSearchOptions& options, store::Scripture& arabic,
@@ -80,7 +70,8 @@ class Run {
     hits_file_->SetBuffer(kOutputBuffer);
     list_file_->SetBuffer(kOutputBuffer);
     char number[32];
-    char* end = PutNumber(number, static_cast<int64_t>(pattern_.folded.size()));
+    char* end =
+        std::to_chars(number, number + 24, static_cast<int64_t>(pattern_.folded.size())).ptr;
     *end++ = '\r';
     *end++ = '\n';
     ok_ = hits_file_->Write(std::string_view(number, static_cast<size_t>(end - number)));
@@ -206,28 +197,13 @@ class Run {
       ++hits_;
       const uint32_t offset = start_of(hit.start);
       WriteRecord(surah_, verse_, offset);
-      if (surah_ != listed_surah_) {
-        listed_surah_ = surah_;
-        listed_verse_ = 0;
-        const std::string name = ListName(surah_);
-        char heading[160];
-        std::snprintf(heading, sizeof heading, "\n\n(%d) %s: ", surah_, name.c_str());
-        WriteList(heading);
-        if (list_mode_) {
-          std::snprintf(heading, sizeof heading, "\r\r\n\r\r\n(%d) %s: ", surah_, name.c_str());
-          screen_.AppendToList(heading);
-        }
-      }
-      if (verse_ != listed_verse_) {
-        listed_verse_ = verse_;
-        char entry[32];
-        char* end = PutNumber(entry, verse_);
-        *end++ = ',';
-        *end++ = ' ';
-        const std::string_view text(entry, static_cast<size_t>(end - entry));
-        if (list_mode_) screen_.AppendToList(text);
-        WriteList(text);
-      }
+      // The list of the Arabic is UTF-8: the surah's name is converted.
+      listed_.Add(
+          surah_, verse_, [](int surah) { return platform::Cp1252ToUtf8(SurahListName(surah)); },
+          [&](std::string_view file, std::string_view box) {
+            WriteList(file);
+            if (list_mode_) screen_.AppendToList(box);
+          });
       if (!ok_) return false;
       if (!list_mode_ && !AskAboutHit(offset, start_of(hit.end), first_of_line)) return false;
       first_of_line = false;
@@ -283,14 +259,8 @@ class Run {
   }
 
   void WriteRecord(int surah, int verse, uint32_t offset) {
-    char record[48];
-    char* end = PutNumber(record, surah);
-    *end++ = ',';
-    end = PutNumber(end, verse);
-    *end++ = ',';
-    end = PutNumber(end, offset);
-    *end++ = '\r';
-    *end++ = '\n';
+    char record[kHitRecordRoom];
+    const char* const end = PutHitRecord(record, surah, verse, offset);
     ok_ = hits_file_->Write(std::string_view(record, static_cast<size_t>(end - record))) && ok_;
   }
   void WriteList(std::string_view text) { ok_ = list_file_->Write(text) && ok_; }
@@ -310,8 +280,7 @@ class Run {
   // Where the scan is, and what the result list names last.
   int surah_ = 0;
   int verse_ = 0;
-  int listed_surah_ = 0;
-  int listed_verse_ = 0;
+  ListedPlace listed_;
   FoldedText folded_;
 };
 

@@ -64,18 +64,6 @@ size_t FindFrom(std::string_view line, std::string_view pattern, size_t rare, si
   return std::string_view::npos;
 }
 
-// The surah's name as the result list shows it: what begins two bytes after
-// the last "." of its name text ("2. Al-Baqarah" ⇒ "Al-Baqarah").
-std::string ListName(int surah) {
-  const std::string text = platform::LoadString(ReaderStrings(), 1000 + surah, 40);
-  const size_t point = text.rfind('.');
-  if (point == std::string::npos || point + 2 > text.size()) return {};
-  return text.substr(point + 2);
-}
-
-// Appends `value` in decimal.
-char* PutNumber(char* out, int64_t value) { return std::to_chars(out, out + 24, value).ptr; }
-
 // One run: its options, its place in the text and its two output files.
 class Run {
  public:
@@ -133,7 +121,7 @@ class Run {
     hits_out_ = std::make_unique<char[]>(kOutputBuffer);
     list_out_.reserve(kOutputBuffer + 128);
     char number[32];
-    char* end = PutNumber(number, static_cast<int64_t>(pattern_.size()));
+    char* end = std::to_chars(number, number + 24, static_cast<int64_t>(pattern_.size())).ptr;
     *end++ = '\r';
     *end++ = '\n';
     WriteHits(number, static_cast<size_t>(end - number));
@@ -160,8 +148,7 @@ class Run {
     const size_t length = pattern.size();
     const size_t rare = RareByteAt(pattern);
     int verse = 0;
-    int listed_surah = 0;
-    int listed_verse = 0;
+    ListedPlace listed;
     char* text = nullptr;
     size_t line_length = 0;
     while (ok_ && NextLine(data, text, line_length)) {
@@ -186,28 +173,10 @@ class Run {
         }
         ++hits_;
         WriteRecord(surah, verse, static_cast<int>(at));
-        if (surah != listed_surah) {
-          listed_surah = surah;
-          listed_verse = 0;
-          char heading[96];
-          std::snprintf(heading, sizeof heading, "\n\n(%d) %s: ", surah, ListName(surah).c_str());
-          WriteList(heading);
-          if (list_mode_) {
-            std::snprintf(heading, sizeof heading, "\r\r\n\r\r\n(%d) %s: ", surah,
-                          ListName(surah).c_str());
-            screen_.AppendToList(heading);
-          }
-        }
-        if (verse != listed_verse) {
-          listed_verse = verse;
-          char entry[32];
-          char* end = PutNumber(entry, verse);
-          *end++ = ',';
-          *end++ = ' ';
-          const std::string_view text(entry, static_cast<size_t>(end - entry));
-          if (list_mode_) screen_.AppendToList(text);
-          WriteList(text);
-        }
+        listed.Add(surah, verse, SurahListName, [&](std::string_view file, std::string_view box) {
+          WriteList(file);
+          if (list_mode_) screen_.AppendToList(box);
+        });
         if (!ok_) return;
         if (!list_mode_ && !AskAboutHit(data, surah, verse, at, first_of_line)) return;
         first_of_line = false;
@@ -277,16 +246,9 @@ class Run {
 
   // A hit record, formatted straight into the gathered bytes.
   void WriteRecord(int surah, int verse, int offset) {
-    if (hits_used_ + kRecordRoom > kOutputBuffer) FlushHits();
+    if (hits_used_ + kHitRecordRoom > kOutputBuffer) FlushHits();
     char* const start = hits_out_.get() + hits_used_;
-    char* end = PutNumber(start, surah);
-    *end++ = ',';
-    end = PutNumber(end, verse);
-    *end++ = ',';
-    end = PutNumber(end, offset);
-    *end++ = '\r';
-    *end++ = '\n';
-    hits_used_ += static_cast<size_t>(end - start);
+    hits_used_ += static_cast<size_t>(PutHitRecord(start, surah, verse, offset) - start);
   }
 
   void WriteHits(const char* bytes, size_t size) {
@@ -325,7 +287,6 @@ class Run {
   size_t block_end_ = 0;
   bool block_eof_ = false;
   // What is written to the files, gathered and handed on in large pieces.
-  static constexpr size_t kRecordRoom = 3 * 24 + 4;  // three numbers, their commas, CR LF
   std::unique_ptr<char[]> hits_out_;
   size_t hits_used_ = 0;
   std::string list_out_;
@@ -355,6 +316,13 @@ bool WriteSearchOptions(const SearchOptions& options, const std::string& setting
                                     {kSearchPatternKey, options.pattern}};
   values.insert(values.end(), more.begin(), more.end());
   return platform::WritePrivateProfileValues(kDataSection, values, settings_path);
+}
+
+std::string SurahListName(int surah) {
+  const std::string text = platform::LoadString(ReaderStrings(), 1000 + surah, 40);
+  const size_t point = text.rfind('.');
+  if (point == std::string::npos || point + 2 > text.size()) return {};
+  return text.substr(point + 2);
 }
 
 SearchResult FinishSearchRun(SearchScreen& screen, bool began, bool replaced, bool list_mode,

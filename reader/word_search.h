@@ -26,7 +26,9 @@
 // place of the old ones only when the run ends with every byte written, so
 // a search that cannot write leaves the last search's files and hit total.
 
+#include <charconv>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -103,6 +105,62 @@ struct SearchResult {
   int32_t hits = 0;
   bool list_mode = false;  // the mode the run ended in
   bool stopped = false;    // the user stopped it at a hit ("Selesai")
+};
+
+// The surah's name as the result list shows it (Windows-1252): what begins
+// two bytes after the last "." of its name text ("2. Al-Baqarah" ⇒
+// "Al-Baqarah").
+std::string SurahListName(int surah);
+
+// A hit file's record "surah,verse,offset" and CR LF, formatted at `out`,
+// which has room for kHitRecordRoom bytes; returns its end.
+inline constexpr size_t kHitRecordRoom = 3 * 24 + 4;  // three numbers, their commas, CR LF
+inline char* PutHitRecord(char* out, int surah, int verse, int64_t offset) {
+  char* end = std::to_chars(out, out + 24, surah).ptr;
+  *end++ = ',';
+  end = std::to_chars(end, end + 24, verse).ptr;
+  *end++ = ',';
+  end = std::to_chars(end, end + 24, offset).ptr;
+  *end++ = '\r';
+  *end++ = '\n';
+  return end;
+}
+
+// What each hit adds to the result list, in both searches: the surah's
+// heading when the hit's surah is not the last one listed, then the verse's
+// number when its verse is not. `put(file, box)` takes each piece as the
+// list file has it and as the list box has it (CR CR LF for a line end);
+// `name_of(surah)` gives the heading's name, asked only for a new surah.
+//   hits in 2:5, 2:5, 2:7, 3:1 ⇒ "\n\n(2) Al-Baqarah: " "5, " "7, "
+//                                "\n\n(3) Ali 'Imran: " "1, "
+class ListedPlace {
+ public:
+  template <class NameOf, class Put>
+  void Add(int surah, int verse, NameOf&& name_of, Put&& put) {
+    if (surah != surah_) {
+      surah_ = surah;
+      verse_ = 0;
+      const std::string name = name_of(surah);
+      char file[160];
+      char box[160];
+      std::snprintf(file, sizeof file, "\n\n(%d) %s: ", surah, name.c_str());
+      std::snprintf(box, sizeof box, "\r\r\n\r\r\n(%d) %s: ", surah, name.c_str());
+      put(std::string_view(file), std::string_view(box));
+    }
+    if (verse != verse_) {
+      verse_ = verse;
+      char entry[32];
+      char* end = std::to_chars(entry, entry + 24, verse).ptr;
+      *end++ = ',';
+      *end++ = ' ';
+      const std::string_view text(entry, static_cast<size_t>(end - entry));
+      put(text, text);
+    }
+  }
+
+ private:
+  int surah_ = 0;
+  int verse_ = 0;
 };
 
 // How a run between its two hit files ends, told on `screen`: not begun
