@@ -12,6 +12,7 @@
 #include "platform/gui/qt_text.h"
 #include "platform/profile.h"
 #include "reader/mushaf_place.h"
+#include "reader/pane_box.h"
 #include "reader/resources/commands.h"
 #include "reader/resources/dialogs.h"
 #include "reader/resources/strings.h"
@@ -202,17 +203,10 @@ int ArabicPane::PaneHeight(int area, platform::EditBox& verse_box) {
 
 platform::TextView& ArabicPane::EnsureBox() {
   if (box_) return *box_;
-  box_ = new platform::TextView(window_.Client());
-  // Its frame is drawn over its own background, not over what the window
-  // drew beneath it (the title picture before the first click).
-  box_->setAutoFillBackground(true);
-  box_->SetRightToLeft(true);
-  platform::FontFromSettings(font_, false,
-                             {settings_path_, platform::kArabicFontSuffix,
-                              platform::kArabicFontHeight, platform::kArabicFontFace},
-                             window_.Widget(), kDlgFont);
-  box_->SetFont(font_);
-  if (night_) platform::ShowNightColours(box_, true);
+  box_ = MakePaneBox(window_,
+                     {settings_path_, platform::kArabicFontSuffix, platform::kArabicFontHeight,
+                      platform::kArabicFontFace},
+                     font_, night_, true);
   return *box_;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/gui/palette.h"
 #include "platform/profile.h"
 #include "reader/arabic_pane.h"
+#include "reader/pane_box.h"
 #include "reader/resources/commands.h"
 #include "reader/resources/dialogs.h"
 #include "reader/resources/strings.h"
@@ -186,14 +187,7 @@ void LatinPane::LayOut() {
 
 platform::TextView& LatinPane::EnsureBox() {
   if (box_) return *box_;
-  box_ = new platform::TextView(window_.Client());
-  // Its frame is drawn over its own background, not over what the window
-  // drew beneath it (the title picture before the first click).
-  box_->setAutoFillBackground(true);
-  platform::FontFromSettings(font_, false, LatinFontKeys(settings_path_), window_.Widget(),
-                             kDlgFont);
-  box_->SetFont(font_);
-  if (night_) platform::ShowNightColours(box_, true);
+  box_ = MakePaneBox(window_, LatinFontKeys(settings_path_), font_, night_, false);
   return *box_;
 }
 
