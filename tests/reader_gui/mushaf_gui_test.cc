@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -28,6 +27,7 @@
 #include "tests/reader_gui/reader_fixture.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/qt_printers.h"
+#include "tests/support/scroll_bar_parts.h"
 #include "tests/support/wait_until.h"
 
 namespace reader {
@@ -57,15 +57,8 @@ void Type(Dialog& dialog, int id, const char* text) {
 void Spin(Dialog& dialog, int id, bool up) {
   auto* bar = dynamic_cast<platform::ScrollBarControl*>(dialog.FindControl(id));
   ASSERT_NE(bar, nullptr);
-  QStyleOptionSlider option;
-  option.initFrom(bar);
-  option.orientation = Qt::Vertical;
-  option.minimum = bar->minimum();
-  option.maximum = bar->maximum();
-  option.sliderPosition = option.sliderValue = bar->value();
   const auto part = up ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine;
-  const QPoint at = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
-  QTest::mouseClick(bar, Qt::LeftButton, {}, at);
+  QTest::mouseClick(bar, Qt::LeftButton, {}, testing_support::ScrollBarPart(bar, part).center());
 }
 
 class MushafTest : public testing_support::ReaderFixture {

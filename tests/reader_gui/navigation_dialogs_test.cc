@@ -10,7 +10,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTextCursor>
 #include <algorithm>
@@ -31,6 +30,7 @@
 #include "tests/store/data_file.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/qt_printers.h"
+#include "tests/support/scroll_bar_parts.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wait_until.h"
 
@@ -77,15 +77,8 @@ void Type(Dialog& dialog, int id, const char* text) {
 void Spin(Dialog& dialog, bool up) {
   auto* bar = dynamic_cast<platform::ScrollBarControl*>(dialog.FindControl(99));
   ASSERT_NE(bar, nullptr);
-  QStyleOptionSlider option;
-  option.initFrom(bar);
-  option.orientation = Qt::Vertical;
-  option.minimum = bar->minimum();
-  option.maximum = bar->maximum();
-  option.sliderPosition = option.sliderValue = bar->value();
   const auto part = up ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine;
-  const QPoint at = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
-  QTest::mouseClick(bar, Qt::LeftButton, {}, at);
+  QTest::mouseClick(bar, Qt::LeftButton, {}, testing_support::ScrollBarPart(bar, part).center());
 }
 
 std::vector<std::string> Items(Dialog& dialog, int id) {
