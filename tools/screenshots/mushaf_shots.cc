@@ -23,47 +23,10 @@
 #include "reader/resources/buttons.h"
 #include "reader/resources/commands.h"
 #include "reader/start_up.h"
+#include "tools/screenshots/shots.h"
 
-namespace {
-
-void Settle() {
-  QEventLoop settle;
-  QTimer::singleShot(500, &settle, &QEventLoop::quit);
-  settle.exec();
-}
-
-// The widgets as they stand on the screen, in one picture.
-void SaveTogether(const std::vector<QWidget*>& widgets, const QString& path) {
-  Settle();
-  QRect area;
-  for (QWidget* widget : widgets) area |= widget->frameGeometry();
-  if (QGuiApplication::platformName() == "xcb") {
-    // The frames the window manager draws may reach past what Qt knows.
-    area.adjust(0, 0, 24, 8);
-    widgets[0]->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(path);
-    return;
-  }
-  QImage picture(area.size(), QImage::Format_RGB32);
-  picture.fill(Qt::black);
-  QPainter painter(&picture);
-  for (QWidget* widget : widgets) {
-    painter.drawPixmap(widget->geometry().topLeft() - area.topLeft(), widget->grab());
-  }
-  painter.end();
-  picture.save(path);
-}
-
-platform::Dialog* VisibleDialog(std::string_view name) {
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    auto* dialog = dynamic_cast<platform::Dialog*>(widget);
-    if (dialog != nullptr && dialog->isVisible() && dialog->dialog_template().name == name) {
-      return dialog;
-    }
-  }
-  return nullptr;
-}
-
-}  // namespace
+// The frames the window manager draws may reach past what Qt knows.
+const QMargins kFrames(0, 0, 24, 8);
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -86,9 +49,9 @@ int main(int argc, char** argv) {
 
   window.ShowVerse(3, 1);
   command(reader::kCmdGoToPage);
-  if (platform::Dialog* pages = VisibleDialog("DLG_HALAMAN")) {
+  if (platform::Dialog* pages = shots::VisibleDialog("DLG_HALAMAN")) {
     pages->move(frame->frameGeometry().left() + 60, frame->frameGeometry().top() + 120);
-    SaveTogether({frame, pages}, out + "/kalimora-page-dialog.png");
+    shots::SaveTogether({frame, pages}, out + "/kalimora-page-dialog.png", kFrames);
     pages->hide();
   }
 
@@ -96,7 +59,7 @@ int main(int argc, char** argv) {
   frame->resize(frame->width(), frame->height() + 120);
   command(reader::kCmdArabicPane);
   window.ShowVerse(7, 206);
-  SaveTogether({frame}, out + "/kalimora-sajdah-7-206.png");
+  shots::SaveTogether({frame}, out + "/kalimora-sajdah-7-206.png", kFrames);
   command(reader::kCmdArabicPane);
 
   QTimer::singleShot(300, [&out] {
@@ -105,9 +68,9 @@ int main(int argc, char** argv) {
       std::cerr << "no surah table\n";
       return;
     }
-    SaveTogether({table}, out + "/kalimora-surah-table-facts.png");
+    shots::SaveTogether({table}, out + "/kalimora-surah-table-facts.png", kFrames);
     table->SendCommand(reader::kButtonTurun, platform::BN_CLICKED);
-    SaveTogether({table}, out + "/kalimora-surah-table-revelation.png");
+    shots::SaveTogether({table}, out + "/kalimora-surah-table-revelation.png", kFrames);
     table->SendCommand(reader::kButtonBatal, platform::BN_CLICKED);
   });
   command(reader::kCmdSurahTable);

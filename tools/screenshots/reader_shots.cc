@@ -45,6 +45,7 @@
 #include "reader/start_up.h"
 #include "reader/theme_print.h"
 #include "reader/word_search.h"
+#include "tools/screenshots/shots.h"
 
 namespace {
 
@@ -79,38 +80,6 @@ void Save(reader::MainWindow& window, const QString& path) {
   window.window().Widget()->grab().save(path);
 }
 
-// The main window and a dialog as they stand on the screen, in one picture:
-// on a desktop the screen itself with the window frames, elsewhere the two
-// windows drawn where they are.
-void SaveTogether(QWidget* window, QWidget* dialog, const QString& path) {
-  QEventLoop settle;
-  QTimer::singleShot(500, &settle, &QEventLoop::quit);
-  settle.exec();
-  const QRect area = window->frameGeometry() | dialog->frameGeometry();
-  if (QGuiApplication::platformName() == "xcb") {
-    window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(path);
-    return;
-  }
-  QImage picture(area.size(), QImage::Format_RGB32);
-  picture.fill(Qt::black);
-  QPainter painter(&picture);
-  for (QWidget* widget : {window, dialog}) {
-    painter.drawPixmap(widget->geometry().topLeft() - area.topLeft(), widget->grab());
-  }
-  painter.end();
-  picture.save(path);
-}
-
-platform::Dialog* VisibleDialog(std::string_view name) {
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    auto* dialog = dynamic_cast<platform::Dialog*>(widget);
-    if (dialog != nullptr && dialog->isVisible() && dialog->dialog_template().name == name) {
-      return dialog;
-    }
-  }
-  return nullptr;
-}
-
 // Lets `then` answer the next modal dialog that opens.
 void OnNextModal(std::function<void(platform::Dialog&)> then) {
   QTimer::singleShot(300, [then] {
@@ -131,9 +100,9 @@ void WordSearch(reader::MainWindow& window, const QString& out) {
   window.ShowVerse(2, 255);
   QWidget* frame = window.window().Widget();
   OnNextModal([frame, out](platform::Dialog& search) {
-    SaveTogether(frame, &search, out + "/kalimora-search-dialog.png");
+    shots::SaveTogether({frame, &search}, out + "/kalimora-search-dialog.png");
     OnNextModal([frame, out](platform::Dialog& question) {
-      SaveTogether(frame, &question, out + "/kalimora-search-hit.png");
+      shots::SaveTogether({frame, &question}, out + "/kalimora-search-hit.png");
       question.SendCommand(1304, platform::BN_CLICKED);
     });
     search.SendCommand(1301, platform::BN_CLICKED);
@@ -182,9 +151,9 @@ int main(int argc, char** argv) {
   }
   window.ShowVerse(2, 153);
   window.window().Send(platform::Message::Command(23, platform::kFromMenu));
-  if (platform::Dialog* themes = VisibleDialog("DLG_TEMA")) {
+  if (platform::Dialog* themes = shots::VisibleDialog("DLG_TEMA")) {
     themes->ComboSetCurSel(300, themes->ComboFindStringExact(300, -1, "2:153"));
-    SaveTogether(window.window().Widget(), themes, out + "/kalimora-themes.png");
+    shots::SaveTogether({window.window().Widget(), themes}, out + "/kalimora-themes.png");
     themes->hide();
   }
   // The themes exported: every theme with its contents page, and Sabar alone.
@@ -328,7 +297,7 @@ int main(int argc, char** argv) {
       });
       command(reader::kCmdDeskFont);
       OnNextModal([frame, out, shot](platform::Dialog& search) {
-        SaveTogether(frame, &search, out + shot.file);
+        shots::SaveTogether({frame, &search}, out + shot.file);
         search.SendCommand(1300, platform::BN_CLICKED);
       });
       command(reader::kCmdWordSearch);
