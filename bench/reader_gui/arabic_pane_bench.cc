@@ -19,6 +19,7 @@
 #include <string>
 #include <variant>
 
+#include "bench/reader_gui/started_reader.h"
 #include "platform/messages.h"
 #include "reader/arabic_pane.h"
 #include "reader/recitation_command.h"
@@ -27,34 +28,25 @@
 namespace reader {
 namespace {
 
-// A started reader in a working directory of its own, for the whole run.
-struct Fixture {
-  Fixture() {
-    dir =
-        std::filesystem::temp_directory_path() / ("kalimora-arabic-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    const char* real = std::getenv("KALIMORA_REAL_TEXT");
-    if (real != nullptr && std::filesystem::exists(std::string(real) + "/ARAB.DAT")) {
-      for (const char* name : {"QURAN.DAT", "ARAB.DAT"})
-        std::filesystem::copy_file(std::string(real) + "/" + name, dir / name);
-    } else {
-      std::ofstream quran(dir / "QURAN.DAT", std::ios::binary);
-      std::ofstream arabic(dir / "ARAB.DAT", std::ios::binary);
-      for (int s = 1; s <= store::kSurahCount; ++s) {
-        quran << "#" << s << " Surat\r\n";
-        arabic << "#" << s << "\r\n";
-        for (int v = 1; v <= store::VerseCount(s); ++v) {
-          quran << std::string(180, 'a') << " (QS. " << s << ":" << v << ")\r\n";
-          std::string words;
-          for (int w = 0; w < 20; ++w) words += "\xD9\x82\xD9\x8F\xD9\x84\xDB\xA1 ";  // قُلۡ
-          arabic << words << store::EndOfVerseMark(v) << "\r\n";
-        }
-      }
+// Files of the real ones' shape, for a run without KALIMORA_REAL_TEXT.
+void WriteShapedFiles(const std::filesystem::path& dir) {
+  std::ofstream quran(dir / "QURAN.DAT", std::ios::binary);
+  std::ofstream arabic(dir / "ARAB.DAT", std::ios::binary);
+  for (int s = 1; s <= store::kSurahCount; ++s) {
+    quran << "#" << s << " Surat\r\n";
+    arabic << "#" << s << "\r\n";
+    for (int v = 1; v <= store::VerseCount(s); ++v) {
+      quran << std::string(180, 'a') << " (QS. " << s << ":" << v << ")\r\n";
+      std::string words;
+      for (int w = 0; w < 20; ++w) words += "\xD9\x82\xD9\x8F\xD9\x84\xDB\xA1 ";  // قُلۡ
+      arabic << words << store::EndOfVerseMark(v) << "\r\n";
     }
-    std::ofstream(dir / "kalimo.hlp") << "[0]\r\n";
-    std::filesystem::current_path(dir);
-    auto started = Reader::Start();
-    if (auto* ready = std::get_if<std::unique_ptr<Reader>>(&started)) reader = std::move(*ready);
+  }
+}
+
+// A started reader in a working directory of its own, for the whole run.
+struct Fixture : bench_support::StartedReader {
+  Fixture() : StartedReader("arabic", {"QURAN.DAT", "ARAB.DAT"}, WriteShapedFiles) {
     if (reader) {
       MainWindow& window = reader->main_window();
       window.window().Show();
@@ -63,13 +55,6 @@ struct Fixture {
       window.window().UpdateWindow();
     }
   }
-  ~Fixture() {
-    reader.reset();
-    std::filesystem::remove_all(dir);
-  }
-
-  std::filesystem::path dir;
-  std::unique_ptr<Reader> reader;
 };
 
 Fixture& Shared() {

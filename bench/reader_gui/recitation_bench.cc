@@ -17,6 +17,7 @@
 #include <string>
 #include <variant>
 
+#include "bench/reader_gui/started_reader.h"
 #include "reader/recitation.h"
 #include "reader/recitation_command.h"
 #include "reader/start_up.h"
@@ -24,39 +25,24 @@
 namespace reader {
 namespace {
 
+// Files of the real ones' shape, for a run without KALIMORA_REAL_TEXT.
+void WriteShapedFiles(const std::filesystem::path& dir) {
+  std::ofstream out(dir / "QURAN.DAT", std::ios::binary);
+  for (int s = 1; s <= store::kSurahCount; ++s) {
+    out << "#" << s << " Surat\r\n";
+    for (int v = 1; v <= store::VerseCount(s); ++v)
+      out << std::string(280, 'a') << " (QS. " << s << ":" << v << ")\r\n";
+  }
+}
+
 // A started reader in a working directory of its own, for the whole run.
-struct Fixture {
-  Fixture() {
-    dir = std::filesystem::temp_directory_path() /
-          ("kalimora-recitation-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    const char* real = std::getenv("KALIMORA_REAL_TEXT");
-    if (real != nullptr && std::filesystem::exists(std::string(real) + "/QURAN.DAT")) {
-      std::filesystem::copy_file(std::string(real) + "/QURAN.DAT", dir / "QURAN.DAT");
-    } else {
-      std::ofstream out(dir / "QURAN.DAT", std::ios::binary);
-      for (int s = 1; s <= store::kSurahCount; ++s) {
-        out << "#" << s << " Surat\r\n";
-        for (int v = 1; v <= store::VerseCount(s); ++v)
-          out << std::string(280, 'a') << " (QS. " << s << ":" << v << ")\r\n";
-      }
-    }
-    std::ofstream(dir / "kalimo.hlp") << "[0]\r\n";
-    std::filesystem::current_path(dir);
-    auto started = Reader::Start();
-    if (auto* ready = std::get_if<std::unique_ptr<Reader>>(&started)) reader = std::move(*ready);
+struct Fixture : bench_support::StartedReader {
+  Fixture() : StartedReader("recitation", {"QURAN.DAT"}, WriteShapedFiles) {
     if (reader) {
       reader->main_window().EnsureVerseBox();
       reader->main_window().window().UpdateWindow();
     }
   }
-  ~Fixture() {
-    reader.reset();
-    std::filesystem::remove_all(dir);
-  }
-
-  std::filesystem::path dir;
-  std::unique_ptr<Reader> reader;
 };
 
 Fixture& Shared() {
@@ -120,5 +106,7 @@ int main(int argc, char** argv) {
   if (!reader::Shared().reader) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  // The windows go before the application does.
+  reader::Shared().reader.reset();
   return 0;
 }
