@@ -144,14 +144,21 @@ std::optional<ArabicCopy> ArabicCopy::Open(const std::string& copy_path,
 }
 
 bool ArabicCopy::Make(const std::string& data_path, const std::string& copy_path) {
+  // A file changed a moment ago is not read at all; one that changes while
+  // it is read is not folded (ReadWhole compares its stamps).
+  const auto settled = [](const Stamp& stamp) {
+    struct timespec now;
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const auto now_ns = static_cast<int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+    return now_ns - static_cast<int64_t>(stamp.time) >= kSettleNanoseconds;
+  };
+  struct stat before;
+  if (::stat(data_path.c_str(), &before) != 0 || !settled(StampOf(before))) return false;
   std::string text;
   Stamp stamp;
-  if (!ReadWhole(data_path, static_cast<size_t>(store::kMaxDataFileBytes), text, stamp))
+  if (!ReadWhole(data_path, static_cast<size_t>(store::kMaxDataFileBytes), text, stamp) ||
+      !settled(stamp))
     return false;
-  struct timespec now;
-  ::clock_gettime(CLOCK_REALTIME, &now);
-  const auto now_ns = static_cast<int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-  if (now_ns - static_cast<int64_t>(stamp.time) < kSettleNanoseconds) return false;
 
   // Lines as the search takes them: each up to its '\n', and a last one
   // without it.
