@@ -17,7 +17,7 @@
 namespace reader {
 namespace {
 
-constexpr char kMagic[8] = {'K', 'L', 'M', 'L', 'I', 'P', 'T', '1'};
+constexpr char kMagic[8] = {'K', 'L', 'M', 'L', 'I', 'P', 'T', '2'};
 constexpr size_t kFields = 6;  // size, time, inode, device, lines, symbol bytes
 constexpr size_t kHeaderBytes = sizeof kMagic + kFields * sizeof(uint64_t);
 constexpr size_t kMaxLineBytes = 0xFFFF;
@@ -67,12 +67,6 @@ bool ReadWhole(const std::string& path, size_t limit, std::string& bytes, Stamp&
   return ok;
 }
 
-void PutField(std::string& out, uint64_t value) {
-  char bytes[sizeof value];
-  std::memcpy(bytes, &value, sizeof value);
-  out.append(bytes, sizeof bytes);
-}
-
 uint64_t Field(std::string_view bytes, size_t index) {
   uint64_t value;
   std::memcpy(&value, bytes.data() + sizeof kMagic + index * sizeof value, sizeof value);
@@ -93,9 +87,9 @@ ArabicCopy::Mapping::~Mapping() {
 
 ArabicCopy::ArabicCopy(std::unique_ptr<Mapping> mapping) : mapping_(std::move(mapping)) {}
 
-uint32_t ArabicCopy::Start(size_t index) const {
+uint32_t ArabicCopy::Start(size_t at) const {
   uint16_t value;
-  std::memcpy(&value, starts_ + index * sizeof value, sizeof value);
+  std::memcpy(&value, starts_ + at * sizeof value, sizeof value);
   return value;
 }
 
@@ -105,7 +99,10 @@ std::optional<ArabicCopy> ArabicCopy::Open(const std::string& copy_path,
   if (::stat(data_path.c_str(), &data) != 0) return std::nullopt;
   const int fd = ::open(copy_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
-  constexpr uint64_t kLimit = kHeaderBytes + 3 * static_cast<uint64_t>(store::kMaxDataFileBytes);
+  // At most a symbol and a line per byte of the text, and one more of each
+  // for a last line without its '\n'.
+  constexpr uint64_t kMost = static_cast<uint64_t>(store::kMaxDataFileBytes) + 1;
+  constexpr uint64_t kLimit = kHeaderBytes + 7 * kMost;
   auto mapping = std::make_unique<Mapping>();
   struct stat own;
   if (::fstat(fd, &own) == 0 && S_ISREG(own.st_mode) &&
@@ -123,23 +120,27 @@ std::optional<ArabicCopy> ArabicCopy::Open(const std::string& copy_path,
   const Stamp made_from{Field(bytes, 0), Field(bytes, 1), Field(bytes, 2), Field(bytes, 3)};
   const uint64_t lines = Field(bytes, 4);
   const uint64_t symbol_bytes = Field(bytes, 5);
-  if (!(made_from == StampOf(data)) || lines > symbol_bytes || symbol_bytes > kLimit ||
-      bytes.size() != kHeaderBytes + symbol_bytes + 2 * (symbol_bytes - lines))
+  if (!(made_from == StampOf(data)) || lines > symbol_bytes || symbol_bytes > kMost ||
+      bytes.size() != kHeaderBytes + 3 * symbol_bytes + 4 * lines)
     return std::nullopt;
-  // Every line a kind byte and a line end, as many as the header says.
-  const std::string_view symbols = bytes.substr(kHeaderBytes, symbol_bytes);
-  uint64_t counted = 0;
-  for (size_t at = 0; at < symbols.size(); ++counted) {
-    const size_t end = symbols.find('\n', at);
-    if (end == std::string_view::npos || (symbols[at] != '#' && symbols[at] != '=')) {
-      return std::nullopt;
-    }
-    at = end + 1;
-  }
-  if (counted != lines) return std::nullopt;
   ArabicCopy copy(std::move(mapping));
-  copy.symbols_ = symbols;
-  copy.starts_ = symbols.data() + symbols.size();
+  copy.symbols_ = bytes.substr(kHeaderBytes, symbol_bytes);
+  copy.lines_table_ = copy.symbols_.data() + symbol_bytes;
+  copy.lines_ = static_cast<size_t>(lines);
+  copy.starts_ = copy.lines_table_ + 4 * lines;
+  // The lines follow one another from the first byte, each after a '\n',
+  // a surah line of nothing else, the last ending the symbols.
+  const std::string_view symbols = copy.symbols_;
+  size_t next = 0;
+  for (size_t line = 0; line < copy.lines_; ++line) {
+    const size_t begin = copy.LineBegin(line);
+    if (begin >= symbols.size() ||
+        (line == 0 ? begin != 0 : begin < next || symbols[begin - 1] != '\n') ||
+        (copy.IsSurahLine(line) && symbols[begin] != '\n'))
+      return std::nullopt;
+    next = begin + 1;
+  }
+  if (copy.lines_ == 0 ? !symbols.empty() : symbols.back() != '\n') return std::nullopt;
   return copy;
 }
 
@@ -163,40 +164,44 @@ bool ArabicCopy::Make(const std::string& data_path, const std::string& copy_path
   // Lines as the search takes them: each up to its '\n', and a last one
   // without it.
   std::string symbols;
+  std::string line_table;
   std::string starts;
   uint64_t lines = 0;
   FoldedText folded;
+  const auto put = [](std::string& out, auto value) {
+    char bytes[sizeof value];
+    std::memcpy(bytes, &value, sizeof value);
+    out.append(bytes, sizeof bytes);
+  };
   for (size_t done = 0; done < text.size(); ++lines) {
     size_t end = text.find('\n', done);
     if (end == std::string::npos) end = text.size() - 1;
     const std::string_view line(text.data() + done, end + 1 - done);
     done = end + 1;
-    const auto put_start = [&starts](uint32_t start) {
-      const auto value = static_cast<uint16_t>(start);
-      char pair[sizeof value];
-      std::memcpy(pair, &value, sizeof value);
-      starts.append(pair, sizeof pair);
-    };
+    if (symbols.size() >= kSurahBit) return false;
+    const auto begin = static_cast<uint32_t>(symbols.size());
     if (line[0] == '#') {
-      symbols += "#\n";
-      put_start(0);
+      put(line_table, begin | kSurahBit);
+      symbols += '\n';
+      put(starts, uint16_t{0});
       continue;
     }
     if (line.size() > kMaxLineBytes) return false;
+    put(line_table, begin);
     FoldArabic(line, folded);
-    symbols += '=';
     symbols += folded.symbols;
     symbols += '\n';
-    for (const uint32_t start : folded.starts) put_start(start);
+    for (const uint32_t start : folded.starts) put(starts, static_cast<uint16_t>(start));
   }
   std::string header(kMagic, sizeof kMagic);
   for (const uint64_t field : {stamp.size, stamp.time, stamp.inode, stamp.device, lines,
                                static_cast<uint64_t>(symbols.size())})
-    PutField(header, field);
+    put(header, field);
   return platform::ReplaceFile(
       copy_path,
       [&](platform::Stream& out) {
-        return out.Write(header) && out.Write(symbols) && out.Write(starts);
+        return out.Write(header) && out.Write(symbols) && out.Write(line_table) &&
+               out.Write(starts);
       },
       false, {}, nullptr, platform::Flush::kRenameOnly);
 }

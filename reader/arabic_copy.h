@@ -10,17 +10,22 @@
 // the text as it reads it; the hits are the same either way.
 //
 // Layout, in the byte order of the machine that made it:
-//   header   the magic "KLMLIPT1", ARAB.DAT's size, its time of last change
+//   header   the magic "KLMLIPT2", ARAB.DAT's size, its time of last change
 //            in nanoseconds, its inode and device, the number of lines L
 //            and of symbol bytes S (uint64 each after the magic)
-//   symbols  S bytes: for each line of ARAB.DAT a kind byte ('#' for a surah
-//            line, '=' for any other), the line's symbols, '\n'
-//   starts   S - L uint16: for each line, where each symbol starts in the
-//            line's bytes, then where its text ends (FoldedText::starts)
+//   symbols  S bytes: for each line of ARAB.DAT its symbols and '\n' (a
+//            surah line, never searched, only its '\n'); no pattern takes
+//            a '\n', so a search runs over many lines at once
+//   lines    L uint32: where each line begins in the symbols, with the top
+//            bit set for a surah line
+//   starts   S uint16, one for each symbol byte: where the symbol starts in
+//            its line's bytes, and for a '\n' where the line's text ends
+//            (FoldedText::starts)
 // A line of 64 KB or more makes no copy. The magic changes with the folding
-// rules, so that a copy folded by other rules is made again.
+// rules and the layout, so that a copy of other rules is made again.
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,12 +50,24 @@ class ArabicCopy {
   // writable).
   static bool Make(const std::string& data_path, const std::string& copy_path);
 
-  // The symbols section: lines of a kind byte, symbols and '\n'.
+  // The symbols section: lines of symbols and '\n'.
   std::string_view symbols() const { return symbols_; }
-  // The start at `index` of the starts section.
-  uint32_t Start(size_t index) const;
+  size_t lines() const { return lines_; }
+  // Where line `line` begins in symbols(), and whether it is a surah line.
+  size_t LineBegin(size_t line) const { return LineEntry(line) & ~kSurahBit; }
+  bool IsSurahLine(size_t line) const { return (LineEntry(line) & kSurahBit) != 0; }
+  // Where the symbol at `at` of symbols() starts in its line's bytes; at a
+  // line's '\n', where the line's text ends.
+  uint32_t Start(size_t at) const;
 
  private:
+  static constexpr uint32_t kSurahBit = uint32_t{1} << 31;
+  uint32_t LineEntry(size_t line) const {
+    uint32_t entry;
+    std::memcpy(&entry, lines_table_ + line * sizeof entry, sizeof entry);
+    return entry;
+  }
+
   // The copy is mapped, not read: a search touches its symbols once and
   // the starts of the lines with hits only. The file is only ever replaced
   // (a new file under its name), never cut short, so the pages stay there.
@@ -62,6 +79,8 @@ class ArabicCopy {
   explicit ArabicCopy(std::unique_ptr<Mapping> mapping);
   std::unique_ptr<Mapping> mapping_;
   std::string_view symbols_;
+  const char* lines_table_ = nullptr;
+  size_t lines_ = 0;
   const char* starts_ = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "reader/arabic_fold.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace reader {
@@ -182,36 +183,99 @@ int Share(uint8_t symbol) {
 
 }  // namespace
 
+void SymbolSet::Add(uint8_t symbol) {
+  if (has_[symbol]) return;
+  has_[symbol] = true;
+  symbols_ += static_cast<char>(symbol);
+}
+
+namespace {
+
+// The first place at or after `at` whose symbol is one of the N of `each`,
+// sixteen bytes at a time up to the last whole block; npos after it.
+constexpr size_t kBlock = 16;
+using Block = uint8_t __attribute__((vector_size(kBlock)));
+using Mask = int8_t __attribute__((vector_size(kBlock)));
+template <size_t N>
+size_t FindAmong(const char* each_symbol, std::string_view t, size_t at) {
+  Block each[N];
+  for (size_t k = 0; k < N; ++k) each[k] = Block{} + static_cast<uint8_t>(each_symbol[k]);
+  for (; at + kBlock <= t.size(); at += kBlock) {
+    Block block;
+    std::memcpy(&block, t.data() + at, kBlock);
+    Mask found = block == each[0];
+    for (size_t k = 1; k < N; ++k) found |= block == each[k];
+    uint64_t halves[2];
+    std::memcpy(halves, &found, kBlock);
+    if ((halves[0] | halves[1]) == 0) continue;
+    if constexpr (std::endian::native == std::endian::little) {
+      return at + (halves[0] != 0 ? static_cast<size_t>(std::countr_zero(halves[0])) / 8
+                                  : 8 + static_cast<size_t>(std::countr_zero(halves[1])) / 8);
+    }
+    return at;  // the block's place is found one by one
+  }
+  return at;
+}
+
+}  // namespace
+
+size_t SymbolSet::FindIn(std::string_view t, size_t at) const {
+  if (symbols_.empty()) return std::string_view::npos;
+  const char* const each = symbols_.data();
+  switch (symbols_.size()) {
+    case 1: {
+      const void* hit =
+          at < t.size() ? std::memchr(t.data() + at, each[0], t.size() - at) : nullptr;
+      return hit == nullptr ? std::string_view::npos
+                            : static_cast<size_t>(static_cast<const char*>(hit) - t.data());
+    }
+    case 2: at = FindAmong<2>(each, t, at); break;
+    case 3: at = FindAmong<3>(each, t, at); break;
+    case 4: at = FindAmong<4>(each, t, at); break;
+    case 5: at = FindAmong<5>(each, t, at); break;
+    case 6: at = FindAmong<6>(each, t, at); break;
+    case 7: at = FindAmong<7>(each, t, at); break;
+    case 8: at = FindAmong<8>(each, t, at); break;
+    default: break;  // more are looked up one by one
+  }
+  for (; at < t.size(); ++at) {
+    if (has_[static_cast<uint8_t>(t[at])]) return at;
+  }
+  return std::string_view::npos;
+}
+
 void ArabicPattern::Seal() {
   const uint64_t first = Closure(1, optional);
-  for (int symbol = 0; symbol < 256; ++symbol)
-    can_start[symbol] = CanStart(*this, first, static_cast<uint8_t>(symbol));
+  can_start = {};
+  for (int symbol = 0; symbol < 256; ++symbol) {
+    if (CanStart(*this, first, static_cast<uint8_t>(symbol)))
+      can_start.Add(static_cast<uint8_t>(symbol));
+  }
   anchor = -1;
-  anchor_symbols.clear();
-  is_anchor = {};
+  anchor_symbols = {};
   // An anchor pays where its symbols are clearly rarer than those that may
   // start an occurrence, each of which the plain scan tries.
   int starting = 0;
   for (int symbol = 1; symbol < 256; ++symbol)
-    starting += can_start[symbol] ? Share(static_cast<uint8_t>(symbol)) : 0;
+    starting +=
+        can_start.Has(static_cast<uint8_t>(symbol)) ? Share(static_cast<uint8_t>(symbol)) : 0;
   int best = starting / 2;
   for (int token = 0; token < tokens; ++token) {
     const uint64_t bit = uint64_t{1} << token;
     if (((optional | waw_alef) & bit) != 0) continue;
-    std::string symbols;
+    SymbolSet symbols;
     int share = 0;
     for (int symbol = 1; symbol < 256; ++symbol) {
       if ((accepts[symbol] & bit) == 0) continue;
-      symbols += static_cast<char>(symbol);
+      symbols.Add(static_cast<uint8_t>(symbol));
       share += Share(static_cast<uint8_t>(symbol));
     }
-    if (!symbols.empty() && share < best) {
+    if (!symbols.symbols().empty() && share < best) {
       best = share;
       anchor = token;
       anchor_symbols = symbols;
     }
   }
-  for (const char symbol : anchor_symbols) is_anchor[static_cast<uint8_t>(symbol)] = true;
   before_anchor = {};
   anchor_has_before = false;
   if (anchor > 0) {
@@ -378,8 +442,9 @@ namespace {
 // The first occurrence that starts in [from, to).
 bool FindBetween(const ArabicPattern& pattern, std::string_view t, size_t from, size_t to,
                  bool whole_words, Occurrence& found) {
-  for (size_t at = from; at < to; ++at) {
-    if (!pattern.can_start[static_cast<uint8_t>(t[at])]) continue;
+  const std::string_view before_to = t.substr(0, to);
+  for (size_t at = from; (at = pattern.can_start.FindIn(before_to, at)) != std::string_view::npos;
+       ++at) {
     if (whole_words && at > 0 && IsWordSymbol(static_cast<uint8_t>(t[at - 1]))) continue;
     if (const size_t end = MatchFrom(pattern, t, at, whole_words); end != 0) {
       found = {at, end};
@@ -398,25 +463,11 @@ bool FindOccurrence(const ArabicPattern& pattern, std::string_view t, size_t fro
   // Each token before the anchor takes at most one symbol other than the
   // superscript alef (a waw with it is one), and an occurrence never starts
   // on one: so an occurrence whose anchor stands at `at` starts at most
-  // `anchor` such symbols before it. A single anchor symbol is sought with
-  // memchr, several by a look-up of each symbol.
-  constexpr size_t kNone = std::string_view::npos;
-  const auto next_anchor = [&](size_t at) {
-    if (pattern.anchor_symbols.size() == 1) {
-      const void* hit = at < t.size()
-                            ? std::memchr(t.data() + at, pattern.anchor_symbols[0], t.size() - at)
-                            : nullptr;
-      return hit == nullptr ? kNone : static_cast<size_t>(static_cast<const char*>(hit) - t.data());
-    }
-    for (; at < t.size(); ++at) {
-      if (pattern.is_anchor[static_cast<uint8_t>(t[at])]) return at;
-    }
-    return kNone;
-  };
+  // `anchor` such symbols before it.
   size_t tried = from;  // every start below it was tried
   for (;;) {
-    const size_t at = next_anchor(tried);
-    if (at == kNone) return false;
+    const size_t at = pattern.anchor_symbols.FindIn(t, tried);
+    if (at == std::string_view::npos) return false;
     // The token before the anchor, when it must take a symbol, took the
     // nearest one before it that is not a superscript alef passed over.
     if (pattern.anchor_has_before) {

@@ -52,6 +52,22 @@ struct FoldedText {
 // for a line that is only scanned.
 void FoldArabic(std::string_view utf8, FoldedText& out, bool with_starts = true);
 
+// A set of symbols and a quick way to find the next of them in a text: one
+// symbol is sought with memchr, up to eight sixteen bytes at a time, more
+// one by one.
+class SymbolSet {
+ public:
+  void Add(uint8_t symbol);
+  bool Has(uint8_t symbol) const { return has_[symbol]; }
+  const std::string& symbols() const { return symbols_; }
+  // The first place at or after `at` whose symbol is in the set, or npos.
+  size_t FindIn(std::string_view text, size_t at) const;
+
+ private:
+  std::array<bool, 256> has_{};
+  std::string symbols_;
+};
+
 // A row of at most kMaxTokens tokens. Token i takes the symbols whose
 // accepts[symbol] has bit i; an optional token may also match nothing, and a
 // waw-alef token also takes a waw followed by the superscript alef as one.
@@ -74,10 +90,9 @@ struct ArabicPattern {
   // the superscript alef, whose symbols are the least common in the text.
   // Every occurrence holds one of them; the search looks for those and
   // tries the starts just before each.
-  std::array<bool, 256> can_start{};
+  SymbolSet can_start;
   int anchor = -1;
-  std::string anchor_symbols;
-  std::array<bool, 256> is_anchor{};
+  SymbolSet anchor_symbols;
   // The symbols of the token before the anchor, when that token must take
   // one other than the superscript alef (it is neither optional, nor a
   // waw-alef, nor takes the superscript alef): the nearest symbol before

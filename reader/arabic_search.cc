@@ -29,10 +29,7 @@ class Run {
         arabic_(arabic),
         screen_(screen),
         pattern_(CompileSearchPattern(options.pattern)),
-        required_(RequiredLetters(pattern_)) {
-    for (const std::string& letter : required_)
-      required_symbols_ += static_cast<char>(SymbolFor(DecodeUtf8(letter)[0]));
-  }
+        required_(RequiredLetters(pattern_)) {}
 
   SearchResult Go(const HitFileNames& files) {
     SearchResult result;
@@ -132,36 +129,33 @@ class Run {
     if (data.Failed()) ok_ = false;
   }
 
-  // The lines of the folded copy from the first verse of `surah` on.
+  // The lines of the folded copy from the first verse of `surah` on, all
+  // searched at once (no occurrence spans a line end): to the end of the
+  // text, or of the surah when the search is of one.
   void ScanCopy(const ArabicCopy& copy, int surah) {
+    const size_t lines = copy.lines();
+    size_t line = 0;  // the next line to pass
+    for (int passed = 0; passed < surah && line < lines; ++line) passed += copy.IsSurahLine(line);
+    size_t last = lines;  // the line after the last searched
+    if (options_.surah != 0) {
+      for (last = line; last < lines && !copy.IsSurahLine(last);) ++last;
+    }
     const std::string_view all = copy.symbols();
-    size_t at = 0;
-    size_t starts = 0;  // where the line's starts begin
-    const auto next_line = [&](std::string_view& line) {
-      const size_t end = all.find('\n', at);
-      line = all.substr(at, end - at);
-      at = end + 1;
-    };
-    std::string_view line;
-    for (int passed = 0; passed < surah && at < all.size();) {
-      next_line(line);
-      passed += line[0] == '#';
-      starts += line.size();
-    }
+    const size_t begin = line < lines ? copy.LineBegin(line) : all.size();
+    const size_t end = last < lines ? copy.LineBegin(last) : all.size();
     surah_ = surah;
-    while (at < all.size()) {
-      next_line(line);
-      ++verse_;
-      if (line[0] == '#') {
-        if (!SurahLine()) return;
-      } else {
-        const std::string_view symbols = line.substr(1);
-        if (MayHoldSymbols(symbols) &&
-            !Hits(symbols, [&](size_t symbol) { return copy.Start(starts + symbol); }))
-          return;
+    // Passes the lines up to the one holding symbol `at`, as a scan of one
+    // line at a time would: false when the run ends at a surah line.
+    const auto pass_to = [&](size_t at) {
+      for (; line < lines && copy.LineBegin(line) <= at; ++line) {
+        ++verse_;
+        if (copy.IsSurahLine(line) && !SurahLine()) return false;
       }
-      starts += line.size();
-    }
+      return true;
+    };
+    if (!Hits(all.substr(0, end), begin, pass_to, [&](size_t at) { return copy.Start(at); }))
+      return;
+    pass_to(end);
   }
 
   // One line of the file: false when the run ends here.
@@ -170,11 +164,13 @@ class Run {
     if (!line.empty() && line[0] == '#') return SurahLine();
     if (!MayHold(line)) return true;
     FoldArabic(line, folded_, false);
-    return Hits(folded_.symbols, [&](size_t symbol) {
-      // The places in the line are worked out for lines with hits only.
-      if (folded_.starts.empty()) FoldArabic(line, folded_, true);
-      return folded_.starts[symbol];
-    });
+    return Hits(
+        folded_.symbols, 0, [](size_t) { return true; },
+        [&](size_t symbol) {
+          // The places in the line are worked out for lines with hits only.
+          if (folded_.starts.empty()) FoldArabic(line, folded_, true);
+          return folded_.starts[symbol];
+        });
   }
 
   bool SurahLine() {
@@ -186,14 +182,16 @@ class Run {
     return true;
   }
 
-  // The hits in the symbols of one verse, `start_of` giving where a symbol
-  // starts in the verse's bytes: false when the run ends here.
-  template <class StartOf>
-  bool Hits(std::string_view symbols, StartOf&& start_of) {
-    bool first_of_line = true;
+  // The hits in `symbols` from symbol `from` on: `pass_to(symbol)` brings
+  // the scan to the verse where an occurrence starts at `symbol` (false when
+  // the run ends before it), and `start_of(symbol)` gives where a symbol of
+  // that verse starts in its bytes. False when the run ends here.
+  template <class PassTo, class StartOf>
+  bool Hits(std::string_view symbols, size_t from, PassTo&& pass_to, StartOf&& start_of) {
     Occurrence hit;
-    for (size_t from = 0; FindOccurrence(pattern_, symbols, from, options_.whole_words, hit);
+    for (; FindOccurrence(pattern_, symbols, from, options_.whole_words, hit);
          from = hit.start + 1) {
+      if (!pass_to(hit.start)) return false;
       ++hits_;
       const uint32_t offset = start_of(hit.start);
       WriteRecord(surah_, verse_, offset);
@@ -205,14 +203,16 @@ class Run {
             if (list_mode_) screen_.AppendToList(box);
           });
       if (!ok_) return false;
-      if (!list_mode_ && !AskAboutHit(offset, start_of(hit.end), first_of_line)) return false;
-      first_of_line = false;
+      const bool first_of_verse = surah_ != shown_surah_ || verse_ != shown_verse_;
+      shown_surah_ = surah_;
+      shown_verse_ = verse_;
+      if (!list_mode_ && !AskAboutHit(offset, start_of(hit.end), first_of_verse)) return false;
     }
     return true;
   }
 
-  bool AskAboutHit(uint32_t start, uint32_t end, bool first_of_line) {
-    if (first_of_line) screen_.ShowVerse(surah_, verse_);
+  bool AskAboutHit(uint32_t start, uint32_t end, bool first_of_verse) {
+    if (first_of_verse) screen_.ShowVerse(surah_, verse_);
     screen_.SelectInVerse(static_cast<int>(start), static_cast<int>(end));
     const ContinueAnswer answer = screen_.AskContinue();
     if (answer == ContinueAnswer::kStop) {
@@ -230,16 +230,6 @@ class Run {
       screen_.ShowListSoFar(*so_far);
     }
     return ok_;
-  }
-
-  // False when the line lacks every form of the pattern's rarest letter,
-  // in the folded copy's symbols.
-  bool MayHoldSymbols(std::string_view symbols) const {
-    if (required_.empty()) return true;
-    for (const char symbol : required_symbols_) {
-      if (std::memchr(symbols.data(), symbol, symbols.size()) != nullptr) return true;
-    }
-    return false;
   }
 
   // False when the line lacks every form of the pattern's rarest letter.
@@ -271,15 +261,17 @@ class Run {
   SearchScreen& screen_;
   ArabicPattern pattern_;
   std::vector<std::string> required_;
-  std::string required_symbols_;  // the same letters as symbols
   platform::Stream* hits_file_ = nullptr;
   platform::Stream* list_file_ = nullptr;
   int32_t hits_ = 0;
   bool ok_ = true;
   bool stopped_ = false;
-  // Where the scan is, and what the result list names last.
+  // Where the scan is, the verse of the last hit, and what the result list
+  // names last.
   int surah_ = 0;
   int verse_ = 0;
+  int shown_surah_ = 0;
+  int shown_verse_ = 0;
   ListedPlace listed_;
   FoldedText folded_;
 };

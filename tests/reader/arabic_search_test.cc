@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <string>
@@ -280,6 +281,18 @@ TEST_P(ArabicSearchTest, VersesOnOneLineOneSurahAndNoHit) {
             "[ mencari kata: \"صبر\" ]\r\n\r\n[ jumlah temuan kata: 0 ]");
 }
 
+TEST_P(ArabicSearchTest, APhraseIsFoundWithinAVerseNeverOverItsEnd) {
+  WriteArabic(MakeDataFile([](int s, int v) -> std::string {
+    if (s == 3 && v == 1) return "قَالَ صَبۡرٞ";
+    if (s == 3 && v == 2) return "جَمِيلٞ";
+    if (s == 3 && v == 3) return "صَبۡرٞ جَمِيلٞ";
+    return "كذلك";
+  }));
+  ASSERT_TRUE(arabic_.RebuildIndex(host_));
+  Search("صبر جميل", true);
+  EXPECT_EQ(ReadBytes("fundarab.lst"), "15\r\n3,3,0\r\n");
+}
+
 TEST_P(ArabicSearchTest, ALineLongerThanAReadAndALastLineWithoutItsEnd) {
   std::string data = MakeDataFile([](int s, int v) -> std::string {
     if (s == 2 && v == 1) return std::string(300 * 1024, ' ') + "صبر";
@@ -346,11 +359,16 @@ TEST(ArabicCopyTest, AStaleOrBrokenCopyIsMadeAnewAndAFreshFileGetsNone) {
   EXPECT_NE(ReadBytes(copy), made);
 
   const std::string good = ReadBytes(copy);
+  // The second line's place in the lines table, moved off its line's start.
+  uint64_t symbol_bytes;
+  std::memcpy(&symbol_bytes, good.data() + 48, sizeof symbol_bytes);
+  std::string moved = good;
+  ++moved[56 + symbol_bytes + 4];
   const std::string broken[] = {
-      good.substr(0, good.size() - 1),                          // torn
-      "KLMLIPT0" + good.substr(8),                              // folded by other rules
-      std::string(good).replace(good.find("\n=") + 1, 1, "x"),  // a line of no kind
-      good.substr(0, 56),                                       // the header alone
+      good.substr(0, good.size() - 1),  // torn
+      "KLMLIPT0" + good.substr(8),      // of other rules
+      moved,
+      good.substr(0, 56),  // the header alone
       "",
   };
   for (const std::string& bytes : broken) {
