@@ -191,58 +191,119 @@ void SymbolSet::Add(uint8_t symbol) {
 
 namespace {
 
-// The first place at or after `at` whose symbol is one of the N of `each`,
-// sixteen bytes at a time up to the last whole block; npos after it.
 constexpr size_t kBlock = 16;
+constexpr size_t kMostCompared = 8;
 using Block = uint8_t __attribute__((vector_size(kBlock)));
 using Mask = int8_t __attribute__((vector_size(kBlock)));
-template <size_t N>
-size_t FindAmong(const char* each_symbol, std::string_view t, size_t at) {
-  Block each[N];
-  for (size_t k = 0; k < N; ++k) each[k] = Block{} + static_cast<uint8_t>(each_symbol[k]);
-  for (; at + kBlock <= t.size(); at += kBlock) {
-    Block block;
-    std::memcpy(&block, t.data() + at, kBlock);
-    Mask found = block == each[0];
-    for (size_t k = 1; k < N; ++k) found |= block == each[k];
-    uint64_t halves[2];
-    std::memcpy(halves, &found, kBlock);
-    if ((halves[0] | halves[1]) == 0) continue;
-    if constexpr (std::endian::native == std::endian::little) {
-      return at + (halves[0] != 0 ? static_cast<size_t>(std::countr_zero(halves[0])) / 8
-                                  : 8 + static_cast<size_t>(std::countr_zero(halves[1])) / 8);
-    }
-    return at;  // the block's place is found one by one
+
+// A set's symbols, each repeated over a block, to compare a block of text
+// with all of them at once.
+class Spread {
+ public:
+  void Of(const std::string& symbols) {
+    count_ = symbols.size();
+    for (size_t k = 0; k < count_; ++k) each_[k] = Block{} + static_cast<uint8_t>(symbols[k]);
   }
-  return at;
-}
+  // The bytes of the block at `text` that hold one of the symbols.
+  Mask In(const char* text) const {
+    Block block;
+    std::memcpy(&block, text, kBlock);
+    Mask found = block == each_[0];
+    for (size_t k = 1; k < count_; ++k) found |= block == each_[k];
+    return found;
+  }
+
+ private:
+  Block each_[kMostCompared];
+  size_t count_ = 0;
+};
+
+// The places in a text, from `at` on, of the symbols of `set`: with
+// `after`, only those just after one of its symbols (a filter; the caller
+// still checks every place it is given). A single symbol is sought with
+// memchr; sets of up to eight are compared sixteen places at a time; more
+// are looked up one by one.
+class Places {
+ public:
+  Places(std::string_view t, size_t at, const SymbolSet& set, const SymbolSet* after)
+      : t_(t), at_(at), set_(set), after_(after) {
+    const size_t most = std::max(set.symbols().size(), after ? after->symbols().size() : 0);
+    if (set.symbols().size() == 1) {
+      way_ = Way::kMemchr;
+    } else if (std::endian::native == std::endian::little && most <= kMostCompared &&
+               !set.symbols().empty()) {
+      way_ = Way::kBlocks;
+      if (after_ != nullptr && at_ == 0) at_ = 1;  // nothing stands before the first place
+    }
+  }
+
+  size_t Next() {
+    if (way_ == Way::kMemchr) {
+      const void* hit = at_ < t_.size()
+                            ? std::memchr(t_.data() + at_, set_.symbols()[0], t_.size() - at_)
+                            : nullptr;
+      if (hit == nullptr) return std::string_view::npos;
+      const auto place = static_cast<size_t>(static_cast<const char*>(hit) - t_.data());
+      at_ = place + 1;
+      return place;
+    }
+    if (way_ == Way::kBlocks) {
+      for (;;) {
+        for (size_t half = 0; half < 2; ++half) {
+          if (pending_[half] == 0) continue;
+          const size_t place =
+              base_ + half * 8 + static_cast<size_t>(std::countr_zero(pending_[half])) / 8;
+          pending_[half] &= pending_[half] - 1;
+          return place;
+        }
+        if (!NextBlock()) break;
+      }
+    }
+    for (; at_ < t_.size(); ++at_) {
+      if (set_.Has(static_cast<uint8_t>(t_[at_])) &&
+          (after_ == nullptr || (at_ > 0 && after_->Has(static_cast<uint8_t>(t_[at_ - 1])))))
+        return at_++;
+    }
+    return std::string_view::npos;
+  }
+
+ private:
+  // Finds the next block with a place in it; false at the text's last
+  // sixteen places, which are looked at one by one.
+  bool NextBlock() {
+    if (!spread_) {
+      set_spread_.Of(set_.symbols());
+      if (after_ != nullptr) after_spread_.Of(after_->symbols());
+      spread_ = true;
+    }
+    for (; at_ + kBlock <= t_.size(); at_ += kBlock) {
+      Mask found = set_spread_.In(t_.data() + at_);
+      if (after_ != nullptr) found &= after_spread_.In(t_.data() + at_ - 1);
+      std::memcpy(pending_, &found, kBlock);
+      if ((pending_[0] | pending_[1]) == 0) continue;
+      // One bit a place, the lowest of its byte.
+      for (uint64_t& half : pending_) half &= 0x0101010101010101u;
+      base_ = at_;
+      at_ += kBlock;
+      return true;
+    }
+    return false;
+  }
+
+  enum class Way { kMemchr, kBlocks, kOneByOne };
+  std::string_view t_;
+  size_t at_;
+  const SymbolSet& set_;
+  const SymbolSet* after_;
+  Way way_ = Way::kOneByOne;
+  bool spread_ = false;
+  Spread set_spread_;
+  Spread after_spread_;
+  uint64_t pending_[2] = {0, 0};  // the places found in the block at base_
+  size_t base_ = 0;
+};
 
 }  // namespace
-
-size_t SymbolSet::FindIn(std::string_view t, size_t at) const {
-  if (symbols_.empty()) return std::string_view::npos;
-  const char* const each = symbols_.data();
-  switch (symbols_.size()) {
-    case 1: {
-      const void* hit =
-          at < t.size() ? std::memchr(t.data() + at, each[0], t.size() - at) : nullptr;
-      return hit == nullptr ? std::string_view::npos
-                            : static_cast<size_t>(static_cast<const char*>(hit) - t.data());
-    }
-    case 2: at = FindAmong<2>(each, t, at); break;
-    case 3: at = FindAmong<3>(each, t, at); break;
-    case 4: at = FindAmong<4>(each, t, at); break;
-    case 5: at = FindAmong<5>(each, t, at); break;
-    case 6: at = FindAmong<6>(each, t, at); break;
-    case 7: at = FindAmong<7>(each, t, at); break;
-    case 8: at = FindAmong<8>(each, t, at); break;
-    default: break;  // more are looked up one by one
-  }
-  for (; at < t.size(); ++at) {
-    if (has_[static_cast<uint8_t>(t[at])]) return at;
-  }
-  return std::string_view::npos;
-}
 
 void ArabicPattern::Seal() {
   const uint64_t first = Closure(1, optional);
@@ -277,13 +338,17 @@ void ArabicPattern::Seal() {
     }
   }
   before_anchor = {};
+  anchor_follows = {};
   anchor_has_before = false;
   if (anchor > 0) {
     const uint64_t bit = uint64_t{1} << (anchor - 1);
     anchor_has_before =
         ((optional | waw_alef) & bit) == 0 && (accepts[kSuperscriptAlef] & bit) == 0;
-    for (int symbol = 1; symbol < 256 && anchor_has_before; ++symbol)
-      before_anchor[symbol] = (accepts[symbol] & bit) != 0;
+    for (int symbol = 1; symbol < 256 && anchor_has_before; ++symbol) {
+      if ((accepts[symbol] & bit) != 0) before_anchor.Add(static_cast<uint8_t>(symbol));
+    }
+    anchor_follows = before_anchor;
+    anchor_follows.Add(kSuperscriptAlef);
   }
 }
 
@@ -442,9 +507,8 @@ namespace {
 // The first occurrence that starts in [from, to).
 bool FindBetween(const ArabicPattern& pattern, std::string_view t, size_t from, size_t to,
                  bool whole_words, Occurrence& found) {
-  const std::string_view before_to = t.substr(0, to);
-  for (size_t at = from; (at = pattern.can_start.FindIn(before_to, at)) != std::string_view::npos;
-       ++at) {
+  Places starts(t.substr(0, to), from, pattern.can_start, nullptr);
+  for (size_t at; (at = starts.Next()) != std::string_view::npos;) {
     if (whole_words && at > 0 && IsWordSymbol(static_cast<uint8_t>(t[at - 1]))) continue;
     if (const size_t end = MatchFrom(pattern, t, at, whole_words); end != 0) {
       found = {at, end};
@@ -464,16 +528,18 @@ bool FindOccurrence(const ArabicPattern& pattern, std::string_view t, size_t fro
   // superscript alef (a waw with it is one), and an occurrence never starts
   // on one: so an occurrence whose anchor stands at `at` starts at most
   // `anchor` such symbols before it.
+  Places anchors(t, from, pattern.anchor_symbols,
+                 pattern.anchor_has_before ? &pattern.anchor_follows : nullptr);
   size_t tried = from;  // every start below it was tried
   for (;;) {
-    const size_t at = pattern.anchor_symbols.FindIn(t, tried);
+    const size_t at = anchors.Next();
     if (at == std::string_view::npos) return false;
     // The token before the anchor, when it must take a symbol, took the
     // nearest one before it that is not a superscript alef passed over.
     if (pattern.anchor_has_before) {
       size_t before = at;
       while (before > tried && static_cast<uint8_t>(t[before - 1]) == kSuperscriptAlef) --before;
-      if (before == tried || !pattern.before_anchor[static_cast<uint8_t>(t[before - 1])]) {
+      if (before == tried || !pattern.before_anchor.Has(static_cast<uint8_t>(t[before - 1]))) {
         tried = at + 1;
         continue;
       }

@@ -52,16 +52,12 @@ struct FoldedText {
 // for a line that is only scanned.
 void FoldArabic(std::string_view utf8, FoldedText& out, bool with_starts = true);
 
-// A set of symbols and a quick way to find the next of them in a text: one
-// symbol is sought with memchr, up to eight sixteen bytes at a time, more
-// one by one.
+// A set of symbols, looked up by symbol and listed in the order added.
 class SymbolSet {
  public:
   void Add(uint8_t symbol);
   bool Has(uint8_t symbol) const { return has_[symbol]; }
   const std::string& symbols() const { return symbols_; }
-  // The first place at or after `at` whose symbol is in the set, or npos.
-  size_t FindIn(std::string_view text, size_t at) const;
 
  private:
   std::array<bool, 256> has_{};
@@ -98,7 +94,10 @@ struct ArabicPattern {
   // waw-alef, nor takes the superscript alef): the nearest symbol before
   // the anchor that is not a superscript alef must be one of them.
   bool anchor_has_before = false;
-  std::array<bool, 256> before_anchor{};
+  SymbolSet before_anchor;
+  // Those and the superscript alef: one of them stands just before the
+  // anchor of every occurrence, when anchor_has_before.
+  SymbolSet anchor_follows;
   void Seal();
 };
 
