@@ -18,8 +18,6 @@
 namespace reader {
 namespace {
 
-constexpr size_t kOutputBuffer = 64 * 1024;
-
 class Run {
  public:
   Run(bool list_mode, const ArabicSearchOptions& options, store::Scripture& arabic,
@@ -45,36 +43,31 @@ class Run {
     // rename alone (no flush to the disk), since a start-up finds files
     // that a power cut took missing or of another search and says so.
     bool began = false;
-    const auto fill_list = [&](platform::Stream& list) {
-      list_file_ = &list;
-      began = true;
-      return Search(*data, start, surah);
-    };
     const auto fill_hits = [&](platform::Stream& hits) {
-      hits_file_ = &hits;
+      const auto fill_list = [&](platform::Stream& list) {
+        output_.Begin(hits, list);
+        began = true;
+        return Search(*data, start, surah);
+      };
       return platform::ReplaceFile(files.list, fill_list, true, {}, nullptr,
                                    platform::Flush::kRenameOnly);
     };
     const bool replaced = platform::ReplaceFile(files.hits, fill_hits, false, {}, nullptr,
                                                 platform::Flush::kRenameOnly);
-    hits_file_ = nullptr;
-    list_file_ = nullptr;
     return FinishSearchRun(screen_, began, replaced, list_mode_, hits_, stopped_);
   }
 
  private:
   bool Search(platform::Stream& data, int32_t start, int surah) {
-    hits_file_->SetBuffer(kOutputBuffer);
-    list_file_->SetBuffer(kOutputBuffer);
     char number[32];
     char* end =
         std::to_chars(number, number + 24, static_cast<int64_t>(pattern_.folded.size())).ptr;
     *end++ = '\r';
     *end++ = '\n';
-    ok_ = hits_file_->Write(std::string_view(number, static_cast<size_t>(end - number)));
+    output_.Hits(std::string_view(number, static_cast<size_t>(end - number)));
     screen_.BeginSearch();
     const std::string header = FormatMessage(kStrSearchHeader, pattern_.folded.c_str());
-    WriteList(header);
+    output_.List(header);
     if (list_mode_) {
       screen_.ClearList();
       screen_.AppendToList(header);
@@ -88,15 +81,15 @@ class Run {
     if (!copy && ArabicCopy::Make(data.path(), copy_path))
       copy = ArabicCopy::Open(copy_path, data.path());
     if (copy) {
-      if (ok_) ScanCopy(*copy, surah);
+      ScanCopy(*copy, surah);
     } else if (std::unique_ptr<platform::Stream> own = platform::OpenStream(data.path(), "rb");
                own == nullptr) {
       ok_ = false;
-    } else if (ok_ && own->Seek(start)) {
+    } else if (own->Seek(start)) {
       Scan(*own, surah);
     }
-    WriteList(FormatMessage(kStrListFooter, hits_));
-    return ok_;
+    output_.List(FormatMessage(kStrListFooter, hits_));
+    return output_.End() && ok_;
   }
 
   void Scan(platform::Stream& data, int surah) {
@@ -194,15 +187,15 @@ class Run {
       if (!pass_to(hit.start)) return false;
       ++hits_;
       const uint32_t offset = start_of(hit.start);
-      WriteRecord(surah_, verse_, offset);
+      output_.Record(surah_, verse_, offset);
       // The list of the Arabic is UTF-8: the surah's name is converted.
       listed_.Add(
           surah_, verse_, [](int surah) { return platform::Cp1252ToUtf8(SurahListName(surah)); },
           [&](std::string_view file, std::string_view box) {
-            WriteList(file);
+            output_.List(file);
             if (list_mode_) screen_.AppendToList(box);
           });
-      if (!ok_) return false;
+      if (!ok()) return false;
       const bool first_of_verse = surah_ != shown_surah_ || verse_ != shown_verse_;
       shown_surah_ = surah_;
       shown_verse_ = verse_;
@@ -222,14 +215,14 @@ class Run {
     if (answer == ContinueAnswer::kList) {
       list_mode_ = true;
       std::optional<std::string> so_far;
-      if (list_file_->Flush()) so_far = ReadResultList(list_file_->path());
+      if (ok()) so_far = output_.ListSoFar();
       if (!so_far) {
         ok_ = false;
         return false;
       }
       screen_.ShowListSoFar(*so_far);
     }
-    return ok_;
+    return ok();
   }
 
   // False when the line lacks every form of the pattern's rarest letter.
@@ -248,12 +241,8 @@ class Run {
     return false;
   }
 
-  void WriteRecord(int surah, int verse, uint32_t offset) {
-    char record[kHitRecordRoom];
-    const char* const end = PutHitRecord(record, surah, verse, offset);
-    ok_ = hits_file_->Write(std::string_view(record, static_cast<size_t>(end - record))) && ok_;
-  }
-  void WriteList(std::string_view text) { ok_ = list_file_->Write(text) && ok_; }
+  // False once a read or a write of the run failed.
+  bool ok() const { return ok_ && !output_.failed(); }
 
   bool list_mode_;
   const ArabicSearchOptions& options_;
@@ -261,8 +250,7 @@ class Run {
   SearchScreen& screen_;
   ArabicPattern pattern_;
   std::vector<std::string> required_;
-  platform::Stream* hits_file_ = nullptr;
-  platform::Stream* list_file_ = nullptr;
+  RunOutput output_;
   int32_t hits_ = 0;
   bool ok_ = true;
   bool stopped_ = false;

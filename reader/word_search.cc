@@ -16,8 +16,6 @@
 namespace reader {
 namespace {
 
-constexpr size_t kOutputBuffer = 64 * 1024;
-
 bool IsLetterByte(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 void Fold(char* text, size_t length) {
@@ -97,50 +95,41 @@ class Run {
     const bool replaced = platform::ReplaceFile(
         files.hits,
         [&](platform::Stream& hits) {
-          hits_file_ = &hits;
           return platform::ReplaceFile(
               files.list,
               [&](platform::Stream& list) {
-                list_file_ = &list;
+                output_.Begin(hits, list);
                 began = true;
                 return Search(*data, start, surah);
               },
               true, {}, &list_error, platform::Flush::kRenameOnly);
         },
         false, {}, &hits_error, platform::Flush::kRenameOnly);
-    hits_file_ = nullptr;
-    list_file_ = nullptr;
     return FinishSearchRun(screen_, began, replaced, list_mode_, hits_, stopped_);
   }
 
  private:
   // The run between its files: false when a write failed.
   bool Search(platform::Stream& data, int32_t start, int surah) {
-    hits_file_->SetBuffer(kOutputBuffer);
-    list_file_->SetBuffer(kOutputBuffer);
-    hits_out_ = std::make_unique<char[]>(kOutputBuffer);
-    list_out_.reserve(kOutputBuffer + 128);
     char number[32];
     char* end = std::to_chars(number, number + 24, static_cast<int64_t>(pattern_.size())).ptr;
     *end++ = '\r';
     *end++ = '\n';
-    WriteHits(number, static_cast<size_t>(end - number));
+    output_.Hits(std::string_view(number, static_cast<size_t>(end - number)));
     if (options_.fold_case) Fold(pattern_.data(), pattern_.size());
 
     screen_.BeginSearch();
     // The pattern is an argument of the header's format, never a format.
     const std::string header = FormatMessage(kStrSearchHeader, pattern_.c_str());
-    WriteList(header);
+    output_.List(header);
     if (list_mode_) {
       screen_.ClearList();
       screen_.AppendToList(header);
     }
-    if (ok_ && data.Seek(start)) Scan(data, surah);
+    if (data.Seek(start)) Scan(data, surah);
     scripture_.FetchVerse(scripture_.current().surah, scripture_.current().verse);
-    WriteList(FormatMessage(kStrListFooter, hits_));
-    FlushHits();
-    FlushList();
-    return ok_;
+    output_.List(FormatMessage(kStrListFooter, hits_));
+    return output_.End() && ok_;
   }
 
   void Scan(platform::Stream& data, int surah) {
@@ -151,7 +140,7 @@ class Run {
     ListedPlace listed;
     char* text = nullptr;
     size_t line_length = 0;
-    while (ok_ && NextLine(data, text, line_length)) {
+    while (ok() && NextLine(data, text, line_length)) {
       ++verse;
       if (options_.fold_case) Fold(text, line_length);
       if (text[0] == '#') {
@@ -172,12 +161,12 @@ class Run {
           continue;  // part of a longer word: the line's later occurrences still count
         }
         ++hits_;
-        WriteRecord(surah, verse, static_cast<int>(at));
+        output_.Record(surah, verse, static_cast<int64_t>(at));
         listed.Add(surah, verse, SurahListName, [&](std::string_view file, std::string_view box) {
-          WriteList(file);
+          output_.List(file);
           if (list_mode_) screen_.AppendToList(box);
         });
-        if (!ok_) return;
+        if (!ok()) return;
         if (!list_mode_ && !AskAboutHit(data, surah, verse, at, first_of_line)) return;
         first_of_line = false;
       }
@@ -233,49 +222,25 @@ class Run {
     if (answer == ContinueAnswer::kList) {
       list_mode_ = true;
       std::optional<std::string> so_far;
-      FlushList();
-      if (ok_ && list_file_->Flush()) so_far = ReadResultList(list_file_->path());
+      if (ok()) so_far = output_.ListSoFar();
       if (!so_far) {
         ok_ = false;
         return false;
       }
       screen_.ShowListSoFar(*so_far);
     }
-    return ok_;
+    return ok();
   }
 
-  // A hit record, formatted straight into the gathered bytes.
-  void WriteRecord(int surah, int verse, int offset) {
-    if (hits_used_ + kHitRecordRoom > kOutputBuffer) FlushHits();
-    char* const start = hits_out_.get() + hits_used_;
-    hits_used_ += static_cast<size_t>(PutHitRecord(start, surah, verse, offset) - start);
-  }
-
-  void WriteHits(const char* bytes, size_t size) {
-    if (hits_used_ + size > kOutputBuffer) FlushHits();
-    std::memcpy(hits_out_.get() + hits_used_, bytes, size);
-    hits_used_ += size;
-  }
-  void WriteList(std::string_view text) {
-    list_out_.append(text);
-    if (list_out_.size() >= kOutputBuffer) FlushList();
-  }
-  void FlushHits() {
-    ok_ = hits_file_->Write(std::string_view(hits_out_.get(), hits_used_)) && ok_;
-    hits_used_ = 0;
-  }
-  void FlushList() {
-    ok_ = list_file_->Write(list_out_) && ok_;
-    list_out_.clear();
-  }
+  // False once a read or a write of the run failed.
+  bool ok() const { return ok_ && !output_.failed(); }
 
   bool list_mode_;
   const SearchOptions& options_;
   store::Scripture& scripture_;
   SearchScreen& screen_;
   std::string pattern_;
-  platform::Stream* hits_file_ = nullptr;  // while the run writes them
-  platform::Stream* list_file_ = nullptr;
+  RunOutput output_;
   int32_t hits_ = 0;
   bool ok_ = true;
   bool stopped_ = false;
@@ -286,10 +251,6 @@ class Run {
   size_t block_begin_ = 0;
   size_t block_end_ = 0;
   bool block_eof_ = false;
-  // What is written to the files, gathered and handed on in large pieces.
-  std::unique_ptr<char[]> hits_out_;
-  size_t hits_used_ = 0;
-  std::string list_out_;
 };
 
 }  // namespace
@@ -316,6 +277,57 @@ bool WriteSearchOptions(const SearchOptions& options, const std::string& setting
                                     {kSearchPatternKey, options.pattern}};
   values.insert(values.end(), more.begin(), more.end());
   return platform::WritePrivateProfileValues(kDataSection, values, settings_path);
+}
+
+void RunOutput::Begin(platform::Stream& hits, platform::Stream& list) {
+  hits_ = &hits;
+  list_ = &list;
+  hits.SetBuffer(kBlock);
+  list.SetBuffer(kBlock);
+  hits_out_ = std::make_unique<char[]>(kBlock);
+  hits_used_ = 0;
+  list_out_.clear();
+  list_out_.reserve(kBlock + 128);
+  failed_ = false;
+}
+
+bool RunOutput::End() {
+  if (hits_ != nullptr) FlushHits();
+  if (list_ != nullptr) FlushList();
+  hits_ = nullptr;
+  list_ = nullptr;
+  return !failed_;
+}
+
+void RunOutput::Hits(std::string_view bytes) {
+  if (hits_used_ + bytes.size() > kBlock) FlushHits();
+  if (bytes.size() > kBlock) {
+    failed_ = !hits_->Write(bytes) || failed_;
+    return;
+  }
+  std::memcpy(hits_out_.get() + hits_used_, bytes.data(), bytes.size());
+  hits_used_ += bytes.size();
+}
+
+std::optional<std::string> RunOutput::ListSoFar() {
+  FlushList();
+  if (failed_ || !list_->Flush()) {
+    failed_ = true;
+    return std::nullopt;
+  }
+  std::optional<std::string> so_far = ReadResultList(list_->path());
+  if (!so_far) failed_ = true;
+  return so_far;
+}
+
+void RunOutput::FlushHits() {
+  failed_ = !hits_->Write(std::string_view(hits_out_.get(), hits_used_)) || failed_;
+  hits_used_ = 0;
+}
+
+void RunOutput::FlushList() {
+  failed_ = !list_->Write(list_out_) || failed_;
+  list_out_.clear();
 }
 
 std::string SurahListName(int surah) {

@@ -29,10 +29,13 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/profile.h"
+#include "platform/streams.h"
 #include "reader/hit_files.h"
 #include "reader/reader_state.h"
 #include "store/scripture.h"
@@ -125,6 +128,45 @@ inline char* PutHitRecord(char* out, int surah, int verse, int64_t offset) {
   *end++ = '\n';
   return end;
 }
+
+// The two files of a search run, the hit file and the result list, as the
+// run writes them: gathered in buffers of their own and handed to their
+// streams in large pieces (a call of the C library for each record would
+// take a tenth of a search). A failed write is kept: failed() stays true.
+class RunOutput {
+ public:
+  void Begin(platform::Stream& hits, platform::Stream& list);
+  // Hands on what is gathered and forgets the streams; false when a write
+  // of the run failed.
+  bool End();
+
+  void Record(int surah, int verse, int64_t offset) {
+    if (hits_used_ + kHitRecordRoom > kBlock) FlushHits();
+    char* const start = hits_out_.get() + hits_used_;
+    hits_used_ += static_cast<size_t>(PutHitRecord(start, surah, verse, offset) - start);
+  }
+  void Hits(std::string_view bytes);
+  void List(std::string_view text) {
+    list_out_.append(text);
+    if (list_out_.size() >= kBlock) FlushList();
+  }
+  // The list as written so far, read back from its file; none when a write
+  // failed.
+  std::optional<std::string> ListSoFar();
+  bool failed() const { return failed_; }
+
+ private:
+  static constexpr size_t kBlock = 64 * 1024;
+  void FlushHits();
+  void FlushList();
+
+  platform::Stream* hits_ = nullptr;
+  platform::Stream* list_ = nullptr;
+  std::unique_ptr<char[]> hits_out_;
+  size_t hits_used_ = 0;
+  std::string list_out_;
+  bool failed_ = false;
+};
 
 // What each hit adds to the result list, in both searches: the surah's
 // heading when the hit's surah is not the last one listed, then the verse's
