@@ -98,7 +98,7 @@ int64_t Stream::Tell() { return file_ == nullptr ? -1 : static_cast<int64_t>(::f
 
 void Stream::SetBuffer(size_t size) {
   if (file_ == nullptr) return;
-  buffer_ = std::make_unique<char[]>(size);
+  buffer_ = std::make_unique_for_overwrite<char[]>(size);
   std::setvbuf(file_, buffer_.get(), _IOFBF, size);
 }
 

@@ -182,7 +182,7 @@ class Run {
   bool NextLine(platform::Stream& data, char*& line, size_t& length) {
     constexpr size_t kMax = store::kMaxLineBytes;
     if (block_end_ - block_begin_ < kMax && !block_eof_) {
-      if (block_ == nullptr) block_ = std::make_unique<char[]>(kBlockSize + 1);
+      if (block_ == nullptr) block_ = std::make_unique_for_overwrite<char[]>(kBlockSize + 1);
       std::memmove(block_.get(), block_.get() + block_begin_, block_end_ - block_begin_);
       block_end_ -= block_begin_;
       block_begin_ = 0;
@@ -282,9 +282,10 @@ bool WriteSearchOptions(const SearchOptions& options, const std::string& setting
 void RunOutput::Begin(platform::Stream& hits, platform::Stream& list) {
   hits_ = &hits;
   list_ = &list;
-  hits.SetBuffer(kBlock);
+  // The hit file gets its bytes a block at a time; the list, in text mode,
+  // a piece for each line, gathered by the stream.
   list.SetBuffer(kBlock);
-  hits_out_ = std::make_unique<char[]>(kBlock);
+  hits_out_ = std::make_unique_for_overwrite<char[]>(kBlock);
   hits_used_ = 0;
   list_out_.clear();
   list_out_.reserve(kBlock + 128);

@@ -117,7 +117,7 @@ class IndexWriter {
 
 IndexScan Scan(platform::Stream& in, platform::Stream* out, int max_line_bytes) {
   IndexWriter writer(out, max_line_bytes);
-  auto block = std::make_unique<char[]>(kScanBlock);
+  auto block = std::make_unique_for_overwrite<char[]>(kScanBlock);
   int64_t base = 0;
   size_t n;
   while ((n = in.Read(block.get(), kScanBlock)) > 0) {
