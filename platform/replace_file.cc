@@ -14,6 +14,8 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/files_internal.h"
 
@@ -60,22 +62,29 @@ pid_t TemporaryOwner(std::string_view name, std::string_view leaf) {
   return static_cast<pid_t>(std::atol(std::string(name.substr(0, dash)).c_str()));
 }
 
-// What a killed writer of `target` left: temporaries whose process no
-// longer runs. Those of running processes, our own included, stay.
-void Sweep(const std::string& target) {
-  const std::string folder = FolderOf(target);
-  const size_t slash = target.rfind('/');
-  const std::string leaf = slash == std::string::npos ? target : target.substr(slash + 1);
+// What killed writers of the files named `leaves` in `folder` left:
+// temporaries whose process no longer runs. Those of running processes, our
+// own included, stay.
+void Sweep(const std::string& folder, const std::vector<std::string>& leaves) {
   DIR* listing = ::opendir(folder.c_str());
   if (listing == nullptr) return;
   while (const dirent* entry = ::readdir(listing)) {
-    const pid_t owner = TemporaryOwner(entry->d_name, leaf);
+    pid_t owner = 0;
+    for (size_t i = 0; i < leaves.size() && owner == 0; ++i)
+      owner = TemporaryOwner(entry->d_name, leaves[i]);
     if (owner <= 0 || owner == ::getpid()) continue;
     if (::kill(owner, 0) == 0 || errno != ESRCH) continue;
     ::unlinkat(::dirfd(listing), entry->d_name, 0);
   }
   ::closedir(listing);
 }
+
+std::string LeafOf(const std::string& target) {
+  const size_t slash = target.rfind('/');
+  return slash == std::string::npos ? target : target.substr(slash + 1);
+}
+
+void Sweep(const std::string& target) { Sweep(FolderOf(target), {LeafOf(target)}); }
 
 // The file under a target's name as this process left it when it last
 // swept for the target or replaced it. The change time moves with every
@@ -145,6 +154,28 @@ void RemoveStaleTemporaries(const std::string& target) {
 
 void RemoveStaleTemporariesOnce(const std::string& target) {
   SweepUnlessMarked(target, MarkOf(target));
+}
+
+void RemoveStaleTemporariesOnce(const std::vector<std::string>& targets) {
+  // The targets that are due, by folder, each folder listed once.
+  std::vector<std::pair<std::string, Mark>> due;
+  for (const std::string& target : targets) {
+    const Mark now = MarkOf(target);
+    if (!Marks::Holds(target, now)) due.emplace_back(target, now);
+  }
+  std::vector<bool> swept(due.size(), false);
+  for (size_t i = 0; i < due.size(); ++i) {
+    if (swept[i]) continue;
+    const std::string folder = FolderOf(due[i].first);
+    std::vector<std::string> leaves;
+    for (size_t j = i; j < due.size(); ++j) {
+      if (swept[j] || FolderOf(due[j].first) != folder) continue;
+      leaves.push_back(LeafOf(due[j].first));
+      swept[j] = true;
+    }
+    Sweep(folder, leaves);
+  }
+  for (const auto& [target, now] : due) Marks::Set(target, now);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/streams.h"
 
@@ -49,6 +50,9 @@ void RemoveStaleTemporaries(const std::string& target);
 // (reader/leftovers.cc), as every process sweeps a target at its first
 // write of it.
 void RemoveStaleTemporariesOnce(const std::string& target);
+// The same for several targets, listing each folder once for those of its
+// targets that are due.
+void RemoveStaleTemporariesOnce(const std::vector<std::string>& targets);
 
 // The same with the new content written by `fill` to a stream on the new
 // file (text mode when `text_mode`); `fill` returns false to give up, and the

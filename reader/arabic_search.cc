@@ -42,6 +42,7 @@ class Run {
     // As the translation's: the list first, then the hit file, each by a
     // rename alone (no flush to the disk), since a start-up finds files
     // that a power cut took missing or of another search and says so.
+    platform::RemoveStaleTemporariesOnce(std::vector<std::string>{files.hits, files.list});
     bool began = false;
     const auto fill_hits = [&](platform::Stream& hits) {
       const auto fill_list = [&](platform::Stream& list) {

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/case_blind.h"
 #include "platform/profile.h"
@@ -89,7 +91,9 @@ class Run {
     // should the hit file then fail, browsing keeps the old hits with the
     // old total, which belong together. They are not flushed to the disk:
     // what a power cut takes, the start-up finds missing or of another
-    // search and says so, and a new search makes them again.
+    // search and says so, and a new search makes them again. What killed
+    // runs left beside them goes first, the folder listed once for both.
+    platform::RemoveStaleTemporariesOnce(std::vector<std::string>{files.hits, files.list});
     bool began = false;
     platform::ReplaceError hits_error, list_error;
     const bool replaced = platform::ReplaceFile(

@@ -400,6 +400,27 @@ TEST(ReplaceFileTest, LaterTemporariesGoWhenTheFileIsNoLongerOursOrOnADirectSwee
   }
 }
 
+// Several targets at once, as a search sweeps for its two files: each
+// folder is listed once for its targets that are due, and every one of
+// them loses what gone writers left, the others' temporaries staying.
+TEST(ReplaceFileTest, SeveralTargetsAreSweptTogether) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "sub");
+  const std::string gone = std::to_string(GonePid());
+  const std::string hits = dir / "fundarab.lst";
+  const std::string list = dir / "tabelarab.lst";
+  const std::string other = dir / "sub/fundnum.lst";
+  ASSERT_TRUE(ReplaceFile(hits, "6\r\n"));  // due again only once changed
+  WriteBytes(hits, "8\r\n");
+  for (const std::string& target : {hits, list, other})
+    WriteBytes(target + ".~" + gone + "-0", "t");
+  WriteBytes(dir / ("tabel.lst.~" + gone + "-0"), "t");
+  RemoveStaleTemporariesOnce(std::vector<std::string>{hits, list, other});
+  EXPECT_EQ(Entries(dir.path()),
+            (std::vector<std::string>{"fundarab.lst", "sub", "tabel.lst.~" + gone + "-0"}));
+  EXPECT_TRUE(Entries(dir / "sub").empty());
+}
+
 TEST(ReplaceFileTest, AnythingStandingUnderTheTemporaryNameIsLeftAlone) {
   TempDir dir;
   WriteBytes(dir / "victim", "mine");
