@@ -286,8 +286,7 @@ bool WriteSearchOptions(const SearchOptions& options, const std::string& setting
 void RunOutput::Begin(platform::Stream& hits, platform::Stream& list) {
   hits_ = &hits;
   list_ = &list;
-  // The hit file gets its bytes a block at a time; the list, in text mode,
-  // a piece for each line, gathered by the stream.
+  hits.SetBuffer(kBlock);
   list.SetBuffer(kBlock);
   hits_out_ = std::make_unique_for_overwrite<char[]>(kBlock);
   hits_used_ = 0;
