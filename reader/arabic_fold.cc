@@ -231,7 +231,7 @@ class Places {
     if (set.symbols().size() == 1) {
       way_ = Way::kMemchr;
     } else if (std::endian::native == std::endian::little && most <= kMostCompared &&
-               !set.symbols().empty()) {
+               !set.symbols().empty() && (after == nullptr || !after->symbols().empty())) {
       way_ = Way::kBlocks;
       if (after_ != nullptr && at_ == 0) at_ = 1;  // nothing stands before the first place
     }
