@@ -89,15 +89,20 @@ done
 # The search of the Arabic in list mode against grep of the folded pattern
 # over a folded copy of ARAB.DAT (both folded by scripts/arabic_counts.py);
 # the search makes its own copy at its first run, of a file that has stood
-# a while.
+# a while. Each build searches a folder of its own, so that builds whose
+# copies differ do not make each other's anew.
 python3 "$root/scripts/arabic_counts.py" --fold ARAB.DAT folded.txt
 touch -d '1 hour ago' ARAB.DAT
+for b in $(builds); do
+  mkdir "$work/arabic-$b"
+  cp -p ARAB.DAT "$work/arabic-$b/"
+done
 for flags in "" w; do
   for pattern in الله رحمن صبر; do
     args=()
     for b in $(builds); do
-      "$(tool "$b" arabic_search_probe)" "$work/text" "$pattern" $flags >/dev/null
-      args+=(-n "$b" "$(tool "$b" arabic_search_probe) $work/text $pattern $flags")
+      "$(tool "$b" arabic_search_probe)" "$work/arabic-$b" "$pattern" $flags >/dev/null
+      args+=(-n "$b" "$(tool "$b" arabic_search_probe) $work/arabic-$b $pattern $flags")
     done
     grep_run="env LC_ALL=C grep -F -o -b $pattern folded.txt"
     [ "$flags" = w ] && grep_run="env LC_ALL=C.UTF-8 grep -F -o -b -w $pattern folded.txt"
