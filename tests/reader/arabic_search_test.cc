@@ -136,6 +136,37 @@ TEST_P(LatinMatchTest, FindsTheConsonantsOfTheSound) {
 INSTANTIATE_TEST_SUITE_P(Sound, LatinMatchTest, ::testing::ValuesIn(kLatinCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The search looks for the rarest token, or for the symbols an occurrence
+// starts with, sixteen places at a time, and tries the starts it finds; it
+// must find what trying every start one by one finds. Long texts of the patterns' own letters,
+// superscript alefs, waws and blanks put occurrences across every place of a block.
+TEST(ArabicAnchorTest, FindsWhatTryingEveryStartFinds) {
+  const std::vector<std::string> letters = {"ا", "ٱ", "ل", "ل", "ه", "ة", "ٰ",  "و", "ر",
+                                            "ح", "م", "ن", "ص", "ب", "ظ", " ", " ", "َ"};
+  uint32_t seed = 7;
+  const auto next = [&seed](size_t n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<size_t>(seed >> 8) % n;
+  };
+  for (const char* spelling :
+       {"الله", "اله", "لله", "رحمن", "الرحمن", "الصلاة", "صبر", "ه", "allah", "rahman", "sabar"}) {
+    const ArabicPattern pattern = CompileSearchPattern(spelling);
+    // Without an anchor, and with more start symbols than a block compares
+    // (digits, which the texts lack), every start is tried one by one.
+    ArabicPattern one_by_one = pattern;
+    one_by_one.anchor = -1;
+    for (char digit = '0'; digit <= '9'; ++digit) one_by_one.can_start.Add(digit);
+    for (int round = 0; round < 40; ++round) {
+      std::string text;
+      for (int i = 0; i < 400; ++i) text += letters[next(letters.size())];
+      for (const bool whole : {false, true}) {
+        SCOPED_TRACE(std::string(spelling) + (whole ? " whole words" : ""));
+        EXPECT_EQ(Found(pattern, text, whole), Found(one_by_one, text, whole));
+      }
+    }
+  }
+}
+
 TEST(ArabicPatternTest, WhatIsArabicAndWhatTheHitFileCounts) {
   EXPECT_TRUE(HasArabicLetter("x صبر"));
   EXPECT_FALSE(HasArabicLetter("sabar ۝١"));
