@@ -39,9 +39,11 @@ class Run {
       screen_.ShowError(store::kArabicFiles.index_missing_message);
       return result;
     }
-    // As the translation's: the list first, then the hit file, each by a
-    // rename alone (no flush to the disk), since a start-up finds files
-    // that a power cut took missing or of another search and says so.
+    // As the translation's: what killed runs left beside the two files
+    // goes first, with one listing of the folder; then the list, then the
+    // hit file, each by a rename alone (no flush to the disk), since a
+    // start-up finds files that a power cut took missing or of another
+    // search and says so.
     platform::RemoveStaleTemporariesOnce(std::vector<std::string>{files.hits, files.list});
     bool began = false;
     const auto fill_hits = [&](platform::Stream& hits) {
