@@ -217,13 +217,10 @@ class Run {
     }
     if (answer == ContinueAnswer::kList) {
       list_mode_ = true;
-      std::optional<std::string> so_far;
-      if (ok()) so_far = output_.ListSoFar();
-      if (!so_far) {
+      if (!ok() || !output_.ShowListSoFar(screen_)) {
         ok_ = false;
         return false;
       }
-      screen_.ShowListSoFar(*so_far);
     }
     return ok();
   }

@@ -225,13 +225,10 @@ class Run {
     }
     if (answer == ContinueAnswer::kList) {
       list_mode_ = true;
-      std::optional<std::string> so_far;
-      if (ok()) so_far = output_.ListSoFar();
-      if (!so_far) {
+      if (!ok() || !output_.ShowListSoFar(screen_)) {
         ok_ = false;
         return false;
       }
-      screen_.ShowListSoFar(*so_far);
     }
     return ok();
   }
@@ -313,15 +310,16 @@ void RunOutput::Hits(std::string_view bytes) {
   hits_used_ += bytes.size();
 }
 
-std::optional<std::string> RunOutput::ListSoFar() {
+bool RunOutput::ShowListSoFar(SearchScreen& screen) {
   FlushList();
-  if (failed_ || !list_->Flush()) {
+  const std::optional<std::string> so_far =
+      !failed_ && list_->Flush() ? ReadResultList(list_->path()) : std::nullopt;
+  if (!so_far) {
     failed_ = true;
-    return std::nullopt;
+    return false;
   }
-  std::optional<std::string> so_far = ReadResultList(list_->path());
-  if (!so_far) failed_ = true;
-  return so_far;
+  screen.ShowListSoFar(*so_far);
+  return true;
 }
 
 void RunOutput::FlushHits() {

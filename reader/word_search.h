@@ -150,9 +150,10 @@ class RunOutput {
     list_out_.append(text);
     if (list_out_.size() >= kBlock) FlushList();
   }
-  // The list as written so far, read back from its file; none when a write
-  // failed.
-  std::optional<std::string> ListSoFar();
+  // Shows on `screen` the list as written so far, read back from its file,
+  // as a run switches to list mode at a hit; false when a write failed or
+  // the list could not be read.
+  bool ShowListSoFar(SearchScreen& screen);
   bool failed() const { return failed_; }
 
  private:
