@@ -1,44 +1,22 @@
 #pragma once
 // What the Arabic search's benchmarks share: a folder with ARAB.DAT (the
 // real one from KALIMORA_REAL_TEXT, else verses made up of the Uthmani
-// words of 1:1-1:7 in the real layout), the search stored in its settings,
-// and screens that show nothing.
+// words of 1:1-1:7 in the real layout) and the search stored in its
+// settings. The index host and the screen that show nothing are the
+// translation's search's (search_text.h).
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "bench/word_search/search_text.h"
 #include "platform/profile.h"
 #include "reader/word_search.h"
 #include "store/scripture.h"
 #include "store/tables.h"
 
 namespace bench_support {
-
-class QuietIndexHost : public store::IndexHost {
- public:
-  void BeginBusy() override {}
-  void EndBusy() override {}
-  void IndexRebuilt() override {}
-  void ShowError(int) override {}
-  void ReportLayoutProblem(const store::LayoutProblem&) override {}
-};
-
-class QuietSearchScreen : public reader::SearchScreen {
- public:
-  void BeginSearch() override {}
-  void ClearList() override {}
-  void AppendToList(std::string_view) override {}
-  void ShowListSoFar(std::string_view) override {}
-  void ShowProgress(const char*) override {}
-  void SelectSurah(int) override {}
-  void ShowVerse(int, int) override {}
-  void SelectInVerse(int, int) override {}
-  reader::ContinueAnswer AskContinue() override { return reader::ContinueAnswer::kGoOn; }
-  void EndSearch(bool) override {}
-  void ShowError(int) override {}
-};
 
 // ARAB.DAT is dated an hour back, so that the first search makes the folded
 // copy (none is made of a file changed just now) and the runs measure a

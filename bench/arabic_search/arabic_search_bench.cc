@@ -29,7 +29,7 @@ struct Fixture {
   std::filesystem::path dir;
   reader::ReaderState state;
   std::unique_ptr<store::Scripture> arabic;
-  bench_support::QuietIndexHost index_host;
+  bench_support::NoIndexScreen index_host;
 };
 
 Fixture& Shared() {
@@ -42,7 +42,7 @@ void BM_ArabicListMode(benchmark::State& run, const char* pattern, bool whole) {
   bench_support::StoreArabicSearch(f.state.settings_path, pattern, whole);
   int32_t hits = 0;
   for (auto _ : run) {
-    bench_support::QuietSearchScreen screen;
+    bench_support::NoSearchScreen screen;
     hits = reader::RunArabicSearch(true, *f.arabic, f.state, screen).hits;
   }
   run.counters["hits"] = hits;

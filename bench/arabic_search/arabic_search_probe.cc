@@ -22,14 +22,14 @@ int main(int argc, char** argv) {
   bench_support::StoreArabicSearch(state.settings_path, argv[2],
                                    flags.find('w') != std::string::npos);
   store::Scripture arabic(state.settings_path, store::kArabicFiles);
-  bench_support::QuietIndexHost index_host;
+  bench_support::NoIndexScreen index_host;
   if (!arabic.OpenDataFile() ||
       (arabic.IndexIsStale(*arabic.data_file()) && !arabic.RebuildIndex(index_host)) ||
       (!arabic.OpenIndexFile("r") && !arabic.RebuildIndex(index_host))) {
     std::fprintf(stderr, "no ARAB.DAT in %s\n", argv[1]);
     return 1;
   }
-  bench_support::QuietSearchScreen screen;
+  bench_support::NoSearchScreen screen;
   const reader::SearchResult result = reader::RunArabicSearch(true, arabic, state, screen);
   std::printf("%d\n", result.hits);
   return result.end == reader::SearchResult::End::kFinished ? 0 : 1;
